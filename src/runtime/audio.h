@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "runtime/sound_data.h"
+
+namespace qs {
+
+using ChannelId = std::uint64_t;  // 0 is never a channel
+
+// Sound playback. Completion handlers run on the event thread, once, when a
+// channel has played all its repetitions by itself; a stopped channel never
+// reports completion.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+
+    // Plays `sound` from positionMs, `repetitions` times in all (the first from
+    // the position, the rest from the start).
+    virtual ChannelId play(const SoundDataPtr& sound, std::int64_t positionMs, int repetitions,
+                           std::function<void()> onComplete) = 0;
+    // Position within the sound now playing on the channel, in ms; 0 if none.
+    virtual std::int64_t positionMs(ChannelId channel) const = 0;
+    virtual void stop(ChannelId channel) = 0;
+    virtual bool isPlaying(ChannelId channel) const = 0;
+    // Master switch for the sound setting; muted channels still keep time.
+    virtual void setMuted(bool muted) = 0;
+};
+
+}  // namespace qs

@@ -1,0 +1,243 @@
+#include "runtime/event_loop.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace qs {
+
+namespace {
+// A real loop that fell this far behind skips the backlog instead of firing a
+// burst of catch-up ticks; a manual clock never falls behind.
+constexpr std::int64_t maxLagMs = 250;
+}  // namespace
+
+EventLoop::EventLoop(Clock& clock) : timeSource(clock), frameOrigin(clock.nowMs()) {}
+
+TimerId EventLoop::setTimeout(std::int64_t delayMs, std::function<void()> handler) {
+    return addTimer(delayMs, 0, std::move(handler));
+}
+
+TimerId EventLoop::setInterval(std::int64_t periodMs, std::function<void()> handler) {
+    return addTimer(periodMs, periodMs < 1 ? 1 : periodMs, std::move(handler));
+}
+
+TimerId EventLoop::addTimer(std::int64_t delayMs, std::int64_t periodMs,
+                            std::function<void()> handler) {
+    const TimerId id = nextId++;
+    Timer& timer = timers[id];
+    timer.period = periodMs;
+    timer.handler = std::move(handler);
+    schedule(id, timer, now() + (delayMs < 0 ? 0 : delayMs));
+    return id;
+}
+
+void EventLoop::schedule(TimerId id, Timer& timer, std::int64_t due) {
+    timer.due = due;
+    timer.sequence = nextSequence++;
+    queue.push({due, timer.sequence, id});
+}
+
+void EventLoop::cancel(TimerId id) { timers.erase(id); }
+
+bool EventLoop::isActive(TimerId id) const { return timers.count(id) != 0; }
+
+void EventLoop::setFrameHandler(std::function<void()> handler) {
+    frameHandler = std::move(handler);
+    frameOrigin = now();
+    frameCount = 0;
+}
+
+void EventLoop::setFrameRate(int rate) {
+    framesPerSecond = rate < 1 ? 1 : rate;
+    frameOrigin = now();
+    frameCount = 0;
+}
+
+void EventLoop::post(std::function<void()> task) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(postedMutex);
+        posted.push_back(std::move(task));
+        wake = wakeHandler;
+    }
+    postedSignal.notify_all();
+    if (wake) {
+        wake();
+    }
+}
+
+void EventLoop::setWakeHandler(std::function<void()> handler) {
+    std::lock_guard lock(postedMutex);
+    wakeHandler = std::move(handler);
+}
+
+EventLoop::PollerId EventLoop::addPoller(std::function<bool()> poll) {
+    const PollerId id = nextPollerId++;
+    pollers.emplace(id, std::move(poll));
+    busyPollers = true;
+    return id;
+}
+
+void EventLoop::removePoller(PollerId id) { pollers.erase(id); }
+
+void EventLoop::runPollers() {
+    bool busy = false;
+    // A poller may remove pollers (its own request finishing): walk a copy of the ids.
+    std::vector<PollerId> ids;
+    for (const auto& entry : pollers) {
+        ids.push_back(entry.first);
+    }
+    for (PollerId id : ids) {
+        auto found = pollers.find(id);
+        if (found != pollers.end()) {
+            std::function<bool()> poll = found->second;
+            busy = poll() || busy;
+        }
+    }
+    busyPollers = busy;
+}
+
+bool EventLoop::drainPosted() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(postedMutex);
+        tasks.swap(posted);
+    }
+    for (auto& task : tasks) {
+        task();
+    }
+    return !tasks.empty();
+}
+
+bool EventLoop::waitForPosted(std::int64_t realTimeoutMs) {
+    {
+        std::unique_lock lock(postedMutex);
+        postedSignal.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
+                              [this] { return !posted.empty(); });
+    }
+    return drainPosted();
+}
+
+const EventLoop::QueueEntry* EventLoop::nextLiveTimer() const {
+    while (!queue.empty()) {
+        const QueueEntry& top = queue.top();
+        auto found = timers.find(top.id);
+        if (found != timers.end() && found->second.sequence == top.sequence) {
+            return &top;
+        }
+        queue.pop();  // cancelled or rescheduled since it was queued
+    }
+    return nullptr;
+}
+
+std::int64_t EventLoop::nextFrameDue() const {
+    if (!frameHandler) {
+        return -1;
+    }
+    return frameOrigin + (frameCount + 1) * 1000 / framesPerSecond;
+}
+
+std::int64_t EventLoop::nextDue() const {
+    const QueueEntry* timer = nextLiveTimer();
+    const std::int64_t frame = nextFrameDue();
+    if (!timer) {
+        return frame;
+    }
+    return frame >= 0 && frame < timer->due ? frame : timer->due;
+}
+
+std::int64_t EventLoop::msUntilNextDue() const {
+    const std::int64_t due = nextDue();
+    if (due < 0) {
+        return -1;
+    }
+    const std::int64_t wait = due - now();
+    return wait < 0 ? 0 : wait;
+}
+
+// Runs the earliest timer or frame due at or before limit; timers win ties
+// with frames, and timers due at the same time run in the order they were set.
+bool EventLoop::runNextDueBy(std::int64_t limit) {
+    const QueueEntry* timer = nextLiveTimer();
+    const std::int64_t frame = nextFrameDue();
+    const bool timerDue = timer && timer->due <= limit;
+    const bool frameDue = frame >= 0 && frame <= limit;
+    if (timerDue && (!frameDue || timer->due <= frame)) {
+        const TimerId id = timer->id;
+        const std::int64_t due = timer->due;
+        queue.pop();
+        if (auto* manual = dynamic_cast<ManualClock*>(&timeSource)) {
+            manual->set(due);
+        }
+        runTimer(id);
+        return true;
+    }
+    if (frameDue) {
+        if (auto* manual = dynamic_cast<ManualClock*>(&timeSource)) {
+            manual->set(frame);
+        }
+        runFrame();
+        return true;
+    }
+    return false;
+}
+
+void EventLoop::runTimer(TimerId id) {
+    auto found = timers.find(id);
+    if (found == timers.end()) {
+        return;
+    }
+    Timer& timer = found->second;
+    // The handler may cancel this timer, which destroys the stored function:
+    // call a copy.
+    std::function<void()> handler = timer.handler;
+    if (timer.period == 0) {
+        timers.erase(found);
+    } else {
+        std::int64_t next = timer.due + timer.period;
+        if (next < now() - maxLagMs) {
+            next = now() + timer.period;
+        }
+        schedule(id, timer, next);
+    }
+    handler();
+}
+
+void EventLoop::runFrame() {
+    ++frameCount;
+    if (nextFrameDue() < now() - maxLagMs) {
+        frameOrigin = now();
+        frameCount = 0;
+    }
+    std::function<void()> handler = frameHandler;
+    handler();
+}
+
+void EventLoop::runDue() {
+    drainPosted();
+    if (!pollers.empty()) {
+        runPollers();
+    }
+    const std::int64_t limit = now();
+    while (!quitting && runNextDueBy(limit)) {
+        drainPosted();
+    }
+}
+
+void EventLoop::advance(std::int64_t ms) {
+    auto* manual = dynamic_cast<ManualClock*>(&timeSource);
+    if (!manual) {
+        throw std::logic_error("EventLoop::advance needs a manual clock");
+    }
+    const std::int64_t limit = manual->nowMs() + ms;
+    drainPosted();
+    if (!pollers.empty()) {
+        runPollers();
+    }
+    while (!quitting && runNextDueBy(limit)) {
+        drainPosted();
+    }
+    manual->set(limit);
+}
+
+}  // namespace qs
