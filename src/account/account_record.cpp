@@ -1,0 +1,86 @@
+#include "account/account_record.h"
+
+#include "account/number_text.h"
+#include "account/saturating.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace qs {
+
+namespace {
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+int saturateToInt(std::int64_t value) {
+    return std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+std::optional<std::int64_t> field(const std::vector<std::string_view>& fields, std::size_t index) {
+    if (index >= fields.size()) {
+        return std::nullopt;
+    }
+    return parseLeadingInteger(fields[index]);
+}
+
+}  // namespace
+
+CardsBonusRecord parseCardsBonusRecord(std::string_view text) {
+    const std::vector<std::string_view> parts = split(text, ',');
+    if (parts.size() != 4) {
+        return {};
+    }
+    std::int64_t values[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::optional<std::int64_t> value = parseLeadingInteger(parts[i]);
+        const std::int64_t lowest = i < 3 ? 0 : -1;
+        if (!value || *value < lowest) {
+            return {};
+        }
+        values[i] = *value;
+    }
+    return {saturateToInt(values[0]), saturateToInt(values[1]), saturateToInt(values[2]), values[3]};
+}
+
+std::string formatCardsBonusRecord(const CardsBonusRecord& record) {
+    return std::to_string(record.bronzeTicketsCount) + "," + std::to_string(record.silverTicketsCount) + "," +
+           std::to_string(record.goldTicketsCount) + "," + std::to_string(record.lastFreeTicketTime);
+}
+
+AccountRecord parseAccountRecord(std::string_view text) {
+    const std::vector<std::string_view> fields = split(text, '#');
+    AccountRecord record;
+    if (const auto credits = field(fields, 0)) {
+        record.credits = saturateToInt32(*credits);
+    }
+    if (fields.size() > 1) {
+        record.maxWin = parseLeadingReal(fields[1]).value_or(record.maxWin);
+    }
+    if (fields.size() > 2) {
+        record.cardsBonus = parseCardsBonusRecord(fields[2]);
+    }
+    record.firstDeposit = fields.size() > 3 && fields[3] == "1" ? 1 : 0;
+    if (const auto counter = field(fields, 4); counter && *counter >= 0) {
+        record.allinCounter = saturateToInt(*counter);
+    }
+    return record;
+}
+
+std::string formatAccountRecord(const AccountRecord& record) {
+    return std::to_string(record.credits) + "#" + formatReal(record.maxWin) + "#" +
+           formatCardsBonusRecord(record.cardsBonus) + "#" + (record.firstDeposit == 1 ? "1" : "0") + "#" +
+           std::to_string(record.allinCounter);
+}
+
+}  // namespace qs

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qs {
+
+// Ticket counts and free-ticket time of the cards bonus, as saved: four
+// integers joined by ",". The sub-record is taken whole or not at all.
+struct CardsBonusRecord {
+    int bronzeTicketsCount = 0;
+    int silverTicketsCount = 0;
+    int goldTicketsCount = 0;
+    std::int64_t lastFreeTicketTime = -1;  // server time in seconds, -1 = never
+
+    bool operator==(const CardsBonusRecord&) const = default;
+};
+
+CardsBonusRecord parseCardsBonusRecord(std::string_view text);
+std::string formatCardsBonusRecord(const CardsBonusRecord& record);
+
+// The account as saved under "terminal_data": five fields joined by "#".
+// Each field that is missing or unreadable takes its default on its own.
+struct AccountRecord {
+    std::int32_t credits = 10000;  // money units, uncollected wins included
+    double maxWin = 20000;         // money units, uncollected wins taken out
+    CardsBonusRecord cardsBonus;
+    int firstDeposit = 0;   // 0 or 1
+    int allinCounter = -1;  // -1, or 0 and up
+
+    bool operator==(const AccountRecord&) const = default;
+};
+
+AccountRecord parseAccountRecord(std::string_view text);
+std::string formatAccountRecord(const AccountRecord& record);
+
+}  // namespace qs

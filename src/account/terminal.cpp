@@ -1,0 +1,97 @@
+#include "account/terminal.h"
+
+#include "account/common.h"
+#include "account/saturating.h"
+
+#include <utility>
+
+namespace qs {
+
+Terminal::Terminal(const std::optional<std::string>& record, SaveFunction saveFunction,
+                   NullScreenFunction nullScreen)
+    : Terminal(parseAccountRecord(record.value_or("")), std::move(saveFunction), std::move(nullScreen)) {}
+
+Terminal::Terminal(const AccountRecord& parsed, SaveFunction saveFunction, NullScreenFunction nullScreen)
+    : maxWin(parsed.maxWin),
+      allinCounter(parsed.allinCounter),
+      cardsBonusProperties([this] { onSave(); }, parsed.cardsBonus),
+      save(std::move(saveFunction)),
+      balance(parsed.credits),
+      deposit(parsed.firstDeposit) {
+    for (const int gameId : gameIds) {
+        SlotGameProperties& game = *gameProperties(gameId);
+        game.onSave = [this] { onSave(); };
+        if (nullScreen) {
+            game.slots = nullScreen(gameId);
+        }
+        for (int& icon : game.gambleIcons) {
+            icon = Common::randRange(0, 3);
+        }
+    }
+}
+
+void Terminal::setCredits(std::int64_t value) {
+    const std::int32_t next = saturateToInt32(value);
+    if (next == balance) {
+        return;
+    }
+    balance = next;
+    onSave();
+}
+
+void Terminal::addCredits(std::int64_t delta) { setCredits(saturatingAdd(balance, delta)); }
+
+void Terminal::setFirstDeposit(int value) {
+    if (value == deposit) {
+        return;
+    }
+    deposit = value;
+    if (firstDepositChanged) {
+        firstDepositChanged();
+    }
+}
+
+SlotGameProperties* Terminal::gameProperties(int gameId) {
+    return const_cast<SlotGameProperties*>(std::as_const(*this).gameProperties(gameId));
+}
+
+const SlotGameProperties* Terminal::gameProperties(int gameId) const {
+    switch (gameId) {
+    case 1: return &ondaviraProperties;
+    case 18: return &tombalethProperties;
+    case 13: return &nautaroProperties;
+    case 14: return &silvandroProperties;
+    case 17: return &pirranoProperties;
+    case 69: return &regaluneProperties;
+    default: return nullptr;
+    }
+}
+
+std::array<const SlotGameProperties*, 6> Terminal::games() const {
+    std::array<const SlotGameProperties*, 6> states{};
+    for (std::size_t i = 0; i < gameIds.size(); ++i) {
+        states[i] = gameProperties(gameIds[i]);
+    }
+    return states;
+}
+
+std::string Terminal::record() const {
+    std::int64_t credits = balance;
+    double bank = maxWin;
+    for (const SlotGameProperties* game : games()) {
+        if (game->paid() > 0 && !game->isTaken) {
+            const std::int64_t win = std::int64_t{game->paid()} * denomination;
+            credits = saturatingAdd(credits, win);
+            bank -= static_cast<double>(win);
+        }
+    }
+    return formatAccountRecord({saturateToInt32(credits), bank, cardsBonusProperties.record(), deposit, allinCounter});
+}
+
+void Terminal::onSave() {
+    if (save) {
+        save(record());
+    }
+}
+
+}  // namespace qs

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "account/cards_bonus_properties.h"
+#include "account/gamble_bonus_properties.h"
+#include "account/slot_game_properties.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace qs {
+
+// The player's account: balance, bank, flags and tickets, saved as one record
+// on every change, and the in-memory state of each game and of the gamble
+// page. Lives from the client's creation to the end of the program; the game
+// states hold callbacks into it, so it is neither copied nor moved.
+//
+// The balance is a 32-bit integer that never wraps: every change is formed in
+// 64 bits and saturates at the 32-bit limits (a balance at INT32_MAX stays
+// there when more is added). The same holds for the saved balance with
+// uncollected wins folded in.
+class Terminal {
+public:
+    using SaveFunction = std::function<void(const std::string& record)>;
+    // The screen a game shows before its first spin.
+    using NullScreenFunction = std::function<Screen(int gameId)>;
+
+    // In the order in which the game states are created and folded on save.
+    static constexpr std::array<int, 6> gameIds{1, 18, 13, 14, 17, 69};
+
+    // A missing record reads as the empty text: every field at its default.
+    // Nothing is saved while building; without nullScreen the game screens
+    // start as all-zero.
+    Terminal(const std::optional<std::string>& record, SaveFunction save, NullScreenFunction nullScreen = {});
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    // Money units. Setting a different value saves; the same value does nothing.
+    std::int32_t credits() const { return balance; }
+    void setCredits(std::int64_t value);
+    void addCredits(std::int64_t delta);
+
+    // 1 once a credit pack was bought. A change calls firstDepositChanged but
+    // does not save: the purchase saves afterwards.
+    int firstDeposit() const { return deposit; }
+    void setFirstDeposit(int value);
+    std::function<void()> firstDepositChanged;
+
+    double maxWin = 20000;   // the bank in money units
+    double percentage = 95;  // payout percentage
+    int denomination = 10;   // money units per credit
+    int currencyId = 0;      // index into Common::currenciesTitles
+    int allinCounter = -1;   // All-In streak of the gamble page, -1 before the first
+
+    OndaviraProperties ondaviraProperties;
+    TombalethProperties tombalethProperties;
+    NautaroProperties nautaroProperties;
+    SilvandroProperties silvandroProperties;
+    PirranoProperties pirranoProperties;
+    RegaluneProperties regaluneProperties;
+    CardsBonusProperties cardsBonusProperties;
+    GambleBonusProperties gambleBonusProperties;
+
+    // The state of a game by its id, or null for an id that is not a game.
+    SlotGameProperties* gameProperties(int gameId);
+    const SlotGameProperties* gameProperties(int gameId) const;
+
+    // The record as it would be saved now: wins shown but not yet taken are
+    // written as collected, without changing the account in memory.
+    std::string record() const;
+    // Hands record() to the save function.
+    void onSave();
+
+private:
+    Terminal(const AccountRecord& parsed, SaveFunction save, NullScreenFunction nullScreen);
+    std::array<const SlotGameProperties*, 6> games() const;
+
+    SaveFunction save;
+    std::int32_t balance = 10000;
+    int deposit = 0;
+};
+
+}  // namespace qs

@@ -1,0 +1,140 @@
+#include "account/terminal.h"
+
+#include "account/common.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace qs {
+namespace {
+
+class TerminalTest : public testing::Test {
+protected:
+    Terminal::SaveFunction recorder() {
+        return [this](const std::string& record) { saved.push_back(record); };
+    }
+
+    // Every game's win collected, so that only the games a test touches fold.
+    static void collectAll(Terminal& terminal) {
+        for (const int id : Terminal::gameIds) {
+            terminal.gameProperties(id)->isTaken = true;
+        }
+    }
+
+    std::vector<std::string> saved;
+};
+
+TEST_F(TerminalTest, FirstStartHasDefaultsAndSavesNothingWhileBuilding) {
+    Terminal terminal(std::nullopt, recorder());
+    EXPECT_EQ(terminal.credits(), 10000);
+    EXPECT_EQ(terminal.maxWin, 20000);
+    EXPECT_EQ(terminal.percentage, 95);
+    EXPECT_EQ(terminal.denomination, 10);
+    EXPECT_EQ(terminal.currencyId, 0);
+    EXPECT_EQ(terminal.cardsBonusProperties.lastFreeTicketTime(), -1);
+    EXPECT_TRUE(saved.empty());
+    terminal.onSave();
+    EXPECT_EQ(saved, std::vector<std::string>{"10000#20000#0,0,0,-1#0#-1"});
+}
+
+TEST_F(TerminalTest, SavingAnUnchangedRecordWritesItBack) {
+    Terminal terminal(std::string("5000#12.5#2,0,1,86400#1#3"), recorder());
+    EXPECT_EQ(terminal.cardsBonusProperties.goldTicketsCount, 1);
+    EXPECT_EQ(terminal.firstDeposit(), 1);
+    terminal.onSave();
+    EXPECT_EQ(saved.back(), "5000#12.5#2,0,1,86400#1#3");
+}
+
+TEST_F(TerminalTest, FoldsUncollectedWinsIntoTheRecordOnly) {
+    Terminal terminal(std::string("500#900"), recorder());
+    collectAll(terminal);
+    terminal.ondaviraProperties.isTaken = false;
+    terminal.ondaviraProperties.setPaid(50);
+    EXPECT_EQ(saved.back().substr(0, 9), "1000#400#");
+    EXPECT_EQ(terminal.credits(), 500);
+    EXPECT_EQ(terminal.maxWin, 900);
+
+    terminal.regaluneProperties.isTaken = false;
+    terminal.regaluneProperties.setPaid(20);
+    terminal.ondaviraProperties.setPaid(30);
+    EXPECT_EQ(saved.back().substr(0, 9), "1000#400#");
+}
+
+TEST_F(TerminalTest, ATakenWinIsNotFolded) {
+    Terminal terminal(std::string("500#900"), recorder());
+    terminal.pirranoProperties.setPaid(50);
+    EXPECT_EQ(saved.back().substr(0, 8), "500#900#");
+}
+
+TEST_F(TerminalTest, SettingTheSameCreditsWritesNothing) {
+    Terminal terminal(std::nullopt, recorder());
+    terminal.setCredits(10000);
+    EXPECT_TRUE(saved.empty());
+    terminal.setCredits(9910);
+    EXPECT_EQ(saved, std::vector<std::string>{"9910#20000#0,0,0,-1#0#-1"});
+}
+
+TEST_F(TerminalTest, CreditsSaturateInsteadOfWrapping) {
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    Terminal terminal(std::string("2147483000"), recorder());
+    terminal.addCredits(1000);
+    EXPECT_EQ(terminal.credits(), top);
+    terminal.addCredits(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(terminal.credits(), top);
+    terminal.addCredits(-10);
+    EXPECT_EQ(terminal.credits(), top - 10);
+    terminal.setCredits(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(terminal.credits(), std::numeric_limits<std::int32_t>::min());
+}
+
+TEST_F(TerminalTest, FoldSaturatesInTheRecord) {
+    Terminal terminal(std::string("2147483000#0"), recorder());
+    collectAll(terminal);
+    terminal.nautaroProperties.isTaken = false;
+    terminal.nautaroProperties.setPaid(1000);
+    EXPECT_EQ(saved.back().substr(0, 17), "2147483647#-10000");
+}
+
+TEST_F(TerminalTest, FirstDepositCallsItsHookWithoutSaving) {
+    Terminal terminal(std::nullopt, recorder());
+    int calls = 0;
+    terminal.firstDepositChanged = [&] { ++calls; };
+    terminal.setFirstDeposit(0);
+    terminal.setFirstDeposit(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(TerminalTest, FreeTicketTimeAlwaysSaves) {
+    Terminal terminal(std::nullopt, recorder());
+    terminal.cardsBonusProperties.setLastFreeTicketTime(-1);
+    terminal.cardsBonusProperties.setLastFreeTicketTime(1700000000);
+    EXPECT_EQ(saved, (std::vector<std::string>{"10000#20000#0,0,0,-1#0#-1", "10000#20000#0,0,0,1700000000#0#-1"}));
+}
+
+TEST_F(TerminalTest, GameStatesStartFreshWithTheirNullScreens) {
+    Common::seed(7);
+    Terminal terminal(std::nullopt, recorder(), [](int gameId) {
+        Screen screen{};
+        screen.fill(gameId);
+        return screen;
+    });
+    for (const int id : Terminal::gameIds) {
+        const SlotGameProperties& game = *terminal.gameProperties(id);
+        EXPECT_EQ(game.slots[14], id);
+        EXPECT_EQ(game.paid(), 0);
+        EXPECT_TRUE(game.isTaken);
+        for (const int icon : game.gambleIcons) {
+            EXPECT_TRUE(icon >= 0 && icon <= 3);
+        }
+    }
+    EXPECT_EQ(terminal.gameProperties(18), &terminal.tombalethProperties);
+    EXPECT_EQ(terminal.gameProperties(17), &terminal.pirranoProperties);
+    EXPECT_EQ(terminal.gameProperties(2), nullptr);
+}
+
+}  // namespace
+}  // namespace qs
