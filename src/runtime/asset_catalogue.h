@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "runtime/display_object.h"
+#include "runtime/graphics.h"
+#include "runtime/sound_data.h"
+
+namespace qs {
+
+class UnknownAssetError : public std::runtime_error {
+public:
+    UnknownAssetError(std::string_view kind, std::string_view name);
+};
+
+// Artwork classes, pictures and sounds by name, resolved at run time:
+// create("OndaviraSlot") makes a fresh clip; sound("SoundReeling") finds a
+// sound. Asking for a name that is not registered is an UnknownAssetError
+// that names it.
+class AssetCatalogue {
+public:
+    using ClipFactory = std::function<DisplayObjectPtr()>;
+    using SoundFactory = std::function<SoundDataPtr()>;
+
+    void registerClip(std::string name, ClipFactory factory);
+    bool hasClip(std::string_view name) const;
+    DisplayObjectPtr create(std::string_view name) const;
+    template <class T>
+    std::shared_ptr<T> createAs(std::string_view name) const {
+        auto made = std::dynamic_pointer_cast<T>(create(name));
+        if (!made) {
+            throw UnknownAssetError("clip of the requested kind", name);
+        }
+        return made;
+    }
+
+    // Pictures by name: "ondavira/symbol_0" for assets/ondavira/symbol_0.svg.
+    void registerImage(std::string name, VectorImagePtr image);
+    bool hasImage(std::string_view name) const;
+    VectorImagePtr image(std::string_view name) const;
+    // Registers every .svg file under the folder, named by its path without
+    // the extension; returns how many were loaded.
+    std::size_t loadImages(const std::filesystem::path& folder);
+
+    // Sounds are made on first use and kept.
+    void registerSound(std::string name, SoundFactory factory);
+    bool hasSound(std::string_view name) const;
+    SoundDataPtr sound(std::string_view name) const;
+    std::vector<std::string> soundNames() const;
+
+private:
+    std::map<std::string, ClipFactory, std::less<>> clips;
+    std::map<std::string, VectorImagePtr, std::less<>> images;
+    struct SoundEntry {
+        SoundFactory factory;
+        mutable SoundDataPtr made;
+    };
+    std::map<std::string, SoundEntry, std::less<>> sounds;
+};
+
+// Reads an SVG file's design size from its width/height (or its viewBox).
+VectorImagePtr loadSvgFile(const std::filesystem::path& file, std::string name);
+VectorImagePtr makeSvgImage(std::string name, std::string svg);
+
+}  // namespace qs

@@ -1,0 +1,140 @@
+#include "runtime/stage.h"
+
+#include <vector>
+
+namespace qs {
+
+namespace {
+// Listener maps may change while they are notified: call a snapshot.
+template <class Map, class... Args>
+void notify(const Map& listeners, Args&&... args) {
+    std::vector<typename Map::mapped_type> snapshot;
+    for (const auto& entry : listeners) {
+        snapshot.push_back(entry.second);
+    }
+    for (const auto& listener : snapshot) {
+        listener(args...);
+    }
+}
+}  // namespace
+
+Stage::Stage(EventLoop& loop, int width, int height)
+    : eventLoop(loop), stageWidth(width), stageHeight(height) {
+    name = "stage";
+    eventLoop.setFrameHandler([this] { runFrame(); });
+}
+
+Stage::~Stage() { eventLoop.setFrameHandler(nullptr); }
+
+void Stage::resize(int width, int height) {
+    stageWidth = width;
+    stageHeight = height;
+    notify(resizeListeners, width, height);
+}
+
+std::shared_ptr<DisplayObject> Stage::handle(DisplayObject* object) {
+    return object ? object->shared_from_this() : nullptr;
+}
+
+// The object under the point, or its nearest ancestor, that has a pointer handler.
+DisplayObject* Stage::interactiveAt(double px, double py) {
+    DisplayObject* hit = nullptr;
+    const Transform identity;
+    for (auto it = childList().rbegin(); it != childList().rend() && !hit; ++it) {
+        hit = (*it)->hitTest(px, py, identity);
+    }
+    for (DisplayObject* node = hit; node && node != this; node = node->parent()) {
+        if (node->hasPointerHandler()) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+void Stage::pointer(const PointerEvent& event) {
+    DisplayObject* target = interactiveAt(event.x, event.y);
+    // Handlers may remove objects from the tree: hold them while they run.
+    const std::shared_ptr<DisplayObject> held = handle(target);
+    const std::shared_ptr<DisplayObject> previous = hovered.lock();
+    if (previous && previous.get() != target) {
+        hovered.reset();
+        if (previous->onPointerOut) {
+            auto handler = previous->onPointerOut;
+            handler();
+        }
+    }
+    hovered = held;
+    switch (event.kind) {
+        case PointerEvent::Kind::move:
+            break;
+        case PointerEvent::Kind::down:
+            pressed = held;
+            if (held && held->onPointerDown) {
+                auto handler = held->onPointerDown;
+                handler();
+            }
+            break;
+        case PointerEvent::Kind::up: {
+            const std::shared_ptr<DisplayObject> wasPressed = pressed.lock();
+            pressed.reset();
+            if (!held || held != wasPressed) {
+                break;  // released away from where it went down: no click
+            }
+            if (held->onPointerUp) {
+                auto handler = held->onPointerUp;
+                handler();
+            }
+            if (held->onClick && held->stage() == this) {
+                auto handler = held->onClick;
+                handler();
+            }
+            break;
+        }
+    }
+}
+
+void Stage::key(const KeyEvent& event) { notify(keyListeners, event); }
+
+void Stage::activate() { notify(activateListeners); }
+
+Stage::ListenerId Stage::addKeyListener(std::function<void(const KeyEvent&)> listener) {
+    keyListeners.emplace(nextListenerId, std::move(listener));
+    return nextListenerId++;
+}
+
+Stage::ListenerId Stage::addActivateListener(std::function<void()> listener) {
+    activateListeners.emplace(nextListenerId, std::move(listener));
+    return nextListenerId++;
+}
+
+Stage::ListenerId Stage::addResizeListener(std::function<void(int, int)> listener) {
+    resizeListeners.emplace(nextListenerId, std::move(listener));
+    return nextListenerId++;
+}
+
+void Stage::removeListener(ListenerId id) {
+    keyListeners.erase(id);
+    activateListeners.erase(id);
+    resizeListeners.erase(id);
+}
+
+bool Stage::wantsHandCursor() const {
+    for (auto node = hovered.lock().get(); node; node = node->parent()) {
+        if (node->buttonMode) {
+            return node->visible;
+        }
+    }
+    return false;
+}
+
+void Stage::runFrame() { advanceFrame(); }
+
+void Stage::buildDrawList(DrawList& list) const {
+    list.clear();
+    list.background = background;
+    list.width = stageWidth;
+    list.height = stageHeight;
+    collectDrawing(list, localTransform(), alpha, nullptr);
+}
+
+}  // namespace qs

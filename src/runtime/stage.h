@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "runtime/container.h"
+#include "runtime/draw_list.h"
+#include "runtime/event_loop.h"
+#include "runtime/input_events.h"
+
+namespace qs {
+
+// The root of the display tree: its size in pixels, its frame rate on the
+// event loop, pointer dispatch with hit testing, keys and the application's
+// activate event.
+class Stage : public Container {
+public:
+    using ListenerId = std::uint64_t;
+
+    Stage(EventLoop& loop, int width, int height);
+    ~Stage() override;
+
+    EventLoop& loop() { return eventLoop; }
+    int width() const { return stageWidth; }
+    int height() const { return stageHeight; }
+    void resize(int width, int height);
+    Color background = rgb(0x000000);
+
+    // Feeds input; handlers run at once, on the event thread.
+    void pointer(const PointerEvent& event);
+    void key(const KeyEvent& event);
+    void activate();
+
+    ListenerId addKeyListener(std::function<void(const KeyEvent&)> listener);
+    ListenerId addActivateListener(std::function<void()> listener);
+    ListenerId addResizeListener(std::function<void(int width, int height)> listener);
+    void removeListener(ListenerId id);
+
+    // Whether the object under the pointer asks for the hand cursor.
+    bool wantsHandCursor() const;
+
+    // One display frame: timelines step and enter-frame handlers run. The
+    // loop calls this at its frame rate once the stage exists.
+    void runFrame();
+    void buildDrawList(DrawList& list) const;
+
+private:
+    DisplayObject* interactiveAt(double px, double py);
+    static std::shared_ptr<DisplayObject> handle(DisplayObject* object);
+
+    EventLoop& eventLoop;
+    int stageWidth;
+    int stageHeight;
+    std::weak_ptr<DisplayObject> pressed;
+    std::weak_ptr<DisplayObject> hovered;
+    ListenerId nextListenerId = 1;
+    std::map<ListenerId, std::function<void(const KeyEvent&)>> keyListeners;
+    std::map<ListenerId, std::function<void()>> activateListeners;
+    std::map<ListenerId, std::function<void(int, int)>> resizeListeners;
+};
+
+}  // namespace qs

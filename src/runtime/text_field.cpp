@@ -1,0 +1,77 @@
+#include "runtime/text_field.h"
+
+#include <atomic>
+#include <cmath>
+
+namespace qs {
+
+namespace {
+std::uint64_t nextTextId() {
+    static std::atomic<std::uint64_t> counter{1};
+    return counter++;
+}
+}  // namespace
+
+TextField::TextField() { content.id = nextTextId(); }
+
+TextField::TextField(std::string text, TextStyle style, double width, double height)
+    : TextField() {
+    content.text = std::move(text);
+    content.style = std::move(style);
+    content.boxWidth = width;
+    content.boxHeight = height;
+}
+
+void TextField::setText(std::string value) {
+    if (value != content.text) {
+        content.text = std::move(value);
+        changed();
+    }
+}
+
+void TextField::setStyle(TextStyle value) {
+    if (!(value == content.style)) {
+        content.style = std::move(value);
+        changed();
+    }
+}
+
+void TextField::setColor(Color color) {
+    if (!(color == content.style.color)) {
+        content.style.color = color;
+        changed();
+    }
+}
+
+void TextField::setSize(double width, double height) {
+    content.boxWidth = width;
+    content.boxHeight = height;
+    changed();
+}
+
+void TextField::setMultiline(bool value) {
+    if (value != content.multiline) {
+        content.multiline = value;
+        changed();
+    }
+}
+
+void TextField::collectDrawing(DrawList& list, const Transform& toStage, double parentAlpha,
+                               const RectF* clip) const {
+    if (content.text.empty()) {
+        return;
+    }
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::text;
+    command.text = &content;
+    command.destination = toStage.apply(contentBounds());
+    command.textScale = std::abs(toStage.scaleY);
+    command.alpha = parentAlpha;
+    if (clip) {
+        command.clipped = true;
+        command.clip = *clip;
+    }
+    list.commands.push_back(command);
+}
+
+}  // namespace qs

@@ -1,0 +1,104 @@
+#include "runtime/event_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qs {
+namespace {
+
+struct LoopFixture : ::testing::Test {
+    ManualClock clock;
+    EventLoop loop{clock};
+    std::vector<std::string> log;
+    auto record(std::string entry) {
+        return [this, entry] { log.push_back(entry + "@" + std::to_string(clock.nowMs())); };
+    }
+};
+
+TEST_F(LoopFixture, TimersRunInTimeOrderThenInTheOrderTheyWereSet) {
+    loop.setTimeout(100, record("b"));
+    loop.setTimeout(50, record("a"));
+    loop.setTimeout(100, record("c"));
+    loop.setInterval(40, record("i"));
+    loop.advance(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"i@40", "a@50", "i@80", "b@100", "c@100"}));
+    EXPECT_EQ(clock.nowMs(), 100);
+}
+
+TEST_F(LoopFixture, CancelledAndFiredTimersNeverRunAgain) {
+    const TimerId once = loop.setTimeout(10, record("once"));
+    const TimerId repeating = loop.setInterval(10, record("r"));
+    loop.advance(25);
+    loop.cancel(repeating);
+    loop.cancel(once);  // already fired: harmless
+    loop.cancel(12345);
+    loop.advance(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"once@10", "r@10", "r@20"}));
+    EXPECT_FALSE(loop.isActive(once));
+    EXPECT_EQ(loop.activeTimerCount(), 0u);
+}
+
+TEST_F(LoopFixture, AHandlerCanCancelItselfAndStartAReplacement) {
+    TimerId first = 0;
+    first = loop.setInterval(40, [&] {
+        log.push_back("first@" + std::to_string(clock.nowMs()));
+        loop.cancel(first);
+        loop.setInterval(40, record("second"));
+    });
+    loop.advance(120);
+    EXPECT_EQ(log, (std::vector<std::string>{"first@40", "second@80", "second@120"}));
+}
+
+TEST_F(LoopFixture, FramesRunThirtyTimesASecondInterleavedWithTimers) {
+    int frames = 0;
+    loop.setFrameHandler([&] { ++frames; });
+    loop.setTimeout(1000, record("t"));
+    loop.advance(999);
+    EXPECT_EQ(frames, 29);
+    loop.advance(1);
+    EXPECT_EQ(frames, 30);
+    EXPECT_EQ(log, (std::vector<std::string>{"t@1000"}));
+}
+
+TEST_F(LoopFixture, SameScheduleReplaysIdentically) {
+    auto run = [](std::vector<std::string>& out) {
+        ManualClock c;
+        EventLoop l(c);
+        l.setFrameHandler([&] { out.push_back("f" + std::to_string(c.nowMs())); });
+        l.setInterval(40, [&] {
+            out.push_back("i" + std::to_string(c.nowMs()));
+            if (c.nowMs() == 120) {
+                l.setTimeout(7, [&] { out.push_back("t" + std::to_string(c.nowMs())); });
+            }
+        });
+        for (int step = 0; step < 10; ++step) {
+            l.advance(step * 13 % 50 + 1);
+        }
+    };
+    std::vector<std::string> first, second;
+    run(first);
+    run(second);
+    EXPECT_EQ(first, second);
+    EXPECT_FALSE(first.empty());
+}
+
+TEST_F(LoopFixture, TasksPostedFromAnotherThreadRunOnTheLoop) {
+    const auto loopThread = std::this_thread::get_id();
+    std::thread::id ranOn;
+    std::thread worker([&] { loop.post([&] { ranOn = std::this_thread::get_id(); }); });
+    worker.join();
+    EXPECT_TRUE(loop.waitForPosted(1000));
+    EXPECT_EQ(ranOn, loopThread);
+}
+
+TEST(EventLoop, AdvanceNeedsAManualClock) {
+    RealClock clock;
+    EventLoop loop(clock);
+    EXPECT_THROW(loop.advance(10), std::logic_error);
+}
+
+}  // namespace
+}  // namespace qs
