@@ -1,0 +1,72 @@
+#include "platform/sdl/font_library.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace qs {
+
+FontLibrary::FontLibrary() {
+    if (TTF_Init() != 0) {
+        throw std::runtime_error(std::string("Cannot start the font renderer: ") + TTF_GetError());
+    }
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& entry : fonts) {
+        if (entry.second) {
+            TTF_CloseFont(entry.second);
+        }
+    }
+    TTF_Quit();
+}
+
+TTF_Font* FontLibrary::font(const std::string& family, bool bold, int pixelSize) {
+    const std::string file = fileFor(family, bold);
+    const auto key = std::make_pair(file, pixelSize < 1 ? 1 : pixelSize);
+    auto found = fonts.find(key);
+    if (found != fonts.end()) {
+        return found->second;
+    }
+    TTF_Font* opened = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), key.second);
+    if (!opened && !reported[family]) {
+        reported[family] = true;
+        std::cerr << "Cannot open font \"" << family << "\"" << (file.empty() ? "" : " (" + file + ")")
+                  << ": " << (file.empty() ? "not installed" : TTF_GetError()) << "\n";
+    }
+    fonts.emplace(key, opened);
+    return opened;
+}
+
+std::string FontLibrary::fileFor(const std::string& family, bool bold) {
+    const auto key = std::make_pair(family, bold);
+    auto found = files.find(key);
+    if (found == files.end()) {
+        found = files.emplace(key, findFile(family, bold)).first;
+    }
+    return found->second;
+}
+
+std::string FontLibrary::findFile(const std::string& family, bool bold) const {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::string file;
+    FcChar8* path = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+        file = reinterpret_cast<const char*>(path);
+    }
+    if (match) {
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+}  // namespace qs
