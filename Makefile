@@ -19,7 +19,7 @@ configure:
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --no-print-directory
 
 run: deps build
 	@scripts/run-game.sh $(BUILD_DIR)/bin $(ARGS)
