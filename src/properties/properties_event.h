@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qs {
+
+// What a request to the store asked for and, for a read, what was found.
+struct PropertiesData {
+    std::string name;
+    std::optional<std::string> value;  // none: a read found no row
+};
+
+// The outcome of one request to PropertiesHolder, delivered on the event thread.
+struct PropertiesEvent {
+    enum Kind {
+        READ_RESULT,   // a read finished; data.value is none when nothing is stored
+        WRITE_RESULT,  // a write is committed to the file
+        ERROR,         // the request failed; no result follows for it
+    };
+
+    Kind kind = READ_RESULT;
+    PropertiesData data;  // of the request this event answers
+    std::string error;    // for ERROR: the reason, naming the database file
+};
+
+}  // namespace qs
