@@ -1,0 +1,114 @@
+#include "slots/engine/math/slot_math.h"
+
+namespace qs {
+
+SpinOutcome SlotMath::getScrollingGameResult(SlotGameProperties& state, const SlotAccount& account,
+                                             RandomSource& random) const {
+    SpinOutcome outcome;
+    ChestList chests;
+    const bool freeGame = state.freeGames != 0;
+    // The pooled draw is made on every spin so that free spins use the pool alike.
+    const double chance = random.rand(false);
+    if (!freeGame && chance < 1.0 - account.percentage() / table.nullSpinDivisor) {
+        outcome.nullSpin = true;
+        outcome.slots = getRandomNullSlots(spinContext(state), random);
+    } else {
+        if (freeGame) {
+            beforeCandidates(state);
+        }
+        if (!drawCandidates(state, account, random, outcome, chests)) {
+            outcome.refused = true;
+            chests.clear();
+            outcome.slots = getRandomNullSlots(spinContext(state), random);
+        }
+    }
+    state.slots = outcome.slots;
+    payOutcome(state, outcome);
+    storeChests(state, chests);
+    outcome.stopScrollingSounds = stopSounds(outcome.slots);
+    if (awards(outcome.slots)) {
+        outcome.awarded = true;
+        awardFreeGames(state, random);
+    }
+    return outcome;
+}
+
+// Draws candidates with pooled numbers until one fits under the bank; false
+// when the last allowed one is refused too.
+bool SlotMath::drawCandidates(SlotGameProperties& state, const SlotAccount& account,
+                              RandomSource& random, SpinOutcome& outcome, ChestList& chests) const {
+    const bool freeGame = state.freeGames != 0;
+    const SpinContext context = spinContext(state);
+    const ScreenDraw draw = screenDraw(context);
+    const long long bet = state.betPerLine;
+    const long long already = freeGame ? state.paid() : 0;
+    const long long multiplier = freeGame ? freeSpinMultiplier(state) : 1;
+    const long long denomination = account.denomination();
+    const double bank = account.maxWin();
+    for (int count = 1; count <= maxCandidates; ++count) {
+        const Screen screen = drawScreen(draw, random, false);
+        const long long win = getWin(screen, state.lines, context);
+        const long long chestWin = openChests(screen, context, random, false, chests) * bet * state.lines;
+        const long long value = (already + multiplier * bet * win + chestWin) * denomination;
+        if (static_cast<double>(value) <= bank) {
+            outcome.slots = screen;
+            outcome.screenWin = static_cast<int>(win);
+            outcome.chestWin = static_cast<int>(chestWin);
+            outcome.candidates = count;
+            return true;
+        }
+    }
+    outcome.candidates = maxCandidates;
+    return false;
+}
+
+// A null screen pays nothing, so only an accepted candidate carries a win.
+void SlotMath::payOutcome(SlotGameProperties& state, SpinOutcome& outcome) const {
+    const bool freeGame = state.freeGames != 0;
+    const int multiplier = freeGame ? freeSpinMultiplier(state) : 1;
+    outcome.win = multiplier * state.betPerLine * outcome.screenWin + outcome.chestWin;
+    state.setPaid(freeGame ? state.paid() + outcome.win : outcome.win);
+}
+
+// --- Round hooks -------------------------------------------------------------
+
+std::unique_ptr<SlotGameProperties> SlotMath::newProperties() const {
+    return std::make_unique<SlotGameProperties>();
+}
+
+SpinContext SlotMath::spinContext(const SlotGameProperties& state) const {
+    SpinContext context;
+    context.freeGamesTotal = state.freeGames;
+    return context;
+}
+
+int SlotMath::freeSpinMultiplier(const SlotGameProperties&) const { return table.bonusMulti; }
+
+void SlotMath::countFreeSpin(SlotGameProperties& state) const { ++state.freeGame; }
+
+void SlotMath::endFreeGames(SlotGameProperties& state) const {
+    state.freeGame = 0;
+    state.freeGames = 0;
+}
+
+void SlotMath::beforeCandidates(SlotGameProperties&) const {}
+
+void SlotMath::storeChests(SlotGameProperties&, const ChestList&) const {}
+
+void SlotMath::awardFreeGames(SlotGameProperties& state, RandomSource&) const {
+    state.freeGames += table.freeGames;
+}
+
+double SlotMath::bankRaise(int stake, double percentage) const {
+    switch (table.bankRaise) {
+        case BankRaise::stakeTimesPercentageFraction:
+            return stake * (percentage / 100.0);
+        case BankRaise::fixed95:
+            return stake * 0.95;
+        case BankRaise::stakeTimesPercentageOver100:
+            break;
+    }
+    return stake * percentage / 100.0;
+}
+
+}  // namespace qs

@@ -1,0 +1,272 @@
+#include "slots/engine/math/slot_math.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qs {
+
+namespace {
+
+int roundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+
+bool holds(SymbolMask mask, int symbol) { return (mask >> symbol) & 1U; }
+
+}  // namespace
+
+int ChestList::multiplierSum() const {
+    int sum = 0;
+    for (int i = 0; i < size; ++i) {
+        sum += entries[i].multiplier;
+    }
+    return sum;
+}
+
+SlotMath::SlotMath(SlotTables tables) : table(std::move(tables)) {
+    for (int symbol = 0; symbol < table.symbolCount; ++symbol) {
+        distribution.insert(distribution.end(), table.distributionArray[symbol], symbol);
+    }
+    distribution.insert(distribution.end(), table.bonusSlotAdd, table.bonusSlotIndex);
+
+    for (int k = 0; k < reelCount; ++k) {
+        if (table.stopSoundNames.empty()) {
+            stopNames[k] = table.stopSoundStem + std::to_string(k + 1);
+        } else {
+            stopNames[k] = table.stopSoundNames[std::min<std::size_t>(k, table.stopSoundNames.size() - 1)];
+        }
+    }
+    for (int reel = 0; reel < reelCount; ++reel) {
+        for (int later = reel + 1; later < reelCount; ++later) {
+            laterTriggerReels[reel] += holds(table.reelExcluded[later], table.triggerSymbol) ? 0 : 1;
+        }
+    }
+}
+
+int SlotMath::bonusSlotWeight() const {
+    return table.distributionArray[table.bonusSlotIndex] + table.bonusSlotAdd;
+}
+
+// --- Draws -------------------------------------------------------------------
+
+ReelDraw SlotMath::reelDraw(int reel, const SpinContext& context) const {
+    int cut = 0;  // entries excluded at the top end of the distribution
+    if (context.freeGamesTotal == 0) {
+        cut = table.bonusSlotAdd;
+    } else if (table.scatterThinsWithAwards) {
+        const double awards = static_cast<double>(context.freeGamesTotal) / table.freeGames;
+        cut = std::clamp(roundHalfUp(awards - 1.0), 0, bonusSlotWeight() - 1);
+    }
+    ReelDraw draw;
+    draw.lastIndex = static_cast<int>(distribution.size()) - 1 - cut;
+    draw.excluded = table.reelExcluded[reel];
+    return draw;
+}
+
+ScreenDraw SlotMath::screenDraw(const SpinContext& context) const {
+    ScreenDraw draw;
+    for (int reel = 0; reel < reelCount; ++reel) {
+        draw[reel] = reelDraw(reel, context);
+    }
+    return draw;
+}
+
+int SlotMath::drawSymbol(const ReelDraw& draw, SymbolMask exclusion, RandomSource& random,
+                         bool plain) const {
+    const SymbolMask refused = exclusion | draw.excluded;
+    for (;;) {
+        const int symbol = distribution[random.randRange(0, draw.lastIndex, plain)];
+        if (!holds(refused, symbol)) {
+            return symbol;
+        }
+    }
+}
+
+Column SlotMath::drawColumn(const ReelDraw& draw, RandomSource& random, bool plain) const {
+    for (;;) {
+        std::array<int, rowCount> drawn{};
+        SymbolMask taken = 0;
+        for (int& symbol : drawn) {
+            symbol = drawSymbol(draw, taken, random, plain);
+            taken |= symbolBit(symbol);
+        }
+        // Each row takes one of the remaining symbols; the last one fills the gap.
+        Column column{};
+        int remaining = rowCount;
+        for (int row = 0; row < rowCount; ++row) {
+            const int pick = random.randRange(0, remaining - 1, plain);
+            column[row] = drawn[pick];
+            drawn[pick] = drawn[remaining - 1];
+            --remaining;
+        }
+        if (draw.guardRow < 0 || !holds(draw.guardedSymbols, column[draw.guardRow])) {
+            return column;
+        }
+    }
+}
+
+int SlotMath::getRandomSlot(SymbolMask exclusion, int reel, const SpinContext& context,
+                            RandomSource& random, bool plain) const {
+    return drawSymbol(reelDraw(reel, context), exclusion, random, plain);
+}
+
+Column SlotMath::getRandomColumn(int reel, const SpinContext& context, RandomSource& random,
+                                 bool plain) const {
+    return drawColumn(reelDraw(reel, context), random, plain);
+}
+
+Screen SlotMath::drawScreen(const ScreenDraw& draw, RandomSource& random, bool plain) const {
+    Screen screen{};
+    for (int reel = 0; reel < reelCount; ++reel) {
+        const Column column = drawColumn(draw[reel], random, plain);
+        for (int row = 0; row < rowCount; ++row) {
+            screen[cellOf(reel, row)] = column[row];
+        }
+    }
+    return screen;
+}
+
+Screen SlotMath::getRandomSlots(const SpinContext& context, RandomSource& random, bool plain) const {
+    return drawScreen(screenDraw(context), random, plain);
+}
+
+Screen SlotMath::getRandomNullSlots(const SpinContext& context, RandomSource& random) const {
+    SpinContext drawContext = context;
+    drawContext.freeGamesTotal = 0;  // base-game weights
+    SpinContext check = context;
+    if (table.nullScreenCheckedAsFree) {
+        check.freeGamesTotal = std::max(check.freeGamesTotal, 1);
+    }
+    const ScreenDraw draw = screenDraw(drawContext);
+    for (;;) {
+        const Screen screen = drawScreen(draw, random, true);
+        if (isNullScreen(screen, check, random)) {
+            return screen;
+        }
+    }
+}
+
+bool SlotMath::isNullScreen(const Screen& screen, const SpinContext& check, RandomSource& random) const {
+    if (getWin(screen, payLineCount, check) != 0 || awards(screen)) {
+        return false;
+    }
+    ChestList chests;
+    return openChests(screen, check, random, true, chests) == 0;
+}
+
+// --- Evaluation --------------------------------------------------------------
+
+LineWin SlotMath::getLineWin(const Line& line) const {
+    const int wild = table.wildSlotIndex;
+    LineWin best;
+    int symbol = line[0];
+    int multiplier = 1;
+    for (int count = 1; count <= reelCount; ++count) {
+        if (count > 1) {
+            const int next = line[count - 1];
+            if (symbol == wild && next != wild) {
+                symbol = next;  // leading wilds take the first other symbol
+                multiplier = table.wildDoubles ? 2 : 1;
+            } else if (next != wild && next != symbol) {
+                break;
+            } else if (next == wild && symbol != wild && table.wildDoubles) {
+                multiplier = 2;
+            }
+        }
+        if (holds(table.unpaidOnLine, symbol)) {
+            continue;
+        }
+        const int row = symbol == wild ? table.wildLineRow : symbol;
+        const int pay = table.payTable[row][count - 1] * multiplier;
+        if (pay >= best.pay) {  // equal pay: the longer prefix is reported
+            best = {pay, symbol, count};
+        }
+    }
+    return best;
+}
+
+Line SlotMath::lineOf(const Screen& screen, int lineNumber) const {
+    const auto& rows = table.payLines[lineNumber - 1];
+    Line line{};
+    for (int reel = 0; reel < reelCount; ++reel) {
+        line[reel] = screen[cellOf(reel, rows[reel])];
+    }
+    return line;
+}
+
+bool SlotMath::substituteWilds(const Screen& screen, const SpinContext& context, Screen& out) const {
+    if (!table.scatterWildInFreeGames || !context.isFree()) {
+        return false;
+    }
+    out = screen;
+    std::replace(out.begin(), out.end(), table.bonusSlotIndex, table.wildSlotIndex);
+    return true;
+}
+
+Screen SlotMath::lineScreen(const Screen& screen, const SpinContext& context) const {
+    Screen out;
+    return substituteWilds(screen, context, out) ? out : screen;
+}
+
+int SlotMath::anywherePay(const Screen& screen, int lines, const SpinContext& context) const {
+    std::array<int, maxSymbols> counts{};
+    for (const int symbol : screen) {
+        ++counts[symbol];
+    }
+    SymbolMask paying = table.anywhereSymbols;
+    if (context.bonusSymbol >= 0) {
+        paying |= symbolBit(context.bonusSymbol);
+    }
+    int pay = 0;
+    for (int symbol = 0; paying != 0; ++symbol, paying >>= 1) {
+        if ((paying & 1U) && counts[symbol] > 0) {
+            pay += table.payTable[symbol][counts[symbol] - 1] * lines;
+        }
+    }
+    return pay;
+}
+
+int SlotMath::getWin(const Screen& screen, int lines, const SpinContext& context) const {
+    int total = anywherePay(screen, lines, context);
+    Screen substituted;
+    const Screen& read = substituteWilds(screen, context, substituted) ? substituted : screen;
+    for (int line = 1; line <= lines; ++line) {
+        total += getLineWin(lineOf(read, line)).pay;
+    }
+    return total;
+}
+
+int SlotMath::triggerReels(const Screen& screen) const {
+    int reels = 0;
+    for (int reel = 0; reel < reelCount; ++reel) {
+        for (int row = 0; row < rowCount; ++row) {
+            if (screen[cellOf(reel, row)] == table.triggerSymbol) {
+                ++reels;
+                break;
+            }
+        }
+    }
+    return reels;
+}
+
+std::array<std::string_view, reelCount> SlotMath::stopSounds(const Screen& screen) const {
+    std::array<std::string_view, reelCount> sounds{};
+    int before = 0;  // reels with the trigger symbol left of this one
+    for (int reel = 0; reel < reelCount; ++reel) {
+        const int* column = &screen[cellOf(reel, 0)];
+        if (std::find(column, column + rowCount, table.triggerSymbol) == column + rowCount) {
+            continue;
+        }
+        // It sounds only while the award can still be reached.
+        if (before + 1 + laterTriggerReels[reel] >= table.triggerCount) {
+            sounds[reel] = stopNames[before];
+        }
+        ++before;
+    }
+    return sounds;
+}
+
+int SlotMath::openChests(const Screen&, const SpinContext&, RandomSource&, bool, ChestList& out) const {
+    out.clear();
+    return 0;
+}
+
+}  // namespace qs

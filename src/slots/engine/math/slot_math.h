@@ -1,0 +1,116 @@
+#pragma once
+
+#include "account/random_source.h"
+#include "account/slot_game_properties.h"
+#include "slots/engine/math/slot_account.h"
+#include "slots/engine/math/slot_tables.h"
+#include "slots/engine/math/slot_types.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qs {
+
+// The math of one slot game: symbol draws, line and screen evaluation and the
+// decision of a spin under the bank, run on the game's tables. A game whose
+// rules differ overrides the hooks below; everything else is shared. One
+// instance per game lives for the program run; it holds no state of play, so
+// any number of threads may use it, each with its own random source.
+class SlotMath {
+public:
+    static constexpr int maxCandidates = 1001;
+
+    explicit SlotMath(SlotTables tables);
+    virtual ~SlotMath() = default;
+    SlotMath(const SlotMath&) = delete;
+    SlotMath& operator=(const SlotMath&) = delete;
+
+    const SlotTables& tables() const { return table; }
+
+    // The flat distribution: each symbol repeated by its weight, then the extra
+    // entries of the bonus symbol at the top end.
+    const std::vector<int>& slotsDistribution() const { return distribution; }
+    int bonusSlotWeight() const;  // weight of the bonus symbol, extra entries included
+
+    // Draws; plain draws are fresh, the others come from the pool.
+    ScreenDraw screenDraw(const SpinContext& context) const;
+    int getRandomSlot(SymbolMask exclusion, int reel, const SpinContext& context,
+                      RandomSource& random, bool plain = true) const;
+    Column getRandomColumn(int reel, const SpinContext& context, RandomSource& random,
+                           bool plain = true) const;
+    Screen getRandomSlots(const SpinContext& context, RandomSource& random, bool plain = true) const;
+    Screen drawScreen(const ScreenDraw& draw, RandomSource& random, bool plain) const;
+    // A screen that pays and awards nothing on all nine lines (plain draws).
+    Screen getRandomNullSlots(const SpinContext& context, RandomSource& random) const;
+
+    // Evaluation, in multiples of the bet per line.
+    LineWin getLineWin(const Line& line) const;
+    Line lineOf(const Screen& screen, int lineNumber) const;  // lineNumber 1..9
+    // The screen as the pay lines read it: symbols that stand in for the wild replaced.
+    Screen lineScreen(const Screen& screen, const SpinContext& context) const;
+    int getWin(const Screen& screen, int lines, const SpinContext& context) const;
+    int anywherePay(const Screen& screen, int lines, const SpinContext& context) const;
+    int triggerReels(const Screen& screen) const;  // reels holding the trigger symbol
+    bool awards(const Screen& screen) const { return triggerReels(screen) >= table.triggerCount; }
+    std::array<std::string_view, reelCount> stopSounds(const Screen& screen) const;
+
+    // Chests opened on a screen: the sum of their multipliers (each pays
+    // multiplier x bet per line x lines); entries go to out. None by default.
+    virtual int openChests(const Screen& screen, const SpinContext& context, RandomSource& random,
+                           bool plain, ChestList& out) const;
+
+    // Decides a spin whose stake has been taken (or a free spin): sets the
+    // state's slots and paid, may award free games.
+    SpinOutcome getScrollingGameResult(SlotGameProperties& state, const SlotAccount& account,
+                                       RandomSource& random) const;
+
+    // The round's state as this game keeps it.
+    virtual std::unique_ptr<SlotGameProperties> newProperties() const;
+    virtual SpinContext spinContext(const SlotGameProperties& state) const;
+    virtual int freeSpinMultiplier(const SlotGameProperties& state) const;
+    virtual void countFreeSpin(SlotGameProperties& state) const;
+    virtual void endFreeGames(SlotGameProperties& state) const;
+    double bankRaise(int stake, double percentage) const;  // money units
+
+protected:
+    virtual ReelDraw reelDraw(int reel, const SpinContext& context) const;
+    // Writes the line-reading screen to out and returns true when any symbol stands in for the wild.
+    virtual bool substituteWilds(const Screen& screen, const SpinContext& context, Screen& out) const;
+    virtual void beforeCandidates(SlotGameProperties& state) const;
+    virtual void storeChests(SlotGameProperties& state, const ChestList& chests) const;
+    virtual void awardFreeGames(SlotGameProperties& state, RandomSource& random) const;
+
+private:
+    int drawSymbol(const ReelDraw& draw, SymbolMask exclusion, RandomSource& random, bool plain) const;
+    Column drawColumn(const ReelDraw& draw, RandomSource& random, bool plain) const;
+    bool isNullScreen(const Screen& screen, const SpinContext& check, RandomSource& random) const;
+    bool drawCandidates(SlotGameProperties& state, const SlotAccount& account, RandomSource& random,
+                        SpinOutcome& outcome, ChestList& chests) const;
+    void payOutcome(SlotGameProperties& state, SpinOutcome& outcome) const;
+
+    SlotTables table;
+    std::vector<int> distribution;
+    std::array<std::string, reelCount> stopNames;    // by trigger reels before
+    std::array<int, reelCount> laterTriggerReels{};  // reels after each that can hold the trigger
+};
+
+// A game's math bound to its state record class.
+template <class Properties>
+class TypedSlotMath : public SlotMath {
+public:
+    using SlotMath::SlotMath;
+
+    std::unique_ptr<SlotGameProperties> newProperties() const override {
+        return std::make_unique<Properties>();
+    }
+
+protected:
+    // The state passed to a game's hooks is always the record its own factory made.
+    static Properties& stateOf(SlotGameProperties& state) { return static_cast<Properties&>(state); }
+    static const Properties& stateOf(const SlotGameProperties& state) {
+        return static_cast<const Properties&>(state);
+    }
+};
+
+}  // namespace qs

@@ -1,0 +1,47 @@
+#include "slots/engine/math/slot_round.h"
+
+namespace qs {
+
+SpinOutcome SlotRound::spin(RandomSource& random) {
+    if (freeGameDue()) {
+        math.countFreeSpin(state);
+    } else {
+        const int money = stakeMoney();
+        account.setMaxWin(account.maxWin() + math.bankRaise(money, account.percentage()));
+        account.setCredits(account.credits() - money);
+        state.isTaken = false;
+        state.gamble = 0;
+    }
+    return math.getScrollingGameResult(state, account, random);
+}
+
+int SlotRound::takeWin() {
+    const int paid = state.paid();
+    const int money = paid * account.denomination();
+    state.isTaken = true;
+    account.setMaxWin(account.maxWin() - money);
+    account.setCredits(account.credits() + money);
+    return paid;
+}
+
+RoundSummary SlotRound::playRound(RandomSource& random) {
+    RoundSummary summary;
+    const SpinOutcome base = spin(random);
+    summary.baseWin = base.win;
+    summary.nullSpin = base.nullSpin;
+    summary.awarded = base.awarded;
+    while (freeGameDue()) {
+        summary.freeWin += spin(random).win;
+        ++summary.freeSpins;
+    }
+    if (freeGamesOver()) {
+        endFreeGames();
+    }
+    // A spin without a win is never taken: the round goes idle with nothing to move.
+    if (state.paid() > 0) {
+        summary.taken = takeWin();
+    }
+    return summary;
+}
+
+}  // namespace qs

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "account/random_source.h"
+#include "account/slot_game_properties.h"
+#include "slots/engine/math/slot_account.h"
+#include "slots/engine/math/slot_math.h"
+
+namespace qs {
+
+// What one base spin and the free games it led to paid, in credits.
+struct RoundSummary {
+    int baseWin = 0;    // the base spin, an awarding one included
+    int freeWin = 0;    // all free spins of the round
+    int freeSpins = 0;
+    int taken = 0;      // the win moved into the balance
+    bool nullSpin = false;
+    bool awarded = false;
+};
+
+// The money of a slot round: the stake and bank raise of a base spin, the
+// counting of free spins, the end of a free-games round and the take. The game
+// page calls these at the moments its presentation reaches them; the
+// simulator calls them back to back, so both move exactly the same amounts.
+class SlotRound {
+public:
+    SlotRound(const SlotMath& gameMath, SlotGameProperties& gameState, SlotAccount& playerAccount)
+        : math(gameMath), state(gameState), account(playerAccount) {}
+
+    int stake() const { return state.betPerLine * state.lines; }  // credits
+    int stakeMoney() const { return stake() * account.denomination(); }
+    bool freeGameDue() const { return state.freeGames > state.freeGame; }
+    bool freeGamesOver() const { return state.freeGames > 0 && state.freeGames == state.freeGame; }
+    bool canSpin() const { return freeGameDue() || stakeMoney() <= account.credits(); }
+
+    // Starts a spin (a free one when due, else a staked base spin) and decides it.
+    SpinOutcome spin(RandomSource& random);
+    // Closes a free-games round once all its free games are played.
+    void endFreeGames() { math.endFreeGames(state); }
+    // Moves the pending win from the bank into the balance; returns it in credits.
+    int takeWin();
+
+    // A base spin, every free game it leads to and the take, as the game plays
+    // them without the double-up.
+    RoundSummary playRound(RandomSource& random);
+
+private:
+    const SlotMath& math;
+    SlotGameProperties& state;
+    SlotAccount& account;
+};
+
+}  // namespace qs

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qs {
+
+inline constexpr int maxSymbols = 13;  // the largest symbol set of any game
+inline constexpr int reelCount = 5;
+inline constexpr int rowCount = 3;
+inline constexpr int payLineCount = 9;
+
+using SymbolMask = std::uint32_t;  // bit s set = symbol s
+inline constexpr SymbolMask symbolBit(int symbol) { return SymbolMask{1} << symbol; }
+
+// Pay for 1..5 symbols, one row per symbol.
+using PayTable = std::array<std::array<int, 5>, maxSymbols>;
+// Row of each reel, line k (1-based) at index k - 1.
+using PayLines = std::array<std::array<int, reelCount>, payLineCount>;
+
+// The nine lines every game plays.
+inline constexpr PayLines standardPayLines{{
+    {1, 1, 1, 1, 1},
+    {0, 0, 0, 0, 0},
+    {2, 2, 2, 2, 2},
+    {0, 1, 2, 1, 0},
+    {2, 1, 0, 1, 2},
+    {1, 0, 0, 0, 1},
+    {1, 2, 2, 2, 1},
+    {0, 0, 1, 2, 2},
+    {2, 2, 1, 0, 0},
+}};
+
+// How a base spin's stake raises the bank. The forms differ only in floating
+// rounding, but the simulator must move exactly the amounts the page moves.
+enum class BankRaise {
+    stakeTimesPercentageOver100,  // (stake * percentage) / 100
+    stakeTimesPercentageFraction,  // stake * (percentage / 100)
+    fixed95,                       // stake * 0.95 whatever the percentage
+};
+
+// Everything a game supplies as data: the math first, then the values only its
+// page reads (sounds, geometry, timings, artwork names). Built once per game
+// with designated initialisers; fields without a value in a game's table keep
+// the defaults shared by all six games.
+struct SlotTables {
+    // Identity.
+    int gameId = 0;
+    std::string gameWord{};  // page class prefix, timer and blocking names: "Ondavira"
+
+    // Symbols and their draw.
+    int symbolCount = 0;
+    int wildSlotIndex = 0;
+    int bonusSlotIndex = 0;  // the scatter of the engine rules (counted for pay and award)
+    std::array<int, maxSymbols> distributionArray{};  // weight of each symbol
+    int bonusSlotAdd = 0;  // extra scatter entries at the top of the list, base game cuts them
+    bool scatterThinsWithAwards = false;  // free games cut one more scatter entry per further award
+    std::array<SymbolMask, reelCount> reelExcluded{};  // symbols never drawn on a reel
+
+    // Line and screen pay.
+    PayTable payTable{};
+    PayLines payLines = standardPayLines;
+    bool wildDoubles = false;     // a line completed by a wild pays double
+    SymbolMask unpaidOnLine = 0;  // symbols that never pay as the resolved symbol of a line
+    int wildLineRow = 0;          // pay-table row of a line of wilds only
+    SymbolMask anywhereSymbols = 0;  // pay table row x lines for their count on the screen
+    bool scatterWildInFreeGames = false;  // scatters read as wilds on lines in free games
+    bool nullScreenCheckedAsFree = false;  // null screens must not pay even with free-games lines
+
+    // Free games and payout control.
+    int freeGames = 0;          // per award
+    int bonusMulti = 1;         // free-spin multiplier
+    int nullSpinDivisor = 0;    // null-spin chance 1 - percentage / divisor
+    int triggerSymbol = 0;      // reels holding it award free games...
+    int triggerCount = 3;       // ...from this many reels
+    BankRaise bankRaise = BankRaise::stakeTimesPercentageOver100;
+    std::string stopSoundStem{};  // scatter stop sounds: stem + (1..5)
+    std::vector<std::string> stopSoundNames{};  // by earlier trigger reels; empty: stem + number
+
+    // Win presentation.
+    std::vector<std::string> combsSounds{};  // asset "Sound" + stem
+    std::vector<int> combsTimeouts{};        // ms, same index as combsSounds
+    std::array<std::array<int, 5>, maxSymbols> combsTimeoutIndexes{};  // sound index by symbol, count - 1; -1 never paid
+    std::array<int, 3> ringIndexes{};  // rings for wins of at least 100, 1000, 10000 credits
+    int takeVolume = 9;
+
+    // Reel geometry and stop (pixels, 40 ms ticks).
+    int slotWidth = 100;
+    int slotHeight = 100;
+    int slotDeltaX = 14;
+    int scrollStepY = 50;
+    std::array<int, reelCount> stopScrollingArray{1, 4, 7, 10, 13};
+    std::array<int, 6> scrollingReverseArray{20, 12, 4, -4, -12, -20};
+
+    // Timings (ms) and counts.
+    int waitContinueGambleTimeout = 600;
+    int gambleAnnimationTotalFrames = 12;
+    int gambleHistoryLength = 6;
+    int waitShowBonusTimeout = 0;
+    int waitHideBonusTimeout = 0;
+    int infoPageAnimationTotalFrames = 12;
+    int autoPlayDelay = 1000;
+
+    // Artwork classes and the game's own sounds.
+    std::string slotClass{};    // symbol clip, frame = symbol + 1
+    std::string gambleClass{};  // double-up panel
+    std::vector<std::string> infoPagesClass{};  // info pages in order, the pay table first
+    std::string bonusStartSound{};  // free games won
+    std::string bonusEndSound{};    // free-games total shown
+    std::string bonusMusicSound{};  // loop during the free spins, if the game has one
+};
+
+}  // namespace qs

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "account/slot_game_properties.h"
+#include "slots/engine/math/slot_tables.h"
+
+#include <array>
+#include <string_view>
+
+namespace qs {
+
+using Line = std::array<int, reelCount>;    // the symbols one pay line selects
+using Column = std::array<int, rowCount>;   // rows 0..2 of one reel
+
+inline constexpr int cellOf(int reel, int row) { return reel * rowCount + row; }
+
+// What a draw or an evaluation depends on besides the screen. Outcome
+// generation builds it from the game state; the page and the simulator's
+// evaluation fill it by hand.
+struct SpinContext {
+    int freeGamesTotal = 0;  // free games awarded in the round, 0 in the base game;
+                             // games with a mere free-games flag read "above 0"
+    int bonusSymbol = -1;    // a symbol that pays anywhere in these free games, or -1
+    bool withPirates = false;  // a pirate list is given (it stands for free games)
+    std::array<int, 4> pirates{-1, -1, -1, -1};  // row of the pirate on reels 1..4, or -1
+
+    bool isFree() const { return freeGamesTotal > 0 || withPirates; }
+};
+
+// A line's result: pay in multiples of the bet per line, the paying symbol and
+// how many symbols from the left it counts (of no use when pay is 0).
+struct LineWin {
+    int pay = 0;
+    int symbol = 0;
+    int count = 0;
+    bool operator==(const LineWin&) const = default;
+};
+
+// Chests opened on one screen, at most nine around each of five searchers.
+struct ChestList {
+    static constexpr int capacity = 45;
+    std::array<ChestEntry, capacity> entries{};
+    int size = 0;
+
+    void clear() { size = 0; }
+    void push(const ChestEntry& entry) { entries[size++] = entry; }
+    int multiplierSum() const;
+};
+
+// How one reel is drawn: indexes 0..lastIndex of the flat distribution, never
+// a symbol of the excluded set, and (when guardRow >= 0) the whole column
+// drawn again while the symbol at guardRow is in guardedSymbols.
+struct ReelDraw {
+    int lastIndex = 0;
+    SymbolMask excluded = 0;
+    int guardRow = -1;
+    SymbolMask guardedSymbols = 0;
+};
+using ScreenDraw = std::array<ReelDraw, reelCount>;
+
+// The decision of one spin, as stored in the state and what the page and the
+// simulator need besides.
+struct SpinOutcome {
+    Screen slots{};
+    int screenWin = 0;   // getWin of the screen, multiples of the bet per line
+    int chestWin = 0;    // credits the chests pay
+    int win = 0;         // credits this spin adds to paid
+    int candidates = 0;  // screens drawn against the bank
+    bool nullSpin = false;  // forced to a null screen by the null-spin chance
+    bool refused = false;   // every candidate exceeded the bank
+    bool awarded = false;   // free games were awarded or added
+    std::array<std::string_view, reelCount> stopScrollingSounds{};  // empty: the ordinary stop
+};
+
+}  // namespace qs

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "slots/engine/math/slot_math.h"
+
+namespace qs {
+
+// Game id 69: Ondavira's math with its own presentation tables and a stake that
+// raises the bank by a fixed 0.95.
+const SlotTables& regaluneTables();
+const SlotMath& regaluneMath();
+
+}  // namespace qs
