@@ -1,0 +1,170 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/terminal.h"
+#include "runtime/container.h"
+#include "runtime/event_loop.h"
+#include "runtime/movie_clip.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+
+namespace qs {
+
+class AssetCatalogue;
+class AudioDevice;
+class HttpClient;
+class InputInterface;
+class IntervalsHolder;
+class PageLoader;
+class PageRegistry;
+class SoundManager;
+class SyncTimer;
+
+// What the client needs from the platform; all of it outlives the client.
+struct ClientPlatform {
+    Stage& stage;                // the client's frame goes on it; its loop runs every timer
+    AssetCatalogue& catalogue;   // artwork and sounds by name
+    AudioDevice& audio;          // for the SoundManager
+    HttpClient& http;            // for the server clock
+    const PageRegistry& pages;   // the page of each routing step
+    std::string timeEndpoint;    // "host:port" of the time service
+    Terminal::NullScreenFunction nullScreen;  // each game's screen before its first spin
+};
+
+// The frame of the whole game: a 4:3 screen between two columns of five panel
+// buttons, one page on show inside the screen, and the objects every page
+// shares. Made once by start-up; lives as long as the program.
+//
+// Pages reach everything through it: the account (terminal()), the control
+// panel (inputInterface()), named timers (intervalsHolder()), sounds
+// (soundManager()), the server clock (syncTimer()), artwork (catalogue()), and
+// the routing operations to move to another page. All of it runs on the event
+// thread.
+class GameClient {
+public:
+    using SaveFunction = std::function<void(const std::string& record)>;
+    using BuyFunction = std::function<void(const std::string& productId)>;
+    using Hook = std::function<void()>;
+
+    static constexpr double screenAspectRatio = 0.75;          // height / width
+    static constexpr std::int64_t hideMessageTimeoutDelay = 3000;  // ms
+    static constexpr int gamesNum = 6;
+    static constexpr std::array<int, 6> gamesIds{1, 13, 18, 14, 17, 69};
+    static constexpr int buttonsCount = 10;
+    static constexpr std::int64_t buttonHoldTime = 2000;  // ms
+    static constexpr double buttonSpacing = 96;           // design units between button tops
+
+    // Builds the frame for the display (landscape pixels), the account from
+    // the record (none on a first start), and opens the lobby.
+    GameClient(ClientPlatform platform, int displayWidth, int displayHeight,
+               const std::optional<std::string>& record, SaveFunction save,
+               std::vector<std::string> purchaseIDs, BuyFunction buy, double bonusInterval);
+    GameClient(const GameClient&) = delete;
+    GameClient& operator=(const GameClient&) = delete;
+    ~GameClient();
+
+    // The frame's display object; start-up puts it on the stage.
+    const ContainerPtr& display() const { return frame; }
+
+    // Routing: each unloads the page on show (timers, mask, blockings, sounds
+    // and hooks reset) and opens a fresh page. Call them from a page's input
+    // listener or timer, never from a page constructor.
+    void initGame(int id);  // an id without a page of its own opens game 1
+    void initGameSelector();
+    void initGambleBonus(int win, int fromPage = 0);  // win in credits
+    void initCardsBonus();
+
+    // Shows a text for 3000 ms (a new one restarts the time); "" hides the box.
+    void showMessage(const std::string& text);
+    // Adds a notification bonus of `chips` credits; 0 or less does nothing.
+    void showNotificationResult(int chips);
+    // Buys the product at `index` of the product-id list (0..7 packs, 8..10 tickets).
+    void initPurchase(int index);
+    // Applies a store answer: "" is success, anything else is shown as is.
+    void finishPurchase(const std::string& message, const std::string& productId);
+
+    // Display hooks of the page on show: whoever changes what they show calls
+    // them. Each is a no-op until a page installs it and again after every
+    // page change; a page may assign them in its constructor.
+    Hook showCredits;
+    Hook showCurrency;
+    Hook showDenomination;
+    Hook updateCardsBonus;
+
+    // True until the lobby has been shown once in this run; the lobby clears it.
+    bool gameFirstStart = true;
+
+    Terminal& terminal() { return *account; }
+    InputInterface& inputInterface() { return *input; }
+    IntervalsHolder& intervalsHolder() { return *intervals; }
+    PageLoader& pageLoader() { return *loader; }
+    SyncTimer& syncTimer() { return *clock; }
+    SoundManager& soundManager() { return *sounds; }
+    AssetCatalogue& catalogue() { return platform.catalogue; }
+    Stage& stage() { return platform.stage; }
+    EventLoop& eventLoop() { return platform.stage.loop(); }
+
+    const std::vector<std::string>& purchaseIDs() const { return productIds; }
+    // Credits of each credit pack by product id (positions 0..7 of the list).
+    const std::map<std::string, int>& purchaseCredits() const { return packCredits; }
+
+    // The message box as the player sees it.
+    bool isMessageShown() const;
+    std::string messageText() const;
+
+    // Lays the frame out for a display size (also run on every stage resize).
+    void recalculateSizes(int displayWidth, int displayHeight);
+    // The screen rectangle in the frame's design units, after the last layout.
+    RectF screenRect() const { return screen; }
+
+private:
+    void buildFrame();
+    void createButtons();
+    void placeColumns();
+    void hideMessage();
+    void callHook(const Hook& hook) const;
+    void resetHooks();
+    void addTicket(int ticketIndex, int& count, const char* message);
+    void addCreditPack(int credits);
+    template <class MakePage>
+    void route(bool slotPage, MakePage makePage);
+
+    ClientPlatform platform;
+    std::vector<std::string> productIds;
+    std::map<std::string, int> packCredits;
+    BuyFunction buyProduct;
+
+    ContainerPtr frame;
+    DisplayObject* leftBackground = nullptr;
+    DisplayObject* rightBackground = nullptr;
+    Container* leftColumn = nullptr;
+    Container* rightColumn = nullptr;
+    Container* screenClip = nullptr;
+    Container* pageFrame = nullptr;
+    Container* messageBox = nullptr;
+    TextField* messageField = nullptr;
+    RectF screen;
+    double columnWidthLeft = 0;
+    double columnWidthRight = 0;
+    TimerId hideMessageTimer = 0;
+    Stage::ListenerId resizeListener = 0;
+    Stage::ListenerId activateListener = 0;
+
+    std::unique_ptr<IntervalsHolder> intervals;
+    std::vector<std::shared_ptr<MovieClip>> buttons;
+    std::unique_ptr<InputInterface> input;
+    std::unique_ptr<Terminal> account;
+    std::unique_ptr<SoundManager> sounds;
+    std::unique_ptr<SyncTimer> clock;
+    std::unique_ptr<PageLoader> loader;
+};
+
+}  // namespace qs

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "account/slot_game_properties.h"
+#include "runtime/movie_clip.h"
+
+namespace qs {
+
+class GameClient;
+
+// One page of the game: the lobby, a slot game, the cards bonus or the gamble
+// page. A page is a clip drawn in the page frame's own 800x600 design units;
+// the client scales the frame into the screen rectangle, so a page never
+// looks at the display size.
+//
+// Lifetime: a page is made by its factory (see page_registry.h) on every
+// visit and discarded at the next routing step. Its constructor installs the
+// page's input listener, enable mask and client hooks; it must not route to
+// another page from the constructor. Everything the page installed on the
+// client (hooks, listener, mask, blockings, named timers, sounds, the clock's
+// tick) is reset by the client when the page is unloaded, so a page needs no
+// clean-up of its own for those. A page must not keep timers of its own on
+// the event loop: it uses the client's IntervalsHolder, which is cleared.
+class Page : public MovieClip {
+public:
+    static constexpr double designWidth = 800;   // design units
+    static constexpr double designHeight = 600;  // design units
+
+    explicit Page(GameClient& client, int frames = 1) : MovieClip(frames), owner(client) {}
+
+    GameClient& client() const { return owner; }
+
+    // The page's status: -1 busy, 0 and up its waiting states. Written to the
+    // script driver's dump.
+    virtual int status() const = 0;
+
+    // Test aid of the script driver's `force` command (headless runs only):
+    // the next screen this page decides is `screen`, bypassing the payout
+    // control. Returns false when the page decides no screens (lobby, bonus
+    // pages), which the driver reports as a script error.
+    virtual bool forceNextScreen(const Screen& screen) {
+        static_cast<void>(screen);
+        return false;
+    }
+
+private:
+    GameClient& owner;
+};
+
+using PagePtr = std::shared_ptr<Page>;
+
+}  // namespace qs
