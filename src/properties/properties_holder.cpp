@@ -1,14 +1,22 @@
 #include "properties/properties_holder.h"
 
-#include <iostream>
 #include <utility>
 
 namespace qs {
 
 PropertiesHolder::PropertiesHolder(const std::filesystem::path& storageDirectory, Executor postToEventThread)
-    : path(std::filesystem::absolute(storageDirectory / "properties.db")), post(std::move(postToEventThread)) {
-    worker = std::thread([this] { work(); });
-}
+    : path(std::filesystem::absolute(storageDirectory / "properties.db")),
+      executor(std::move(postToEventThread)),
+      worker(
+          path,
+          [this](std::optional<std::string> failure) {
+              post(side, [this, failure = std::move(failure)](EventSide& target) {
+                  onOpened(target, worker, failure);
+              });
+          },
+          [this](PropertiesEvent event) {
+              post(side, [event = std::move(event)](EventSide& target) { target.listeners.dispatch(event); });
+          }) {}
 
 PropertiesHolder::~PropertiesHolder() { finish(); }
 
@@ -19,94 +27,77 @@ void PropertiesHolder::setValue(const std::string& name, const std::string& valu
 }
 
 int PropertiesHolder::addEventListener(PropertiesEvent::Kind kind, Listener listener) {
-    return listeners->add(kind, std::move(listener));
+    return side->listeners.add(kind, std::move(listener));
 }
 
-void PropertiesHolder::removeEventListener(int id) { listeners->remove(id); }
+void PropertiesHolder::removeEventListener(int id) { side->listeners.remove(id); }
 
 void PropertiesHolder::request(Request next) {
-    std::unique_lock lock(mutex);
-    if (stopping) {
-        lock.unlock();
-        deliver({PropertiesEvent::ERROR, std::move(next.data), "The store of " + path.string() + " is closed"});
+    switch (side->state) {
+    case State::NotOpen:
+        side->state = State::Opening;
+        worker.open();
+        wait(std::move(next));
+        break;
+    case State::Opening: wait(std::move(next)); break;
+    case State::Ready: worker.submit(std::move(next)); break;
+    case State::Failed: refuse(std::move(next.data), side->failure); break;
+    case State::Closed: refuse(std::move(next.data), "The store of " + path.string() + " is closed"); break;
+    }
+}
+
+void PropertiesHolder::wait(Request next) {
+    // A request replaces the one just before it when both are of the same
+    // kind and name: only the latest value matters and it gets one answer.
+    // Anything else waits and is served in order, so no write of another name
+    // is lost and no read is overtaken.
+    std::vector<Request>& waiting = side->waiting;
+    if (!waiting.empty() && waiting.back().kind == next.kind && waiting.back().data.name == next.data.name) {
+        waiting.back() = std::move(next);
+    } else {
+        waiting.push_back(std::move(next));
+    }
+}
+
+void PropertiesHolder::refuse(PropertiesData data, std::string reason) {
+    PropertiesEvent event{PropertiesEvent::ERROR, std::move(data), std::move(reason)};
+    post(side, [event = std::move(event)](EventSide& target) { target.listeners.dispatch(event); });
+}
+
+void PropertiesHolder::onOpened(EventSide& side, PropertiesWorker& worker, std::optional<std::string> failure) {
+    if (side.state != State::Opening) {
+        return;  // finished meanwhile: the worker served the waiting requests itself
+    }
+    std::vector<Request> waiting = std::exchange(side.waiting, {});
+    if (failure) {
+        side.state = State::Failed;
+        side.failure = *failure;
+        for (Request& request : waiting) {
+            side.listeners.dispatch({PropertiesEvent::ERROR, std::move(request.data), *failure});
+        }
         return;
     }
-    // While the file is being opened a request replaces the one just before
-    // it when both are of the same kind and name: only the latest value
-    // matters and it gets one answer. Anything else waits and is served in
-    // order, so no write of another name is lost and no read is overtaken.
-    if (!opened && !queue.empty() && queue.back().kind == next.kind && queue.back().data.name == next.data.name) {
-        queue.back() = std::move(next);
-        return;
+    side.state = State::Ready;
+    for (Request& request : waiting) {
+        worker.submit(std::move(request));
     }
-    queue.push_back(std::move(next));
-    wake.notify_one();
 }
 
 void PropertiesHolder::finish() {
-    {
-        const std::lock_guard lock(mutex);
-        stopping = true;
+    if (side->state == State::Closed) {
+        return;
     }
-    wake.notify_one();
-    if (worker.joinable()) {
-        worker.join();
+    for (Request& request : std::exchange(side->waiting, {})) {
+        worker.submit(std::move(request));
     }
+    side->state = State::Closed;
+    worker.finish();
 }
 
-void PropertiesHolder::work() {
-    std::unique_lock lock(mutex);
-    for (;;) {
-        wake.wait(lock, [this] { return stopping || !queue.empty(); });
-        if (queue.empty()) {
-            return;
-        }
-        if (!opened) {
-            lock.unlock();
-            openDatabase();
-            lock.lock();
-            opened = true;
-        }
-        const Request next = std::move(queue.front());
-        queue.pop_front();
-        lock.unlock();
-        deliver(serve(next));
-        lock.lock();
-    }
-}
-
-void PropertiesHolder::openDatabase() {
-    std::cerr << path.string() << std::endl;
-    openFailure = database.open(path);
-    if (!openFailure) {
-        std::cerr << "Database is opened" << std::endl;
-    }
-}
-
-PropertiesEvent PropertiesHolder::serve(const Request& next) {
-    if (openFailure) {
-        return {PropertiesEvent::ERROR, next.data, *openFailure};
-    }
-    const PropertiesDatabase::Answer answer = next.kind == PropertiesEvent::READ_RESULT
-                                                  ? database.read(next.data.name)
-                                                  : database.write(next.data.name, *next.data.value);
-    if (!answer.error.empty()) {
-        return {PropertiesEvent::ERROR, next.data, answer.error};
-    }
-    PropertiesData data = next.data;
-    if (next.kind == PropertiesEvent::READ_RESULT) {
-        data.value = answer.value;
-    }
-    return {next.kind, std::move(data), {}};
-}
-
-void PropertiesHolder::deliver(PropertiesEvent event) {
-    if (event.kind == PropertiesEvent::ERROR) {
-        std::cerr << event.error << std::endl;
-    }
-    post([weakListeners = std::weak_ptr(listeners), event = std::move(event)] {
-        if (const auto alive = weakListeners.lock()) {
-            alive->dispatch(event);
+void PropertiesHolder::post(std::weak_ptr<EventSide> target, std::function<void(EventSide&)> task) {
+    executor([target = std::move(target), task = std::move(task)] {
+        if (const std::shared_ptr<EventSide> alive = target.lock()) {
+            task(*alive);
         }
     });
 }

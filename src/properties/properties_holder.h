@@ -1,27 +1,24 @@
 #pragma once
 
-#include "properties/properties_database.h"
 #include "properties/properties_event.h"
 #include "properties/properties_listeners.h"
+#include "properties/properties_worker.h"
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
+#include <vector>
 
 namespace qs {
 
 // The key/value store of the application: text values under text names in
-// "properties.db" in the storage directory. Requests return at once; one
-// worker thread does the SQLite work and every outcome is handed, in the
-// order the requests were made, to the executor, which runs it on the event
-// thread (the event loop's post). The file is opened on the first request.
-// Every public operation is for the event thread.
+// "properties.db" in the storage directory. Requests return at once; a worker
+// thread does the SQLite work and every outcome is handed, in the order the
+// requests were made, to the executor, which runs it on the event thread (the
+// event loop's post). The file is opened on the first request; the store is
+// ready once the opening's outcome reached the event thread. Every public
+// operation is for the event thread.
 class PropertiesHolder {
 public:
     using Executor = std::function<void(std::function<void()>)>;
@@ -48,35 +45,32 @@ public:
     // are answered with an ERROR. The destructor calls it.
     void finish();
 
+    bool isInit() const { return side->state == State::Ready; }
     const std::filesystem::path& databasePath() const { return path; }
 
 private:
-    struct Request {
-        PropertiesEvent::Kind kind;  // READ_RESULT or WRITE_RESULT
-        PropertiesData data;
+    using Request = PropertiesWorker::Request;
+    enum class State { NotOpen, Opening, Ready, Failed, Closed };
+
+    // What the event thread keeps; shared with the tasks handed to the
+    // executor, which may run after the store is gone.
+    struct EventSide {
+        PropertiesListeners listeners;
+        State state = State::NotOpen;
+        std::vector<Request> waiting;  // requests made while opening
+        std::string failure;           // why the file cannot be used
     };
 
     void request(Request next);
-    void work();
-    void openDatabase();
-    PropertiesEvent serve(const Request& next);
-    void deliver(PropertiesEvent event);
+    void wait(Request next);
+    void refuse(PropertiesData data, std::string reason);
+    static void onOpened(EventSide& side, PropertiesWorker& worker, std::optional<std::string> failure);
+    void post(std::weak_ptr<EventSide> target, std::function<void(EventSide&)> task);
 
     const std::filesystem::path path;
-    const Executor post;
-    // Shared with the tasks handed to the executor, which may outlive the store.
-    const std::shared_ptr<PropertiesListeners> listeners = std::make_shared<PropertiesListeners>();
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Request> queue;  // not yet served
-    bool opened = false;        // the opening was tried (worker sets it)
-    bool stopping = false;
-
-    // Worker only.
-    PropertiesDatabase database;
-    std::optional<std::string> openFailure;  // why the file cannot be used
-    std::thread worker;
+    const Executor executor;
+    const std::shared_ptr<EventSide> side = std::make_shared<EventSide>();
+    PropertiesWorker worker;
 };
 
 }  // namespace qs

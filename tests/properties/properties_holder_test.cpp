@@ -82,6 +82,7 @@ TEST_F(PropertiesHolderTest, FirstReadCreatesTheTableAndFindsNothing) {
     EXPECT_EQ(events[0].kind, PropertiesEvent::READ_RESULT);
     EXPECT_EQ(events[0].data.name, "terminal_data");
     EXPECT_EQ(events[0].data.value, std::nullopt);
+    EXPECT_TRUE(store->isInit());
     EXPECT_EQ(store->databasePath(), std::filesystem::absolute(databaseFile()));
     EXPECT_EQ(tableColumns(databaseFile()), (std::vector<std::string>{"name TEXT 1", "value TEXT 0"}));
 }
@@ -239,10 +240,14 @@ TEST_P(DamagedFileTest, IsReportedAndLeftUnchanged) {
         const auto store = openStore();
         store->getValue("key1");
         store->setValue("terminal_data", "1#1");
+        waitForEvents(2);
+        store->getValue("key2");
+        waitForEvents(3);
         store->finish();
         tasks.runAll();
+        EXPECT_FALSE(store->isInit());
     }
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 3u);
     for (const PropertiesEvent& event : events) {
         EXPECT_EQ(event.kind, PropertiesEvent::ERROR);
         EXPECT_NE(event.error.find(std::filesystem::absolute(databaseFile()).string()), std::string::npos)
