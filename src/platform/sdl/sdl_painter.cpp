@@ -143,6 +143,8 @@ CachedTexture SdlPainter::makeTexture(SDL_Surface* surface) {
     entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        // Pictures shown unevenly scaled are stretched on one axis: smoothly.
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
         entry.width = surface->w;
         entry.height = surface->h;
     }
