@@ -1,0 +1,100 @@
+#include "platform/sdl/mixer_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/audio_test_support.h"
+#include "platform/headless/headless_audio.h"
+#include "runtime/clock.h"
+
+namespace qs {
+namespace {
+
+// Real mixer on SDL's dummy audio driver (set by ctest), which consumes
+// samples in real time without a sound card.
+class MixerAudioTest : public ::testing::Test {
+protected:
+    RealClock clock;
+    EventLoop loop{clock};
+    std::unique_ptr<MixerAudio> audio;
+
+    void SetUp() override {
+        std::string error;
+        audio = MixerAudio::open(loop, error);
+        if (!audio) {
+            GTEST_SKIP() << "no audio device (run with SDL_AUDIODRIVER=dummy): " << error;
+        }
+    }
+
+    // Serves the loop until `done` or a generous wall-time limit.
+    template <class Predicate>
+    bool serveUntil(Predicate done, std::int64_t limitMs = 5000) {
+        const std::int64_t end = clock.nowMs() + limitMs;
+        while (!done() && clock.nowMs() < end) {
+            loop.runDue();
+            loop.waitForPosted(5);
+        }
+        return done();
+    }
+};
+
+TEST_F(MixerAudioTest, PlaysAndCompletesOnTheEventThread) {
+    const auto eventThread = std::this_thread::get_id();
+    bool completed = false;
+    bool onEventThread = false;
+    const std::int64_t started = clock.nowMs();
+    const ChannelId channel = audio->play(test::toneOf(60), 0, 2, [&] {
+        completed = true;
+        onEventThread = std::this_thread::get_id() == eventThread;
+    });
+    EXPECT_TRUE(audio->isPlaying(channel));
+    ASSERT_TRUE(serveUntil([&] { return completed; }));
+    EXPECT_TRUE(onEventThread);
+    EXPECT_GE(clock.nowMs() - started, 100);  // both repetitions, less some mixer buffering
+    EXPECT_FALSE(audio->isPlaying(channel));
+}
+
+TEST_F(MixerAudioTest, StartsFromAPositionAndThenRepeatsFromTheStart) {
+    bool completed = false;
+    const ChannelId channel = audio->play(test::toneOf(200), 150, 2, [&] { completed = true; });
+    EXPECT_GE(audio->positionMs(channel), 150);
+    ASSERT_TRUE(serveUntil([&] { return completed; }));
+}
+
+TEST_F(MixerAudioTest, AStoppedChannelReportsNoCompletion) {
+    int completions = 0;
+    const ChannelId stopped = audio->play(test::toneOf(2000), 0, 1, [&] { ++completions; });
+    bool otherDone = false;
+    audio->play(test::toneOf(50), 0, 1, [&] { otherDone = true; });
+    audio->stop(stopped);
+    EXPECT_FALSE(audio->isPlaying(stopped));
+    ASSERT_TRUE(serveUntil([&] { return otherDone; }));
+    loop.drainPosted();
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(MixerAudioTest, EmptySoundsAndManyAtOnceStillComplete) {
+    int completions = 0;
+    const int count = MixerAudio::initialChannels + 8;  // more than the mixer starts with
+    for (int i = 0; i < count; ++i) {
+        audio->play(test::toneOf(i == 0 ? 0 : 40), 0, 1, [&] { ++completions; });
+    }
+    ASSERT_TRUE(serveUntil([&] { return completions == count; }));
+}
+
+TEST(OpenAudioTest, FallsBackToSilentAudioThatKeepsTimeWhenTheMixerCannotOpen) {
+    ManualClock clock;
+    EventLoop loop{clock};
+    std::string error;
+    auto first = MixerAudio::open(loop, error);  // whether or not a device exists
+    auto device = openAudio(loop);               // the mixer is taken (or absent) now
+    ASSERT_NE(dynamic_cast<HeadlessAudio*>(device.get()), nullptr);
+    bool completed = false;
+    device->play(test::toneOf(100), 0, 1, [&] { completed = true; });
+    loop.advance(100);
+    EXPECT_TRUE(completed);
+}
+
+}  // namespace
+}  // namespace qs
