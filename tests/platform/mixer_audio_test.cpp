@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "platform/audio_test_support.h"
@@ -11,8 +12,8 @@
 namespace qs {
 namespace {
 
-// Real mixer on SDL's dummy audio driver (set by ctest), which consumes
-// samples in real time without a sound card.
+// Real mixer on SDL's dummy audio driver, which consumes samples in real
+// time without a sound card.
 class MixerAudioTest : public ::testing::Test {
 protected:
     RealClock clock;
@@ -20,6 +21,7 @@ protected:
     std::unique_ptr<MixerAudio> audio;
 
     void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);  // a driver chosen from outside wins
         std::string error;
         audio = MixerAudio::open(loop, error);
         if (!audio) {
