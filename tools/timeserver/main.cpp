@@ -1,0 +1,114 @@
+// timeserver: the game's time endpoint. Answers GET "/" with the current UTC
+// time in whole seconds as plain text; --offset shifts it to try a clock that
+// runs ahead or behind.
+
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <httplib.h>
+
+namespace {
+
+struct Options {
+    int port = 8080;
+    std::string bind = "127.0.0.1";
+    long long offsetSeconds = 0;
+    bool help = false;
+};
+
+const char* const usage =
+    "usage: timeserver [--port P] [--bind ADDRESS] [--offset S]\n"
+    "  --port P        TCP port to listen on (default 8080; 0 picks a free one)\n"
+    "  --bind ADDRESS  address to listen on (default 127.0.0.1)\n"
+    "  --offset S      seconds added to the time answered (may be negative)\n"
+    "  --help          show this text\n"
+    "GET / answers the current UTC time in whole seconds as text/plain.\n";
+
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// Returns the options, or an error text for the first bad argument.
+std::optional<std::string> parseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (flag != "--port" && flag != "--bind" && flag != "--offset") {
+            return "unknown option " + std::string(flag);
+        }
+        if (i + 1 >= argc) return std::string(flag) + " needs a value";
+        std::string_view value = argv[++i];
+        if (flag == "--bind") {
+            options.bind = value;
+        } else if (flag == "--port") {
+            auto port = parseNumber<int>(value);
+            if (!port || *port < 0 || *port > 65535) return "bad port " + std::string(value);
+            options.port = *port;
+        } else {
+            auto offset = parseNumber<long long>(value);
+            if (!offset) return "bad offset " + std::string(value);
+            options.offsetSeconds = *offset;
+        }
+    }
+    return std::nullopt;
+}
+
+long long utcSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+httplib::Server* runningServer = nullptr;
+
+void stopOnSignal(int) {
+    if (runningServer) runningServer->stop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (auto error = parseOptions(argc, argv, options)) {
+        std::cerr << "timeserver: " << *error << "\n" << usage;
+        return 2;
+    }
+    if (options.help) {
+        std::cout << usage;
+        return 0;
+    }
+
+    httplib::Server server;
+    server.Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Cache-Control", "no-store");
+        response.set_content(std::to_string(utcSeconds() + options.offsetSeconds), "text/plain");
+    });
+
+    int port = options.port;
+    if (port == 0) {
+        port = server.bind_to_any_port(options.bind);
+    } else if (!server.bind_to_port(options.bind, port)) {
+        port = -1;
+    }
+    if (port < 0) {
+        std::cerr << "timeserver: cannot listen on " << options.bind << ":" << options.port << "\n";
+        return 1;
+    }
+    runningServer = &server;
+    std::signal(SIGINT, stopOnSignal);
+    std::signal(SIGTERM, stopOnSignal);
+    std::cout << "timeserver listening on " << options.bind << ":" << port << std::endl;
+    return server.listen_after_bind() ? 0 : 1;
+}
