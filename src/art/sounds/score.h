@@ -1,0 +1,24 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "art/sounds/sound_recipe.h"
+
+namespace qs {
+
+// Small builders that keep the recipe tables readable.
+namespace score {
+
+// One note per pitch, stepMs apart.
+std::vector<Note> melody(Voice voice, float atMs, float stepMs, std::initializer_list<float> pitches,
+                         float lengthMs, float gain, float pan = 0);
+
+// All pitches at once, spread across the stereo field by up to `spread`.
+std::vector<Note> chord(Voice voice, float atMs, std::initializer_list<float> pitches, float lengthMs,
+                        float gain, float spread = 0.5f);
+
+std::vector<Note> join(std::initializer_list<std::vector<Note>> parts);
+
+}  // namespace score
+}  // namespace qs

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "art/sounds/sound_recipe.h"
+
+namespace qs {
+
+// Recipe tables, one per group of sounds. A game's tables name its sounds by
+// stem; each recipe here is the asset "Sound" + stem, and a one-shot win sound
+// is exactly as long as the game's timing table says it lasts.
+std::vector<SoundRecipe> sharedSoundRecipes();
+std::vector<SoundRecipe> ondaviraSoundRecipes();
+
+// Every table above, in one list.
+std::vector<SoundRecipe> allSoundRecipes();
+
+}  // namespace qs
