@@ -1,0 +1,68 @@
+#pragma once
+
+#include "slots/engine/math/slot_math.h"
+
+#include <array>
+
+namespace qs {
+
+// Game id 17: a ship on the first reel and an island on the last award free
+// games; in them every ship sends out a pirate who moves one reel right per
+// free game, stands in for the wild and opens the chests around him, until a
+// shark eats him or he leaves the reels.
+class PirranoMath : public TypedSlotMath<PirranoProperties> {
+public:
+    static constexpr int chest = 6;
+    static constexpr int wild = 8;
+    static constexpr int scatter = 9;
+    static constexpr int bonus = 10;  // the ship on reel 0, the island on reel 4
+    static constexpr int shark = 11;
+
+    PirranoMath();
+
+    // The chest multipliers' flat distribution: each index into the multiplier
+    // table repeated by its weight.
+    const std::vector<int>& chestDistribution() const { return chestIndexes; }
+    int drawChestMultiplier(RandomSource& random, bool plain) const;
+
+    int openChests(const Screen& screen, const SpinContext& context, RandomSource& random, bool plain,
+                   ChestList& out) const override;
+    SpinContext spinContext(const SlotGameProperties& state) const override;
+    void endFreeGames(SlotGameProperties& state) const override;
+
+    // The pirates of the next free game, from the screen still shown.
+    static std::array<int, 4> movePirates(const std::array<int, 4>& pirates, const Screen& shown);
+
+protected:
+    ReelDraw reelDraw(int reel, const SpinContext& context) const override;
+    bool substituteWilds(const Screen& screen, const SpinContext& context, Screen& out) const override;
+    void beforeCandidates(SlotGameProperties& state) const override;
+    void storeChests(SlotGameProperties& state, const ChestList& chests) const override;
+
+private:
+    std::vector<int> chestIndexes;
+};
+
+const SlotTables& pirranoTables();
+const PirranoMath& pirranoMath();
+
+// The game's own values beside its slot tables.
+struct PirranoTables {
+    int leftBonusDistibution = 2;     // extra ship entries, reel 0 always
+    int addLeftBonusDistibution = 5;  // more on reel 0 in free games
+    int addRightBonusDistibution = 2;  // island entries on reel 4 in free games
+    std::array<int, 15> chestMulties{2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30, 40, 50};
+    std::array<int, 15> chestWeights{7, 7, 7, 5, 5, 5, 3, 3, 3, 2, 2, 2, 1, 1, 1};
+    int pirateSoundIndex = 10;  // "bonus" and "pirate" entries
+    int sharkSoundIndex = 11;
+    int chestWinTimeout = 2000;  // ms an opened chest shows its win
+    int boatMovingLastFrame = 65;
+    // Swimming frames by direction (row offset + 1) * 3 + reel offset + 1; -1 on the pirate's own cell.
+    std::array<int, 9> pirateSwimsToChestFirstFrame{66, 142, 218, 294, -1, 370, 446, 522, 598};
+    std::array<int, 9> pirateSwimsToChestLastFrame{103, 179, 255, 331, -1, 407, 483, 559, 635};
+    std::array<int, 9> pirateSwimsToBoatFirstFrame{104, 180, 256, 332, -1, 408, 484, 560, 636};
+    std::array<int, 9> pirateSwimsToBoatLastFrame{141, 217, 293, 369, -1, 445, 521, 597, 673};
+};
+inline const PirranoTables pirranoExtras{};
+
+}  // namespace qs

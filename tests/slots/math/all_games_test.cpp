@@ -1,0 +1,166 @@
+#include "slots/games/registry/math/slot_games.h"
+
+#include "slots/engine/math/slot_round.h"
+#include "slots/math/screen_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace qs {
+namespace {
+
+struct GameCase {
+    int gameId;
+    std::size_t distributionSize;
+};
+
+class AllGamesTest : public testing::TestWithParam<GameCase> {
+protected:
+    const SlotMath& math() const { return *findSlotMath(GetParam().gameId); }
+};
+
+std::string gameName(const testing::TestParamInfo<GameCase>& info) {
+    return findSlotMath(info.param.gameId)->tables().gameWord;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, AllGamesTest,
+                         testing::Values(GameCase{1, 355}, GameCase{69, 355}, GameCase{18, 247},
+                                         GameCase{17, 145}, GameCase{13, 128}, GameCase{14, 130}),
+                         gameName);
+
+TEST(SlotGamesTest, UnknownIdHasNoMath) {
+    EXPECT_EQ(findSlotMath(2), nullptr);
+    for (const int id : slotGameIds) {
+        ASSERT_NE(findSlotMath(id), nullptr);
+        EXPECT_EQ(findSlotMath(id)->tables().gameId, id);
+    }
+}
+
+TEST_P(AllGamesTest, DistributionHasTheGamesSize) {
+    EXPECT_EQ(math().slotsDistribution().size(), GetParam().distributionSize);
+    const SlotTables& tables = math().tables();
+    int weights = 0;
+    for (int symbol = 0; symbol < tables.symbolCount; ++symbol) {
+        weights += tables.distributionArray[symbol];
+    }
+    EXPECT_EQ(weights + tables.bonusSlotAdd, static_cast<int>(GetParam().distributionSize));
+}
+
+TEST_P(AllGamesTest, TablesAreConsistent) {
+    const SlotTables& tables = math().tables();
+    for (int symbol = 0; symbol < tables.symbolCount; ++symbol) {
+        for (const int index : tables.combsTimeoutIndexes[symbol]) {
+            EXPECT_LT(index, static_cast<int>(tables.combsSounds.size()));
+        }
+    }
+    EXPECT_EQ(tables.combsSounds.size(), tables.combsTimeouts.size());
+    for (const int ring : tables.ringIndexes) {
+        EXPECT_LT(ring, static_cast<int>(tables.combsSounds.size()));
+    }
+    EXPECT_EQ(tables.infoPagesClass.size(), 2U);
+    EXPECT_EQ(tables.infoPagesClass[0], tables.gameWord + "PayTable");
+    EXPECT_EQ(tables.slotClass, tables.gameWord + "Slot");
+}
+
+TEST_P(AllGamesTest, ColumnsNeverRepeatASymbol) {
+    RandomSource random(21);
+    for (int i = 0; i < 5000; ++i) {
+        SpinContext context;
+        context.freeGamesTotal = (i % 2) * math().tables().freeGames;
+        ASSERT_TRUE(test::columnsAreDistinct(math().getRandomSlots(context, random, i % 3 == 0)));
+    }
+}
+
+TEST_P(AllGamesTest, NegativeBankDrawsTheWholeCapThenANullScreen) {
+    auto state = math().newProperties();
+    PlainSlotAccount account(0, -0.5);
+    account.payoutPercentage = math().tables().nullSpinDivisor;  // no forced null spins
+    RandomSource random(22);
+    for (int i = 0; i < 5; ++i) {
+        const SpinOutcome outcome = math().getScrollingGameResult(*state, account, random);
+        EXPECT_TRUE(outcome.refused);
+        EXPECT_EQ(outcome.candidates, SlotMath::maxCandidates);
+        EXPECT_EQ(state->paid(), 0);
+        EXPECT_EQ(state->freeGames, 0);
+        EXPECT_EQ(math().getWin(state->slots, 9, math().spinContext(*state)), 0);
+        EXPECT_FALSE(math().awards(state->slots));
+    }
+}
+
+TEST_P(AllGamesTest, NullSpinRateMatchesTheDivisor) {
+    auto state = math().newProperties();
+    const PlainSlotAccount account(0, 1e15);
+    RandomSource random(23);
+    constexpr int spins = 100000;
+    int nullSpins = 0;
+    for (int i = 0; i < spins; ++i) {
+        nullSpins += math().getScrollingGameResult(*state, account, random).nullSpin ? 1 : 0;
+        math().endFreeGames(*state);
+    }
+    // About five standard deviations of a rate near 0.3 over 100000 spins.
+    const double expected = 1.0 - 95.0 / math().tables().nullSpinDivisor;
+    EXPECT_NEAR(static_cast<double>(nullSpins) / spins, expected, 0.0075);
+}
+
+TEST_P(AllGamesTest, RoundsTakeWhatTheSpinsPaidAndCloseTheFreeGames) {
+    auto state = math().newProperties();
+    PlainSlotAccount account(1000000000, 20000);
+    SlotRound round(math(), *state, account);
+    RandomSource random(24);
+    int awards = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int credits = account.credits();
+        const double bank = account.maxWin();
+        const RoundSummary summary = round.playRound(random);
+        ASSERT_EQ(summary.taken, summary.baseWin + summary.freeWin);
+        ASSERT_EQ(account.credits(), credits - 90 + summary.taken * 10);
+        ASSERT_NEAR(account.maxWin(), bank + math().bankRaise(90, 95) - summary.taken * 10, 1e-6);
+        ASSERT_GE(account.maxWin(), 0.0);  // the bank never pays more than it holds
+        ASSERT_EQ(state->freeGames, 0);
+        ASSERT_EQ(state->freeGame, 0);
+        awards += summary.awarded ? 1 : 0;
+    }
+    EXPECT_GT(awards, 0);
+}
+
+// Any change in what a game decides changes this hash.
+std::uint64_t hashOfSeededRounds(const SlotMath& math) {
+    auto state = math.newProperties();
+    PlainSlotAccount account(1000000000, 20000);
+    SlotRound round(math, *state, account);
+    RandomSource random(2024);
+    std::uint64_t hash = 1469598103934665603ULL;
+    const auto mix = [&hash](std::int64_t value) {
+        hash = (hash ^ static_cast<std::uint64_t>(value)) * 1099511628211ULL;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const SpinOutcome outcome = round.spin(random);
+        for (const int symbol : outcome.slots) {
+            mix(symbol);
+        }
+        mix(state->paid());
+        mix(state->freeGames);
+        if (round.freeGamesOver()) {
+            round.endFreeGames();
+        }
+        if (!round.freeGameDue() && state->paid() > 0) {
+            round.takeWin();
+        }
+    }
+    mix(static_cast<std::int64_t>(account.maxWin() * 2));
+    return hash;
+}
+
+TEST(SlotGamesTest, SeededRoundsDecideTheSameAsBefore) {
+    const std::pair<int, std::uint64_t> golden[] = {
+        {1, 10219956526299810439ULL},  {18, 16549021681873421528ULL}, {13, 11223531940597926729ULL},
+        {14, 15889380020522871160ULL}, {17, 10434619203302208104ULL}, {69, 10219956526299810439ULL},
+    };
+    for (const auto& [id, hash] : golden) {
+        EXPECT_EQ(hashOfSeededRounds(*findSlotMath(id)), hash) << "game " << id;
+    }
+}
+
+}  // namespace
+}  // namespace qs
