@@ -6,10 +6,12 @@
 #include <set>
 #include <string>
 
+#include "art/sounds/register_sounds.h"
 #include "art/sounds/sound_bank.h"
 #include "art/sounds/sound_effects.h"
 #include "art/sounds/sound_recipes.h"
 #include "art/sounds/sound_synth.h"
+#include "runtime/asset_catalogue.h"
 
 namespace qs {
 namespace {
@@ -117,6 +119,13 @@ TEST(SoundCatalogue, SynthesisIsDeterministic) {
         ASSERT_NE(recipe, recipes.end());
         EXPECT_EQ(synthesizeSound(*recipe)->samples, bank().find(name)->samples) << name;
     }
+}
+
+TEST(SoundCatalogue, RegistersEverySoundInTheAssetCatalogue) {
+    AssetCatalogue catalogue;
+    registerSounds(catalogue, 2);
+    EXPECT_EQ(catalogue.soundNames(), bank().names());
+    EXPECT_EQ(catalogue.sound("SoundRing1")->samples, bank().find("SoundRing1")->samples);
 }
 
 TEST(SoundBank, RefusesTwoRecipesOfOneName) {

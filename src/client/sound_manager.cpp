@@ -1,0 +1,145 @@
+#include "client/sound_manager.h"
+
+#include <vector>
+
+#include "client/log.h"
+#include "runtime/asset_catalogue.h"
+
+namespace qs {
+
+SoundManager::SoundManager(AudioDevice& device, const AssetCatalogue& assets) : audio(device), catalogue(assets) {}
+
+SoundManager::~SoundManager() = default;
+
+SoundDataPtr SoundManager::findSound(const std::string& soundClass) const {
+    try {
+        return catalogue.sound(soundClass);
+    } catch (const UnknownAssetError& error) {
+        Log::write(std::string("Sound not played: ") + error.what());
+        return nullptr;
+    }
+}
+
+SoundManager::Handle SoundManager::initBackgroundSound(const std::string& soundClass, std::int64_t startMs) {
+    SoundDataPtr sound = findSound(soundClass);
+    if (!sound) return 0;
+    Handle handle = ++lastBackgroundHandle;
+    backgroundSounds[handle] = std::make_unique<BackgroundSound>(audio, std::move(sound), startMs);
+    return handle;
+}
+
+void SoundManager::removeBackgroundSound(Handle handle) {
+    auto found = backgroundSounds.find(handle);
+    if (found == backgroundSounds.end()) return;
+    found->second->stop();
+    backgroundSounds.erase(found);
+}
+
+SoundManager::Handle SoundManager::initSimpleSound(const std::string& soundClass, std::int64_t startTime,
+                                                   CompleteHandler soundCompleteHandler) {
+    SoundDataPtr sound = findSound(soundClass);
+    if (!sound) return 0;
+    Handle handle = ++lastSimpleHandle;
+    CompleteHandler finish = [this, handle, soundCompleteHandler = std::move(soundCompleteHandler)] {
+        finishSimpleSound(handle, soundCompleteHandler);
+    };
+    OneShot& entry = simpleSounds[handle];
+    entry.finish = finish;
+    entry.sound = std::make_unique<SimpleSound>(audio, std::move(sound), startTime, finish);
+    return handle;
+}
+
+// The handler is the caller's, held by the entry about to be erased, so it is
+// copied first; it may start or remove sounds of its own.
+void SoundManager::finishSimpleSound(Handle handle, const CompleteHandler& soundCompleteHandler) {
+    auto found = simpleSounds.find(handle);
+    if (found == simpleSounds.end()) return;
+    CompleteHandler handler = soundCompleteHandler;
+    OneShot ending = std::move(found->second);
+    simpleSounds.erase(found);
+    ending.sound->stop();
+    if (handler) handler();
+}
+
+void SoundManager::removeSimpleSounds() {
+    std::vector<Handle> present;
+    for (const auto& [handle, entry] : simpleSounds) present.push_back(handle);
+    // Handlers may add and remove sounds while this runs: each handle is
+    // looked up afresh and those already gone are skipped.
+    for (Handle handle : present) {
+        auto found = simpleSounds.find(handle);
+        if (found == simpleSounds.end()) continue;
+        CompleteHandler finish = found->second.finish;
+        finish();
+    }
+}
+
+void SoundManager::removeBackgroundSounds() {
+    auto removed = std::move(backgroundSounds);
+    backgroundSounds.clear();
+    for (auto& [handle, sound] : removed) sound->stop();
+}
+
+void SoundManager::removeAllSounds() {
+    removeBackgroundSounds();
+    removeSimpleSounds();
+}
+
+void SoundManager::stopBackgroundSound(Handle handle) {
+    if (auto found = backgroundSounds.find(handle); found != backgroundSounds.end()) found->second->stop();
+}
+
+void SoundManager::stopSimpleSound(Handle handle) {
+    if (auto found = simpleSounds.find(handle); found != simpleSounds.end()) found->second.sound->stop();
+}
+
+void SoundManager::stopBackgroundSounds() {
+    for (auto& [handle, sound] : backgroundSounds) sound->stop();
+}
+
+void SoundManager::stopSimpleSounds() {
+    for (auto& [handle, entry] : simpleSounds) entry.sound->stop();
+}
+
+void SoundManager::stopAllSounds() {
+    stopBackgroundSounds();
+    stopSimpleSounds();
+}
+
+void SoundManager::playBackgroundSound(Handle handle, std::int64_t positionMs) {
+    if (auto found = backgroundSounds.find(handle); found != backgroundSounds.end()) found->second->play(positionMs);
+}
+
+void SoundManager::playSimpleSound(Handle handle, std::int64_t positionMs) {
+    if (auto found = simpleSounds.find(handle); found != simpleSounds.end()) found->second.sound->play(positionMs);
+}
+
+void SoundManager::playBackgroundSounds() {
+    for (auto& [handle, sound] : backgroundSounds) sound->play(-1);
+}
+
+void SoundManager::playSimpleSounds() {
+    for (auto& [handle, entry] : simpleSounds) entry.sound->play(-1);
+}
+
+void SoundManager::playAllSounds() {
+    playBackgroundSounds();
+    playSimpleSounds();
+}
+
+void SoundManager::setSoundOn(bool on) {
+    soundOn = on;
+    audio.setMuted(!on);
+}
+
+const BackgroundSound* SoundManager::backgroundSound(Handle handle) const {
+    auto found = backgroundSounds.find(handle);
+    return found == backgroundSounds.end() ? nullptr : found->second.get();
+}
+
+const SimpleSound* SoundManager::simpleSound(Handle handle) const {
+    auto found = simpleSounds.find(handle);
+    return found == simpleSounds.end() ? nullptr : found->second.sound.get();
+}
+
+}  // namespace qs
