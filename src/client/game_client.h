@@ -99,6 +99,10 @@ public:
     Hook showDenomination;
     Hook updateCardsBonus;
 
+    // The display hooks, the account's firstDepositChanged and the clock's
+    // onTick back to no-ops; the page loader does it on every page change.
+    void resetPageHooks();
+
     // True until the lobby has been shown once in this run; the lobby clears it.
     bool gameFirstStart = true;
 
@@ -131,7 +135,6 @@ private:
     void placeColumns();
     void hideMessage();
     void callHook(const Hook& hook) const;
-    void resetHooks();
     void addTicket(int ticketIndex, int& count, const char* message);
     void addCreditPack(int credits);
     template <class MakePage>

@@ -1,0 +1,302 @@
+#include "app/quillon_slots_android.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/notification_time.h"
+#include "client/log.h"
+#include "runtime/text_field.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int wednesday = 2;  // week day, 0 = Monday
+constexpr int friday = 4;
+
+}  // namespace
+
+const std::vector<std::string>& QuillonSlotsAndroid::productIDs() {
+    static const std::vector<std::string> ids{
+        "vrx1000chips",   "vrx2500chips",   "vrx5000chips",    "vrx10000chips",
+        "vrx20000chips",  "vrx50000chips",  "vrx100000chips",  "vrx200000chips",
+        "vrxbronzeticket", "vrxsilverticket", "vrxgoldenticket"};
+    return ids;
+}
+
+std::string QuillonSlotsAndroid::getDescriptionErrorId(int code) {
+    static const std::map<int, std::string> texts{
+        {9454, "Another purchase is already in progress"},
+        {4040, " Consumable not yet loaded in inventory"},
+        {8, "Item Not Owned"},
+        {7, "Item already owned. Try again later"},
+        {6, "General Error"},
+        {5, "Developer Error"},
+        {4, "Item not available"},
+        {3, "Billing service not available"},
+        {2, "Unknown Server Response"},
+        {-1001, "Remote exception during initialization"},
+        {-1002, "Bad response received"},
+        {-1003, "Purchase signature verification failed"},
+        {-1004, "Send intent failed"},
+        {-1005, "Purchase was canceled"},
+        {-1006, "Unknown purchase response"},
+        {-1007, "Missing Token"},
+        {-1008, "Unknown Error"},
+        {-1009, "Subscriptions Not Available"},
+        {-1010, "Invalid Consumption Attempt"},
+    };
+    auto found = texts.find(code);
+    return found == texts.end() ? "Undefined error" : found->second;
+}
+
+QuillonSlotsAndroid::QuillonSlotsAndroid(Services given) : services(std::move(given)) {}
+
+QuillonSlotsAndroid::~QuillonSlotsAndroid() {
+    if (errorListener != 0) {
+        services.properties.removeEventListener(errorListener);
+    }
+    if (services.notifications) {
+        services.notifications->onReceived = nullptr;
+        services.notifications->onOpened = nullptr;
+    }
+}
+
+void QuillonSlotsAndroid::start() {
+    if (auto* notifications = services.notifications) {
+        auto handler = [this](const nlohmann::json& payload) { onNotification(payload); };
+        notifications->onReceived = handler;
+        notifications->onOpened = handler;
+    }
+    errorListener = services.properties.addEventListener(
+        PropertiesEvent::ERROR, [this](const PropertiesEvent& event) { onStoreError(event); });
+    showSplash();
+    readMarker();
+    initAndroidBilling();
+}
+
+// Scaled to the display height and centred: a splash wider than the display
+// is cut equally on both sides.
+void QuillonSlotsAndroid::showSplash() {
+    auto& stage = services.stage;
+    int width = std::max(stage.width(), stage.height());
+    int height = std::min(stage.width(), stage.height());
+    preloader = services.catalogue.createAs<MovieClip>("ClientPreloader");
+    auto bounds = preloader->bounds();
+    double scale = height / bounds.height;
+    double newWidth = std::floor(height * bounds.width / bounds.height);
+    preloader->scaleX = preloader->scaleY = scale;
+    preloader->x = -std::floor((newWidth - width) / 2 + 0.5);
+    preloader->y = 0;
+    stage.addChild(preloader);
+    setSplashProgress(0.2);
+}
+
+void QuillonSlotsAndroid::setSplashProgress(double fraction) {
+    if (auto* fill = preloader ? preloader->find("progress_mc.fill_mc") : nullptr) {
+        fill->scaleX = fraction;
+    }
+}
+
+void QuillonSlotsAndroid::readOnce(std::string_view name,
+                                   std::function<void(const std::optional<std::string>&)> then) {
+    auto& store = services.properties;
+    auto id = std::make_shared<int>(0);
+    *id = store.addEventListener(
+        PropertiesEvent::READ_RESULT,
+        [&store, id, wanted = std::string(name), then = std::move(then)](const PropertiesEvent& event) {
+            if (event.data.name != wanted) {
+                return;
+            }
+            store.removeEventListener(*id);
+            then(event.data.value);
+        });
+    store.getValue(std::string(name));
+}
+
+void QuillonSlotsAndroid::readMarker() {
+    readOnce(NOTIFICATIONS_DATA_PROPERTY,
+             [this](const std::optional<std::string>& value) { onMarkerRead(value); });
+}
+
+void QuillonSlotsAndroid::onMarkerRead(const std::optional<std::string>& value) {
+    setSplashProgress(0.5);
+    auto marker = std::to_string(WEDNESDAY_NOTIFICATION_ID);
+    if (value == marker) {
+        readTerminalData();
+        return;
+    }
+    registerNotifications();
+    auto& store = services.properties;
+    auto id = std::make_shared<int>(0);
+    *id = store.addEventListener(PropertiesEvent::WRITE_RESULT, [this, &store, id](const PropertiesEvent& event) {
+        if (event.data.name != NOTIFICATIONS_DATA_PROPERTY) {
+            return;
+        }
+        store.removeEventListener(*id);
+        readTerminalData();
+    });
+    store.setValue(std::string(NOTIFICATIONS_DATA_PROPERTY), marker);
+}
+
+void QuillonSlotsAndroid::readTerminalData() {
+    readOnce(TERMINAL_DATA_PROPERTY,
+             [this](const std::optional<std::string>& record) { createClient(record); });
+}
+
+void QuillonSlotsAndroid::createClient(const std::optional<std::string>& record) {
+    setSplashProgress(1.0);
+    auto& stage = services.stage;
+    int width = std::max(stage.width(), stage.height());
+    int height = std::min(stage.width(), stage.height());
+    client = services.makeClient(
+        width, height, record, [this](const std::string& text) { saveTerminalData(text); },
+        productIDs(), [this](const std::string& productId) { buyProduct(productId); },
+        CARD_BONUS_DELAY);
+    stage.removeChild(preloader.get());
+    preloader.reset();
+    stage.addChild(client->display());
+    started = true;
+    if (startedByNotification) {
+        startedByNotification = false;
+        onNotification(startedWithNotificationEvent);
+    }
+}
+
+// Fire-and-forget: the store keeps the order of writes, so the last record wins.
+void QuillonSlotsAndroid::saveTerminalData(const std::string& record) {
+    services.properties.setValue(std::string(TERMINAL_DATA_PROPERTY), record);
+}
+
+void QuillonSlotsAndroid::onStoreError(const PropertiesEvent& event) {
+    Log::write("Properties store error: " + event.error);
+    if (started) {
+        // The game goes on, but the player must know that progress is not kept.
+        client->showMessage("CANNOT SAVE THE GAME: " + event.error);
+        return;
+    }
+    if (!failure.empty()) {
+        return;
+    }
+    failure = event.error;
+    if (auto* text = preloader ? preloader->findAs<TextField>("message_txt") : nullptr) {
+        text->setText("The saved game cannot be opened, so the game stops here and leaves it as it is.\n" +
+                      event.error + "\nFile: " + services.properties.databasePath().string());
+        text->visible = true;
+    }
+}
+
+void QuillonSlotsAndroid::onNotification(const nlohmann::json& payload) {
+    if (!started) {
+        startedWithNotificationEvent = payload;
+        startedByNotification = true;
+    } else {
+        int chips = 0;
+        if (payload.is_object() && payload.contains("chips") && payload["chips"].is_number_integer()) {
+            chips = payload["chips"].get<int>();
+        }
+        client->showNotificationResult(chips);
+    }
+    registerNotifications();
+}
+
+void QuillonSlotsAndroid::registerNotifications() {
+    auto* notifications = services.notifications;
+    if (!notifications) {
+        return;
+    }
+    try {
+        notifications->cancelAll();
+        scheduleBonus(WEDNESDAY_NOTIFICATION_ID, wednesday, WEDNESDAY_NOTIFICATION_UTF_TIME_HOUR,
+                      WEDNESDAY_NOTIFICATION_UTF_TIME_MINUTE, WEDNESDAY_NOTIFICATION_BONUS);
+        scheduleBonus(FRIDAY_NOTIFICATION_ID, friday, FRIDAY_NOTIFICATION_UTF_TIME_HOUR,
+                      FRIDAY_NOTIFICATION_UTF_TIME_MINUTE, FRIDAY_NOTIFICATION_BONUS);
+    } catch (const std::exception& error) {
+        // Without notifications the game goes on; nothing to show the player.
+        Log::write(std::string("Notifications not scheduled: ") + error.what());
+    }
+}
+
+void QuillonSlotsAndroid::scheduleBonus(int id, int weekDay, int hour, int minute, int chips) {
+    std::int64_t now = services.wallClockMs() / 1000;
+    LocalNotification notification;
+    notification.id = id;
+    notification.firstFiringSeconds = getNotificationTime(now, weekDay, hour, minute);
+    notification.repeatSeconds = secondsPerWeek;
+    notification.title = "Bonus is ready!";
+    notification.message = "Click to get bonus";
+    notification.action = "OK";
+    notification.payload = {{"chips", chips}};
+    notification.number = 1;
+    notification.sound = "empty.wav";
+    services.notifications->schedule(notification);
+}
+
+void QuillonSlotsAndroid::initAndroidBilling() {
+    if (!services.billing) {
+        return;
+    }
+    billingService = services.billing();
+    if (!billingService) {
+        return;
+    }
+    subscribeBilling();
+    billingService->start(services.publicKey);
+}
+
+void QuillonSlotsAndroid::subscribeBilling() {
+    auto& billing = *billingService;
+    billing.onReady = [this] {
+        productIdList = productIDs();
+        loadProducts();
+    };
+    billing.onNotSupported = [this] { billingStatus = ABS_NOT_SUPPORTED; };
+    billing.onItemDetailsLoaded = [this](const std::vector<ItemDetails>& items) {
+        for (const auto& item : items) {
+            products[item.productId] = item;
+        }
+        billingStatus = ABS_OK;
+    };
+    billing.onItemDetailsFailed = [this] { billingStatus = ABS_LOADING_PRODUCTS_FAILED; };
+    billing.onPurchaseSucceeded = [this](const std::string& productId) {
+        if (client) {
+            client->finishPurchase("", productId);
+        }
+        billingService->consume(productId);
+    };
+    billing.onPurchaseFailed = [this](int code, const std::string& productId) {
+        if (client) {
+            client->finishPurchase(getDescriptionErrorId(code), productId);
+        }
+        if (code == 7) {
+            billingService->consume(productId);
+        }
+    };
+}
+
+void QuillonSlotsAndroid::loadProducts() {
+    billingStatus = ABS_LOADING_PRODUCTS_DETAILS;
+    billingService->loadItemDetails(productIdList);
+}
+
+void QuillonSlotsAndroid::buyProduct(const std::string& productId) {
+    bool described = products.count(productId) != 0;
+    std::string message;
+    switch (billingStatus) {
+    case ABS_NOT_SUPPORTED: message = " In-App Billing is not supported on this device"; break;
+    case ABS_LOADING_PRODUCTS_DETAILS: message = "Loading the list of products. Try again later."; break;
+    case ABS_LOADING_PRODUCTS_FAILED: message = "Loading the list of products error. Try again later."; break;
+    case ABS_OK: message = described ? "Processing purchase" : "Invalid product ID"; break;
+    default: message = "Current platform is not Android"; break;
+    }
+    if (client) {
+        client->showMessage(message);
+    }
+    if (billingStatus == ABS_LOADING_PRODUCTS_FAILED) {
+        loadProducts();
+    } else if (billingStatus == ABS_OK && described) {
+        billingService->purchase(productId);
+    }
+}
+
+}  // namespace qs

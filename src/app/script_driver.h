@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/draw_list.h"
+#include "runtime/event_loop.h"
+#include "runtime/stage.h"
+
+namespace qs {
+
+class QuillonSlotsAndroid;
+
+// A script line that cannot be run; names the line.
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(const std::string& source, int line, const std::string& message);
+    int line() const { return lineNumber; }
+
+private:
+    int lineNumber;
+};
+
+// Runs a test script against the headless game, one command a line ('#'
+// starts a comment):
+//
+//   wait MS            advance the manual clock
+//   code N             feed input code N (0..19) through the control panel
+//   button I [HOLD]    press panel button I (0..9) for HOLD ms (100) and release it
+//   click PATH         pointer down and up on the object at a dotted path from the stage
+//   key NAME           press and release a key ("Return", "Space", "A" ...)
+//   shot FILE          write a PNG of the display
+//   dump FILE          write the game's state as JSON
+//   force S0 .. S14    the next screen the slot page decides (bypasses the payout control)
+//   quit               stop here
+//
+// Before and after every command the driver lets the worker threads' answers
+// (the store, the time service) arrive, so a script replays the same way.
+class ScriptDriver {
+public:
+    struct Target {
+        EventLoop& loop;
+        Stage& stage;
+        QuillonSlotsAndroid& app;
+        std::function<void(const DrawList& list, const std::string& file)> savePng;
+        std::function<void()> settle;  // waits for the workers' pending answers
+    };
+
+    explicit ScriptDriver(Target target);
+
+    // Throws ScriptError at the first line that fails.
+    void run(std::istream& script, const std::string& source);
+
+    // Whether a `force` command was accepted (written to the dump).
+    bool forced() const { return forcedScreens > 0; }
+
+private:
+    bool runLine(const std::vector<std::string>& words);
+    void wait(long long ms);
+    void code(int value);
+    void button(int index, long long holdMs);
+    void click(const std::string& path);
+    void key(const std::string& name);
+    void shot(const std::string& file);
+    void dump(const std::string& file);
+    void force(const std::vector<std::string>& words);
+    void pressAt(DisplayObject& target, const std::string& what);
+
+    Target target;
+    int forcedScreens = 0;
+};
+
+}  // namespace qs

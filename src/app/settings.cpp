@@ -1,0 +1,213 @@
+#include "app/settings.h"
+
+#include <charconv>
+#include <fstream>
+#include <functional>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace qs {
+
+namespace {
+
+struct Option {
+    const char* name;
+    const char* value;  // nullptr: a switch without value
+    const char* help;
+    std::function<void(Settings&, const std::string&)> apply;
+};
+
+template <class T>
+T parseNumber(const std::string& text, const std::string& what) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        throw SettingsError(what + " needs a whole number, not \"" + text + "\"");
+    }
+    return value;
+}
+
+bool parseSwitch(const std::string& text, const std::string& what) {
+    if (text == "true" || text == "1" || text.empty()) {
+        return true;
+    }
+    if (text == "false" || text == "0") {
+        return false;
+    }
+    throw SettingsError(what + " is true or false, not \"" + text + "\"");
+}
+
+const std::vector<Option>& options() {
+    static const std::vector<Option> table{
+        {"data-dir", "DIR", "where the saved game, the settings file and the notification schedule live",
+         [](Settings& s, const std::string& v) { s.dataDir = v; }},
+        {"time-endpoint", "HOST:PORT", "the time service for the free-ticket clock",
+         [](Settings& s, const std::string& v) {
+             if (v.find(':') == std::string::npos) {
+                 throw SettingsError("--time-endpoint is HOST:PORT, not \"" + v + "\"");
+             }
+             s.timeEndpoint = v;
+         }},
+        {"store", "none|sandbox", "the store: none (no billing) or sandbox (a test store with its own dialog)",
+         [](Settings& s, const std::string& v) {
+             if (v != "none" && v != "sandbox") {
+                 throw SettingsError("--store is none or sandbox, not \"" + v + "\"");
+             }
+             s.store = v;
+         }},
+        {"store-fail-code", "CODE", "sandbox: every confirmed purchase fails with this error code",
+         [](Settings& s, const std::string& v) { s.storeFailCode = parseNumber<int>(v, "--store-fail-code"); }},
+        {"store-fail-details", nullptr, "sandbox: loading the product details fails",
+         [](Settings& s, const std::string& v) { s.storeFailDetails = parseSwitch(v, "--store-fail-details"); }},
+        {"public-key", "KEY", "the store's public key, handed to billing unchanged",
+         [](Settings& s, const std::string& v) { s.publicKey = v; }},
+        {"seed", "N", "fixes the random source, so a run can be repeated",
+         [](Settings& s, const std::string& v) { s.seed = parseNumber<std::uint64_t>(v, "--seed"); }},
+        {"size", "WxH", "window size in pixels (default 1280x800)",
+         [](Settings& s, const std::string& v) { parseSize(v, s.width, s.height); }},
+        {"fullscreen", nullptr, "full-screen window",
+         [](Settings& s, const std::string& v) { s.fullscreen = parseSwitch(v, "--fullscreen"); }},
+        {"mute", nullptr, "no sound",
+         [](Settings& s, const std::string& v) { s.mute = parseSwitch(v, "--mute"); }},
+        {"headless", nullptr, "no window: the script drives a manual clock",
+         [](Settings& s, const std::string& v) { s.headless = parseSwitch(v, "--headless"); }},
+        {"script", "FILE", "runs the commands of FILE (- for standard input)",
+         [](Settings& s, const std::string& v) { s.script = v; }},
+        {"start-time", "SECONDS", "headless: the device clock's UTC seconds at start",
+         [](Settings& s, const std::string& v) { s.startTime = parseNumber<std::int64_t>(v, "--start-time"); }},
+        {"assets-dir", "DIR", "the artwork folder",
+         [](Settings& s, const std::string& v) { s.assetsDir = v; }},
+    };
+    return table;
+}
+
+const Option* findOption(const std::string& name) {
+    for (const auto& option : options()) {
+        if (name == option.name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+using Assignments = std::vector<std::pair<const Option*, std::string>>;
+
+std::string fileValueText(const nlohmann::json& value, const std::string& key) {
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    if (value.is_boolean()) {
+        return value.get<bool>() ? "true" : "false";
+    }
+    if (value.is_number_integer()) {
+        return value.dump();
+    }
+    throw SettingsError("settings file: \"" + key + "\" needs a text, a number or true/false");
+}
+
+Assignments readSettingsFile(const std::filesystem::path& file) {
+    Assignments assignments;
+    std::ifstream in(file);
+    if (!in) {
+        return assignments;
+    }
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& error) {
+        throw SettingsError("settings file " + file.string() + " is not valid JSON: " + error.what());
+    }
+    if (!document.is_object()) {
+        throw SettingsError("settings file " + file.string() + " must hold one JSON object");
+    }
+    for (const auto& [key, value] : document.items()) {
+        const auto* option = findOption(key);
+        if (!option || key == "data-dir") {
+            throw SettingsError("settings file " + file.string() + ": unknown setting \"" + key + "\"");
+        }
+        assignments.emplace_back(option, fileValueText(value, key));
+    }
+    return assignments;
+}
+
+}  // namespace
+
+void parseSize(const std::string& text, int& width, int& height) {
+    auto cross = text.find('x');
+    if (cross == std::string::npos) {
+        throw SettingsError("--size is WxH, not \"" + text + "\"");
+    }
+    int w = parseNumber<int>(text.substr(0, cross), "--size width");
+    int h = parseNumber<int>(text.substr(cross + 1), "--size height");
+    if (w < 160 || h < 120 || w > 16384 || h > 16384) {
+        throw SettingsError("--size " + text + " is out of range (160x120 to 16384x16384)");
+    }
+    width = w;
+    height = h;
+}
+
+std::string settingsHelp() {
+    std::string text = "Usage: quillon-slots [options]\n\nOptions (also keys of settings.json in the data directory):\n";
+    for (const auto& option : options()) {
+        std::string flag = std::string("  --") + option.name + (option.value ? std::string(" ") + option.value : "");
+        flag.resize(std::max<std::size_t>(flag.size() + 1, 34), ' ');
+        text += flag + option.help + "\n";
+    }
+    text += "  --help                          this text\n";
+    return text;
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments,
+                             const std::filesystem::path& defaultDataDir,
+                             const std::filesystem::path& defaultAssetsDir) {
+    CommandLine result;
+    Assignments flags;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const auto& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            result.help = true;
+            continue;
+        }
+        if (argument.rfind("--", 0) != 0) {
+            throw SettingsError("unexpected argument \"" + argument + "\" (see --help)");
+        }
+        auto name = argument.substr(2);
+        std::optional<std::string> inlineValue;
+        if (auto equals = name.find('='); equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        const auto* option = findOption(name);
+        if (!option) {
+            throw SettingsError("unknown flag --" + name + " (see --help)");
+        }
+        std::string value = inlineValue.value_or("");
+        if (option->value && !inlineValue) {
+            if (i + 1 >= arguments.size()) {
+                throw SettingsError("--" + name + " needs a value: " + option->value);
+            }
+            value = arguments[++i];
+        }
+        flags.emplace_back(option, value);
+    }
+    auto& settings = result.settings;
+    settings.dataDir = defaultDataDir;
+    settings.assetsDir = defaultAssetsDir;
+    for (const auto& [option, value] : flags) {
+        if (std::string(option->name) == "data-dir") {
+            option->apply(settings, value);
+        }
+    }
+    if (!result.help) {
+        for (const auto& [option, value] : readSettingsFile(settings.dataDir / "settings.json")) {
+            option->apply(settings, value);
+        }
+    }
+    for (const auto& [option, value] : flags) {
+        option->apply(settings, value);
+    }
+    return result;
+}
+
+}  // namespace qs

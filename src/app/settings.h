@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qs {
+
+// Everything the player or a tester can choose. Defaults here; the settings
+// file "settings.json" in the data directory overrides them, and flags
+// override both.
+struct Settings {
+    std::filesystem::path dataDir;         // empty: the platform's private storage directory
+    std::string timeEndpoint = "127.0.0.1:8080";  // host:port of the time service
+    std::string store = "none";            // none | sandbox
+    int storeFailCode = 0;                 // sandbox: non-zero fails every purchase with it
+    bool storeFailDetails = false;         // sandbox: product details never load
+    // The store's public key, handed to billing unchanged. A real build sets
+    // the key the store issued; the sandbox ignores it.
+    std::string publicKey = "QUILLON-SLOTS-SANDBOX-KEY";
+    std::optional<std::uint64_t> seed;     // fixes the random source
+    int width = 1280;                      // window pixels
+    int height = 800;
+    bool fullscreen = false;
+    bool mute = false;
+    bool headless = false;                 // no window; manual clock driven by the script
+    std::string script;                    // script file, "-" for standard input
+    std::optional<std::int64_t> startTime;  // UTC seconds of the device clock at start (headless)
+    std::filesystem::path assetsDir;       // SVG artwork folder
+};
+
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+    Settings settings;
+    bool help = false;
+};
+
+// The flags' help text, one line per setting.
+std::string settingsHelp();
+
+// Reads the flags, then the settings file of the chosen data directory, with
+// the flags winning. A bad flag or file is a SettingsError naming it.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments,
+                             const std::filesystem::path& defaultDataDir,
+                             const std::filesystem::path& defaultAssetsDir);
+
+// "WxH" into width and height; throws SettingsError.
+void parseSize(const std::string& text, int& width, int& height);
+
+}  // namespace qs

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runtime/asset_catalogue.h"
+
+namespace qs {
+
+// Registers the client's own clips, built from the ui/ pictures (the
+// catalogue must hold them, e.g. by loadImages of the assets folder):
+//
+//   "GameClientFrame"  the frame: bgleft_mc, bgright_mc, buttons_left_mc and
+//                      buttons_right_mc (each with buttons_frame_mc), and
+//                      screen_mc (800x600, clipped) holding page_frame_mc and
+//                      message_box_mc with message_txt. Height 600 units.
+//   "ClientPreloader"  the splash, 1200x600, with progress_mc.fill_mc (its
+//                      scaleX is the progress, 0..1) and a hidden message_txt
+//                      for a start-up failure.
+void registerFrameArt(AssetCatalogue& catalogue);
+
+}  // namespace qs

@@ -1,0 +1,74 @@
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "properties/temp_directory.h"
+
+namespace qs {
+namespace {
+
+CommandLine parse(std::vector<std::string> arguments, const std::filesystem::path& dataDir) {
+    return parseCommandLine(arguments, dataDir, "/assets");
+}
+
+TEST(Settings, FlagsOverrideTheFileWhichOverridesDefaults) {
+    TempDirectory dir;
+    std::ofstream(dir.path / "settings.json")
+        << R"({"store": "sandbox", "size": "1024x768", "mute": true, "seed": 7})";
+    auto settings = parse({"--size", "800x600", "--time-endpoint=10.0.0.1:99"}, dir.path).settings;
+    EXPECT_EQ(settings.store, "sandbox");
+    EXPECT_TRUE(settings.mute);
+    EXPECT_EQ(settings.seed, 7u);
+    EXPECT_EQ(settings.width, 800);
+    EXPECT_EQ(settings.height, 600);
+    EXPECT_EQ(settings.timeEndpoint, "10.0.0.1:99");
+    EXPECT_EQ(settings.dataDir, dir.path);
+    EXPECT_EQ(settings.assetsDir, "/assets");
+    EXPECT_FALSE(settings.headless);
+}
+
+TEST(Settings, TheDataDirectoryFlagChoosesWhichFileIsRead) {
+    TempDirectory defaultDir;
+    TempDirectory chosen;
+    std::ofstream(defaultDir.path / "settings.json") << R"({"store": "sandbox"})";
+    std::ofstream(chosen.path / "settings.json") << R"({"headless": true})";
+    auto settings = parse({"--data-dir", chosen.path.string()}, defaultDir.path).settings;
+    EXPECT_EQ(settings.store, "none");
+    EXPECT_TRUE(settings.headless);
+}
+
+TEST(Settings, BadInputIsRefusedWithItsName) {
+    TempDirectory dir;
+    const std::vector<std::vector<std::string>> bad{
+        {"--store", "paypal"}, {"--size", "big"},         {"--size", "10x10"},
+        {"--seed", "-1"},      {"--time-endpoint", "host"}, {"--bogus"},
+        {"--script"},          {"loose"},                 {"--mute=maybe"},
+    };
+    for (const auto& arguments : bad) {
+        EXPECT_THROW(parse(arguments, dir.path), SettingsError) << arguments[0];
+    }
+}
+
+TEST(Settings, ABadSettingsFileIsRefused) {
+    for (const char* content : {"{not json", R"({"colour": "red"})", R"({"data-dir": "/x"})", "[1]"}) {
+        TempDirectory dir;
+        std::ofstream(dir.path / "settings.json") << content;
+        EXPECT_THROW(parse({}, dir.path), SettingsError) << content;
+    }
+}
+
+TEST(Settings, HelpListsEveryFlag) {
+    TempDirectory dir;
+    EXPECT_TRUE(parse({"--help"}, dir.path).help);
+    auto help = settingsHelp();
+    for (const char* flag : {"--data-dir", "--time-endpoint", "--store", "--seed", "--size",
+                             "--fullscreen", "--mute", "--headless", "--script", "--public-key",
+                             "--assets-dir"}) {
+        EXPECT_NE(help.find(flag), std::string::npos) << flag;
+    }
+}
+
+}  // namespace
+}  // namespace qs
