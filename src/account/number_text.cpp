@@ -24,6 +24,15 @@ std::optional<std::int64_t> parseLeadingInteger(std::string_view text) {
 std::optional<double> parseLeadingReal(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too small to tell from zero reads as zero; too large is no number.
+        const std::string_view number(text.data(), static_cast<std::size_t>(end - text.data()));
+        const std::size_t exponent = number.find_first_of("eE");
+        if (exponent != std::string_view::npos && number.substr(exponent + 1).starts_with('-')) {
+            return number.starts_with('-') ? -0.0 : 0.0;
+        }
+        return std::nullopt;
+    }
     if (error != std::errc{} || !std::isfinite(value)) {
         return std::nullopt;
     }

@@ -38,6 +38,8 @@ TEST(ParseLeadingTest, ReadsOnlyALeadingNumber) {
     EXPECT_EQ(parseLeadingReal("2.5.1"), 2.5);
     EXPECT_EQ(parseLeadingReal("nan"), std::nullopt);
     EXPECT_EQ(parseLeadingReal("1e999"), std::nullopt);
+    EXPECT_EQ(parseLeadingReal("-1e-999x"), 0.0);
+    EXPECT_EQ(parseLeadingReal(".5"), 0.5);
 }
 
 }  // namespace
