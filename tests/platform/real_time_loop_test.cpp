@@ -61,14 +61,21 @@ TEST_F(RealTimeLoopTest, ClosingTheWindowReachesTheQuitCallback) {
 TEST_F(RealTimeLoopTest, ShowsANewPictureAfterDisplayFramesRun) {
     RealTimeLoop driver(loop, *window);
     loop.setFrameHandler([] {});
-    int framesShown = 0;
+    bool gaveUp = false;
+    loop.setTimeout(5000, [&] {
+        gaveUp = true;
+        loop.quit();
+    });
+    std::int64_t framesAtLastPicture = 0;
     driver.buildFrame = [&](DrawList&) {
-        if (++framesShown == 3) {
+        framesAtLastPicture = loop.framesRun();
+        if (framesAtLastPicture >= 2) {
             loop.quit();
         }
     };
-    driver.run();  // nothing but display frames asks for the second and third picture
-    EXPECT_GE(loop.framesRun(), 2);
+    driver.run();
+    EXPECT_FALSE(gaveUp);
+    EXPECT_GE(framesAtLastPicture, 2);
 }
 
 }  // namespace
