@@ -109,4 +109,15 @@ void BM_WholeFrameSoftwareRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The same frame with nothing cached yet: what the caches save on every frame.
+void BM_FirstFrameRasterisingEverything(benchmark::State& state) {
+    Scene scene = busyPage();
+    for (auto _ : state) {
+        HeadlessSurface surface(1280, 800);
+        surface.paint(scene.list);
+        benchmark::DoNotOptimize(surface.pixel(640, 400));
+    }
+}
+BENCHMARK(BM_FirstFrameRasterisingEverything)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
