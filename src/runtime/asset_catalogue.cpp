@@ -1,7 +1,8 @@
 #include "runtime/asset_catalogue.h"
 
 #include <fstream>
-#include <regex>
+#include <cctype>
+#include <cstdlib>
 #include <sstream>
 
 namespace qs {
@@ -96,13 +97,55 @@ std::vector<std::string> AssetCatalogue::soundNames() const {
 
 namespace {
 
-double attribute(const std::string& svgTag, const char* attributeName) {
-    const std::regex pattern(std::string("\\s") + attributeName + "\\s*=\\s*\"([0-9.]+)");
-    std::smatch match;
-    if (std::regex_search(svgTag, match, pattern)) {
-        return std::stod(match[1]);
+// The number that starts a quoted attribute value, e.g. width="100" in the
+// svg tag; 0 when the tag has no such attribute.
+double attribute(const std::string& svgTag, const std::string& attributeName) {
+    std::size_t at = 0;
+    while ((at = svgTag.find(attributeName, at)) != std::string::npos) {
+        const bool wordStart = at > 0 && std::isspace(static_cast<unsigned char>(svgTag[at - 1]));
+        std::size_t cursor = at + attributeName.size();
+        at = cursor;
+        while (cursor < svgTag.size() && std::isspace(static_cast<unsigned char>(svgTag[cursor]))) {
+            ++cursor;
+        }
+        if (!wordStart || cursor >= svgTag.size() || svgTag[cursor] != '=') {
+            continue;
+        }
+        const std::size_t quote = svgTag.find_first_of("\"'", cursor);
+        if (quote == std::string::npos) {
+            return 0;
+        }
+        return std::strtod(svgTag.c_str() + quote + 1, nullptr);
     }
     return 0;
+}
+
+// The width and height of a viewBox="minX minY width height".
+bool viewBoxSize(const std::string& svgTag, double& width, double& height) {
+    const std::size_t at = svgTag.find("viewBox");
+    if (at == std::string::npos) {
+        return false;
+    }
+    const std::size_t quote = svgTag.find_first_of("\"'", at);
+    if (quote == std::string::npos) {
+        return false;
+    }
+    const char* cursor = svgTag.c_str() + quote + 1;
+    double values[4] = {0, 0, 0, 0};
+    for (double& value : values) {
+        char* end = nullptr;
+        value = std::strtod(cursor, &end);
+        if (end == cursor) {
+            return false;
+        }
+        cursor = end;
+        while (*cursor == ',' || std::isspace(static_cast<unsigned char>(*cursor))) {
+            ++cursor;
+        }
+    }
+    width = values[2];
+    height = values[3];
+    return width > 0 && height > 0;
 }
 
 }  // namespace
@@ -115,12 +158,7 @@ VectorImagePtr makeSvgImage(std::string name, std::string svg) {
     double width = attribute(tag, "width");
     double height = attribute(tag, "height");
     if (width <= 0 || height <= 0) {
-        const std::regex viewBox("viewBox\\s*=\\s*\"\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
-        std::smatch match;
-        if (std::regex_search(tag, match, viewBox)) {
-            width = std::stod(match[1]);
-            height = std::stod(match[2]);
-        }
+        viewBoxSize(tag, width, height);
     }
     return std::make_shared<VectorImage>(std::move(name), std::move(svg), width, height);
 }

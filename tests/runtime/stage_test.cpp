@@ -150,7 +150,7 @@ TEST(AssetCatalogue, SvgDesignSizeComesFromWidthHeightOrViewBox) {
     auto sized = makeSvgImage("a", "<svg xmlns=\"x\" width=\"100\" height=\"50\"></svg>");
     EXPECT_DOUBLE_EQ(sized->width(), 100);
     EXPECT_DOUBLE_EQ(sized->height(), 50);
-    auto boxed = makeSvgImage("b", "<svg viewBox=\"0 0 30 40\"></svg>");
+    auto boxed = makeSvgImage("b", "<svg stroke-width=\"3\" viewBox=\"0, 0, 30 40\"></svg>");
     EXPECT_DOUBLE_EQ(boxed->width(), 30);
     EXPECT_DOUBLE_EQ(boxed->height(), 40);
 }
