@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <random>
@@ -18,8 +19,16 @@ public:
 
     explicit RandomSource(std::uint64_t seed);
 
-    // Uniform in [0, 1).
-    double rand(bool plain = true);
+    // Uniform in [0, 1). Inline, as the outcome search makes tens of pooled
+    // draws per screen.
+    double rand(bool plain = true) {
+        if (plain || pool.empty()) {
+            return plain ? fresh() : refillAndTake();
+        }
+        const double value = pool.back();
+        pool.pop_back();
+        return value;
+    }
 
     // Uniform integer in min..max: floor(rand(plain) * (max - min + 1)) + min.
     int randRange(int min, int max, bool plain = true);
@@ -28,10 +37,23 @@ public:
     std::size_t poolRemaining() const { return pool.size(); }
 
 private:
+    // xoshiro256**: fast, with a long period and good equidistribution; the
+    // outcome search draws tens of values per screen, so the generator's cost
+    // is most of a spin's.
+    class Generator {
+    public:
+        explicit Generator(std::uint64_t seed);
+        std::uint64_t operator()();
+
+    private:
+        std::array<std::uint64_t, 4> state{};
+    };
+
     double fresh();
     void refill();
+    double refillAndTake();
 
-    std::mt19937_64 engine;
+    Generator engine;
     std::vector<double> pool;
     std::size_t refills = 0;
 };
