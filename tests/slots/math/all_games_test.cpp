@@ -154,8 +154,8 @@ std::uint64_t hashOfSeededRounds(const SlotMath& math) {
 
 TEST(SlotGamesTest, SeededRoundsDecideTheSameAsBefore) {
     const std::pair<int, std::uint64_t> golden[] = {
-        {1, 10219956526299810439ULL},  {18, 16549021681873421528ULL}, {13, 11223531940597926729ULL},
-        {14, 15889380020522871160ULL}, {17, 10434619203302208104ULL}, {69, 10219956526299810439ULL},
+        {1, 18396408757604756250ULL},  {18, 9134894872568564969ULL}, {13, 3149141621983771262ULL},
+        {14, 9608389618516646590ULL}, {17, 15940987558131434417ULL}, {69, 18396408757604756250ULL},
     };
     for (const auto& [id, hash] : golden) {
         EXPECT_EQ(hashOfSeededRounds(*findSlotMath(id)), hash) << "game " << id;

@@ -126,12 +126,12 @@ TEST(PirranoChestTest, TheShipOpensTheChestNextToItOnlyInFreeGames) {
     const Screen screen = screenFromRows({0, chest, 3, 4, 5}, {bonus, 1, 2, 3, 4}, {7, 5, 1, 0, 2});
     RandomSource random(42);
     ChestList chests;
-    EXPECT_GT(pirranoMath().openChests(screen, freeGameWith({-1, -1, -1, -1}), random, true, chests), 0);
+    EXPECT_GT(pirranoMath().openChests(screen, freeGameWith({-1, -1, -1, -1}), random, true, &chests), 0);
     ASSERT_EQ(chests.size, 1);
     EXPECT_EQ(chests.entries[0].pirateReel, 0);
     EXPECT_EQ(chests.entries[0].reelOffset, 1);
     EXPECT_EQ(chests.entries[0].rowOffset, -1);
-    EXPECT_EQ(pirranoMath().openChests(screen, {}, random, true, chests), 0);
+    EXPECT_EQ(pirranoMath().openChests(screen, {}, random, true, &chests), 0);
     EXPECT_EQ(chests.size, 0);
 }
 
@@ -140,7 +140,7 @@ TEST(PirranoChestTest, AChestBetweenTwoSearchersIsOpenedByEach) {
     const Screen screen = screenFromRows({0, 2, 3, 4, 5}, {bonus, chest, 2, 3, 4}, {7, 5, 1, 0, 2});
     RandomSource random(43);
     ChestList chests;
-    const int sum = pirranoMath().openChests(screen, freeGameWith({-1, 1, -1, -1}), random, false, chests);
+    const int sum = pirranoMath().openChests(screen, freeGameWith({-1, 1, -1, -1}), random, false, &chests);
     ASSERT_EQ(chests.size, 2);
     EXPECT_EQ(chests.entries[0], (ChestEntry{0, 1, 0, chests.entries[0].multiplier}));
     EXPECT_EQ(chests.entries[1], (ChestEntry{2, -1, 0, chests.entries[1].multiplier}));
@@ -153,7 +153,7 @@ TEST(PirranoChestTest, APirateOnHisOwnChestOpensIt) {
     const Screen screen = screenFromRows({0, 2, 3, 4, 5}, {1, 7, chest, 3, 4}, {7, 5, 1, 0, 2});
     RandomSource random(44);
     ChestList chests;
-    pirranoMath().openChests(screen, freeGameWith({-1, 1, -1, -1}), random, true, chests);
+    pirranoMath().openChests(screen, freeGameWith({-1, 1, -1, -1}), random, true, &chests);
     ASSERT_EQ(chests.size, 1);
     EXPECT_EQ(chests.entries[0], (ChestEntry{2, 0, 0, chests.entries[0].multiplier}));
 }
@@ -163,7 +163,7 @@ TEST(PirranoPirateTest, ASharkOnThePirateTakesHisWildAndHisChests) {
     const SpinContext free = freeGameWith({-1, 1, -1, -1});
     RandomSource random(45);
     ChestList chests;
-    EXPECT_EQ(pirranoMath().openChests(screen, free, random, true, chests), 0);
+    EXPECT_EQ(pirranoMath().openChests(screen, free, random, true, &chests), 0);
     EXPECT_EQ(pirranoMath().lineScreen(screen, free)[cellOf(2, 1)], shark);
     // At the next free game he is gone before the move.
     EXPECT_EQ(PirranoMath::movePirates({-1, 1, -1, -1}, screen), (std::array<int, 4>{-1, -1, -1, -1}));
@@ -233,7 +233,7 @@ TEST(PirranoDecisionTest, RefusedFreeGameShowsANullScreenForTheCurrentPirates) {
         const SpinContext context = pirranoMath().spinContext(state);
         EXPECT_EQ(pirranoMath().getWin(state.slots, 9, context), 0);
         ChestList chests;
-        EXPECT_EQ(pirranoMath().openChests(state.slots, context, random, true, chests), 0);
+        EXPECT_EQ(pirranoMath().openChests(state.slots, context, random, true, &chests), 0);
     }
 }
 

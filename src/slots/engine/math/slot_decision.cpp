@@ -48,7 +48,7 @@ bool SlotMath::drawCandidates(SlotGameProperties& state, const SlotAccount& acco
     for (int count = 1; count <= maxCandidates; ++count) {
         const Screen screen = drawScreen(draw, random, false);
         const long long win = getWin(screen, state.lines, context);
-        const long long chestWin = openChests(screen, context, random, false, chests) * bet * state.lines;
+        const long long chestWin = openChests(screen, context, random, false, &chests) * bet * state.lines;
         const long long value = (already + multiplier * bet * win + chestWin) * denomination;
         if (static_cast<double>(value) <= bank) {
             outcome.slots = screen;

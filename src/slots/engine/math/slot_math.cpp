@@ -11,6 +11,51 @@ int roundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5))
 
 bool holds(SymbolMask mask, int symbol) { return (mask >> symbol) & 1U; }
 
+// randRange(0, last): the product is never negative, so truncation is the floor
+// and the draw takes exactly the value the shared randRange would.
+int drawIndex(RandomSource& random, int last, bool plain) {
+    return static_cast<int>(random.rand(plain) * (last + 1));
+}
+
+// Inline in getWin: nine of these per screen are a good part of a spin's cost.
+inline LineWin evaluateLine(const SlotTables& table, const Line& line) {
+    const int wild = table.wildSlotIndex;
+    const int doubled = table.wildDoubles ? 2 : 1;
+    const SymbolMask unpaid = table.unpaidOnLine;
+    const PayTable& pays = table.payTable;
+    LineWin best;
+    int symbol = line[0];
+    if (symbol != line[1] && symbol != wild && line[1] != wild) {
+        // Most lines: only the first symbol alone can pay.
+        if (!holds(unpaid, symbol)) {
+            best = {pays[symbol][0], symbol, 1};
+        }
+        return best;
+    }
+    int multiplier = 1;
+    for (int count = 1; count <= reelCount; ++count) {
+        if (count > 1) {
+            const int next = line[count - 1];
+            if (symbol == wild && next != wild) {
+                symbol = next;  // leading wilds take the first other symbol
+                multiplier = doubled;
+            } else if (next != wild && next != symbol) {
+                break;
+            } else if (next == wild && symbol != wild) {
+                multiplier = doubled;
+            }
+        }
+        if (holds(unpaid, symbol)) {
+            continue;
+        }
+        const int pay = pays[symbol == wild ? table.wildLineRow : symbol][count - 1] * multiplier;
+        if (pay >= best.pay) {  // equal pay: the longer prefix is reported
+            best = {pay, symbol, count};
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 int ChestList::multiplierSum() const {
@@ -32,6 +77,11 @@ SlotMath::SlotMath(SlotTables tables) : table(std::move(tables)) {
             stopNames[k] = table.stopSoundStem + std::to_string(k + 1);
         } else {
             stopNames[k] = table.stopSoundNames[std::min<std::size_t>(k, table.stopSoundNames.size() - 1)];
+        }
+    }
+    for (int line = 0; line < payLineCount; ++line) {
+        for (int reel = 0; reel < reelCount; ++reel) {
+            lineCells[line][reel] = cellOf(reel, table.payLines[line][reel]);
         }
     }
     for (int reel = 0; reel < reelCount; ++reel) {
@@ -73,7 +123,7 @@ int SlotMath::drawSymbol(const ReelDraw& draw, SymbolMask exclusion, RandomSourc
                          bool plain) const {
     const SymbolMask refused = exclusion | draw.excluded;
     for (;;) {
-        const int symbol = distribution[random.randRange(0, draw.lastIndex, plain)];
+        const int symbol = distribution[drawIndex(random, draw.lastIndex, plain)];
         if (!holds(refused, symbol)) {
             return symbol;
         }
@@ -92,7 +142,7 @@ Column SlotMath::drawColumn(const ReelDraw& draw, RandomSource& random, bool pla
         Column column{};
         int remaining = rowCount;
         for (int row = 0; row < rowCount; ++row) {
-            const int pick = random.randRange(0, remaining - 1, plain);
+            const int pick = drawIndex(random, remaining - 1, plain);
             column[row] = drawn[pick];
             drawn[pick] = drawn[remaining - 1];
             --remaining;
@@ -148,49 +198,12 @@ bool SlotMath::isNullScreen(const Screen& screen, const SpinContext& check, Rand
     if (getWin(screen, payLineCount, check) != 0 || awards(screen)) {
         return false;
     }
-    ChestList chests;
-    return openChests(screen, check, random, true, chests) == 0;
+    return openChests(screen, check, random, true, nullptr) == 0;
 }
 
 // --- Evaluation --------------------------------------------------------------
 
-LineWin SlotMath::getLineWin(const Line& line) const {
-    const int wild = table.wildSlotIndex;
-    LineWin best;
-    int symbol = line[0];
-    int multiplier = 1;
-    for (int count = 1; count <= reelCount; ++count) {
-        if (count > 1) {
-            const int next = line[count - 1];
-            if (symbol == wild && next != wild) {
-                symbol = next;  // leading wilds take the first other symbol
-                multiplier = table.wildDoubles ? 2 : 1;
-            } else if (next != wild && next != symbol) {
-                break;
-            } else if (next == wild && symbol != wild && table.wildDoubles) {
-                multiplier = 2;
-            }
-        }
-        if (holds(table.unpaidOnLine, symbol)) {
-            continue;
-        }
-        const int row = symbol == wild ? table.wildLineRow : symbol;
-        const int pay = table.payTable[row][count - 1] * multiplier;
-        if (pay >= best.pay) {  // equal pay: the longer prefix is reported
-            best = {pay, symbol, count};
-        }
-    }
-    return best;
-}
-
-Line SlotMath::lineOf(const Screen& screen, int lineNumber) const {
-    const auto& rows = table.payLines[lineNumber - 1];
-    Line line{};
-    for (int reel = 0; reel < reelCount; ++reel) {
-        line[reel] = screen[cellOf(reel, rows[reel])];
-    }
-    return line;
-}
+LineWin SlotMath::getLineWin(const Line& line) const { return evaluateLine(table, line); }
 
 bool SlotMath::substituteWilds(const Screen& screen, const SpinContext& context, Screen& out) const {
     if (!table.scatterWildInFreeGames || !context.isFree()) {
@@ -207,13 +220,16 @@ Screen SlotMath::lineScreen(const Screen& screen, const SpinContext& context) co
 }
 
 int SlotMath::anywherePay(const Screen& screen, int lines, const SpinContext& context) const {
-    std::array<int, maxSymbols> counts{};
-    for (const int symbol : screen) {
-        ++counts[symbol];
-    }
     SymbolMask paying = table.anywhereSymbols;
     if (context.bonusSymbol >= 0) {
         paying |= symbolBit(context.bonusSymbol);
+    }
+    if (paying == 0) {
+        return 0;
+    }
+    std::array<int, maxSymbols> counts{};
+    for (const int symbol : screen) {
+        ++counts[symbol];
     }
     int pay = 0;
     for (int symbol = 0; paying != 0; ++symbol, paying >>= 1) {
@@ -229,7 +245,7 @@ int SlotMath::getWin(const Screen& screen, int lines, const SpinContext& context
     Screen substituted;
     const Screen& read = substituteWilds(screen, context, substituted) ? substituted : screen;
     for (int line = 1; line <= lines; ++line) {
-        total += getLineWin(lineOf(read, line)).pay;
+        total += evaluateLine(table, lineOf(read, line)).pay;
     }
     return total;
 }
@@ -264,8 +280,10 @@ std::array<std::string_view, reelCount> SlotMath::stopSounds(const Screen& scree
     return sounds;
 }
 
-int SlotMath::openChests(const Screen&, const SpinContext&, RandomSource&, bool, ChestList& out) const {
-    out.clear();
+int SlotMath::openChests(const Screen&, const SpinContext&, RandomSource&, bool, ChestList* out) const {
+    if (out != nullptr) {
+        out->clear();
+    }
     return 0;
 }
 

@@ -46,7 +46,10 @@ public:
 
     // Evaluation, in multiples of the bet per line.
     LineWin getLineWin(const Line& line) const;
-    Line lineOf(const Screen& screen, int lineNumber) const;  // lineNumber 1..9
+    Line lineOf(const Screen& screen, int lineNumber) const {  // lineNumber 1..9
+        const auto& cells = lineCells[lineNumber - 1];
+        return {screen[cells[0]], screen[cells[1]], screen[cells[2]], screen[cells[3]], screen[cells[4]]};
+    }
     // The screen as the pay lines read it: symbols that stand in for the wild replaced.
     Screen lineScreen(const Screen& screen, const SpinContext& context) const;
     int getWin(const Screen& screen, int lines, const SpinContext& context) const;
@@ -56,9 +59,10 @@ public:
     std::array<std::string_view, reelCount> stopSounds(const Screen& screen) const;
 
     // Chests opened on a screen: the sum of their multipliers (each pays
-    // multiplier x bet per line x lines); entries go to out. None by default.
+    // multiplier x bet per line x lines); entries go to out unless it is null.
+    // None by default.
     virtual int openChests(const Screen& screen, const SpinContext& context, RandomSource& random,
-                           bool plain, ChestList& out) const;
+                           bool plain, ChestList* out) const;
 
     // Decides a spin whose stake has been taken (or a free spin): sets the
     // state's slots and paid, may award free games.
@@ -93,6 +97,7 @@ private:
     std::vector<int> distribution;
     std::array<std::string, reelCount> stopNames;    // by trigger reels before
     std::array<int, reelCount> laterTriggerReels{};  // reels after each that can hold the trigger
+    std::array<std::array<int, reelCount>, payLineCount> lineCells{};  // screen cell of each line's reel
 };
 
 // A game's math bound to its state record class.

@@ -147,11 +147,14 @@ bool PirranoMath::substituteWilds(const Screen& screen, const SpinContext& conte
 }
 
 int PirranoMath::openChests(const Screen& screen, const SpinContext& context, RandomSource& random,
-                            bool plain, ChestList& out) const {
-    out.clear();
+                            bool plain, ChestList* out) const {
+    if (out != nullptr) {
+        out->clear();
+    }
     if (!context.withPirates) {
         return 0;
     }
+    int sum = 0;
     for (int reel = 0; reel < reelCount; ++reel) {
         const int row = searcherRow(screen, context, reel);
         if (row < 0) {
@@ -165,11 +168,15 @@ int PirranoMath::openChests(const Screen& screen, const SpinContext& context, Ra
                     screen[cellOf(chestReel, chestRow)] != chest) {
                     continue;
                 }
-                out.push({reel, reelOffset, rowOffset, drawChestMultiplier(random, plain)});
+                const int multiplier = drawChestMultiplier(random, plain);
+                sum += multiplier;
+                if (out != nullptr) {
+                    out->push({reel, reelOffset, rowOffset, multiplier});
+                }
             }
         }
     }
-    return out.multiplierSum();
+    return sum;
 }
 
 // --- Round ---------------------------------------------------------------------

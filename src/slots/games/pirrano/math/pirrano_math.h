@@ -26,7 +26,7 @@ public:
     int drawChestMultiplier(RandomSource& random, bool plain) const;
 
     int openChests(const Screen& screen, const SpinContext& context, RandomSource& random, bool plain,
-                   ChestList& out) const override;
+                   ChestList* out) const override;
     SpinContext spinContext(const SlotGameProperties& state) const override;
     void endFreeGames(SlotGameProperties& state) const override;
 

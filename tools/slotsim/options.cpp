@@ -1,0 +1,203 @@
+#include "options.h"
+
+#include "slots/games/registry/math/slot_games.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace qs::slotsim {
+
+namespace {
+
+template <class Number>
+bool parseNumber(const std::string& text, Number& value) {
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && rest == end;
+}
+
+bool parsePirates(const std::string& text, std::array<int, 4>& pirates) {
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = text.find(',', start);
+        const bool last = i == 3;
+        if (last != (comma == std::string::npos)) {
+            return false;
+        }
+        const std::string part = text.substr(start, last ? std::string::npos : comma - start);
+        if (!parseNumber(part, pirates[i]) || pirates[i] < -1 || pirates[i] > 2) {
+            return false;
+        }
+        start = comma + 1;
+    }
+    return true;
+}
+
+using Setter = std::function<std::string(Options&, const std::string&)>;
+
+// Options that take a value: each checks and stores it, or says what is wrong.
+const std::map<std::string, Setter>& valueOptions() {
+    static const std::map<std::string, Setter> setters{
+        {"--game", [](Options& o, const std::string& v) {
+             return parseNumber(v, o.game) && findSlotMath(o.game) ? "" : "--game must be one of 1, 13, 14, 17, 18, 69";
+         }},
+        {"--lines", [](Options& o, const std::string& v) {
+             return parseNumber(v, o.lines) && o.lines >= 1 && o.lines <= 9 ? "" : "--lines must be 1 to 9";
+         }},
+        {"--bonus-symbol", [](Options& o, const std::string& v) {
+             int symbol = 0;
+             if (!parseNumber(v, symbol) || symbol < -1 || symbol > 8) {
+                 return "--bonus-symbol must be -1 to 8";
+             }
+             o.bonusSymbol = symbol;
+             return "";
+         }},
+        {"--pirates", [](Options& o, const std::string& v) {
+             std::array<int, 4> pirates{};
+             if (!parsePirates(v, pirates)) {
+                 return "--pirates must be four rows -1 to 2 joined by commas, e.g. -1,0,2,-1";
+             }
+             o.pirates = pirates;
+             return "";
+         }},
+        {"--spins", [](Options& o, const std::string& v) {
+             return parseNumber(v, o.spins) && o.spins > 0 ? "" : "--spins must be a positive whole number";
+         }},
+        {"--seed", [](Options& o, const std::string& v) {
+             return parseNumber(v, o.seed) ? "" : "--seed must be a whole number of 0 or more";
+         }},
+        {"--threads", [](Options& o, const std::string& v) {
+             return parseNumber(v, o.threads) && o.threads >= 1 && o.threads <= 256 ? "" : "--threads must be 1 to 256";
+         }},
+        {"--bet", [](Options& o, const std::string& v) {
+             return parseNumber(v, o.bet) && o.bet >= 1 && o.bet <= 300 ? "" : "--bet must be 1 to 300";
+         }},
+        {"--bank", [](Options& o, const std::string& v) {
+             return parseNumber(v, o.bank) ? "" : "--bank must be a number of money units";
+         }},
+    };
+    return setters;
+}
+
+std::string checkCommand(const Options& options, bool sawBank) {
+    if (options.game == 0) {
+        return "--game is required";
+    }
+    if (options.command == Command::eval) {
+        if (options.bonusSymbol && options.game != 18) {
+            return "--bonus-symbol applies to game 18 only";
+        }
+        if (options.pirates && options.game != 17) {
+            return "--pirates applies to game 17 only";
+        }
+        return "";
+    }
+    if (options.spins == 0) {
+        return "--spins is required";
+    }
+    if (sawBank && options.uncapped) {
+        return "--bank and --uncapped exclude each other";
+    }
+    return "";
+}
+
+}  // namespace
+
+ParseResult parseOptions(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    Options& options = result.options;
+    if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "help") {
+        return result;
+    }
+    if (arguments[0] == "eval") {
+        options.command = Command::eval;
+    } else if (arguments[0] == "simulate") {
+        options.command = Command::simulate;
+    } else {
+        result.error = "unknown command '" + arguments[0] + "' (use eval or simulate)";
+        return result;
+    }
+    const bool eval = options.command == Command::eval;
+    static const std::map<std::string, bool> evalOnly{{"--free", true}, {"--bonus-symbol", true},
+        {"--pirates", true}, {"--spins", false}, {"--seed", false}, {"--threads", false}, {"--bet", false},
+        {"--bank", false}, {"--uncapped", false}, {"--json", false}};
+    bool sawBank = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--help") {
+            options.helpTopic = arguments[0];
+            options.command = Command::help;
+            return result;
+        }
+        const auto only = evalOnly.find(name);
+        if (only != evalOnly.end() && only->second != eval) {
+            result.error = name + " is not an option of " + arguments[0];
+            return result;
+        }
+        if (name == "--free" || name == "--uncapped" || name == "--json") {
+            (name == "--free" ? options.free : name == "--uncapped" ? options.uncapped : options.json) = true;
+            continue;
+        }
+        const auto setter = valueOptions().find(name);
+        if (setter == valueOptions().end()) {
+            result.error = "unknown option '" + name + "'";
+            return result;
+        }
+        if (i + 1 >= arguments.size()) {
+            result.error = name + " needs a value";
+            return result;
+        }
+        result.error = setter->second(options, arguments[++i]);
+        if (!result.error.empty()) {
+            return result;
+        }
+        sawBank = sawBank || name == "--bank";
+    }
+    result.error = checkCommand(options, sawBank);
+    return result;
+}
+
+std::string usageText(const std::string& topic) {
+    const std::string eval =
+        "slotsim eval --game ID [--lines L] [--free] [--bonus-symbol S] [--pirates A,B,C,D]\n"
+        "  Reads screens from standard input, one per line: 15 symbol indexes separated by\n"
+        "  spaces, cell = reel x 3 + row. Writes one JSON object per screen:\n"
+        "  {\"total\": W, \"lines\": [{\"line\": k, \"pay\": p, \"symbol\": s, \"count\": c}, ...]},\n"
+        "  W in multiples of the bet per line (game 17: chests not included).\n"
+        "  --game ID            1, 13, 14, 17, 18 or 69\n"
+        "  --lines L            active pay lines 1 to 9 (default 9)\n"
+        "  --free               free-games lines: scatters stand in for the wild (games 13, 14)\n"
+        "  --bonus-symbol S     the free games' bonus symbol, -1 to 8 (game 18; default -1)\n"
+        "  --pirates A,B,C,D    pirate rows on reels 2 to 5, -1 for none (game 17): free games\n"
+        "  A malformed line stops the run with its line number on standard error, status 2.\n";
+    const std::string simulate =
+        "slotsim simulate --game ID --spins N [--seed S] [--threads T] [--lines L] [--bet B]\n"
+        "                 [--bank X | --uncapped] [--json]\n"
+        "  Plays N base spins as the game does: stake, bank raise, decision, every free-games\n"
+        "  round played through, every win taken, no double-up. The balance never runs out.\n"
+        "  --game ID            1, 13, 14, 17, 18 or 69\n"
+        "  --spins N            base spins to play\n"
+        "  --seed S             random seed (default 1); thread t plays its own seeded source\n"
+        "  --threads T          threads, each with its own account and bank (default 1)\n"
+        "  --lines L            active pay lines 1 to 9 (default 9)\n"
+        "  --bet B              bet per line in credits, 1 to 300 (default 1)\n"
+        "  --bank X             starting bank in money units (default 20000, a new account's)\n"
+        "  --uncapped           an infinite bank: the tables alone decide\n"
+        "  --json               one JSON object with the keys game, spins, staked, won, rtp,\n"
+        "                       rtp_ci95, base_rtp, free_rtp, hit_frequency, null_rate,\n"
+        "                       free_trigger_rate, free_round_mean_win, max_win, win_stddev,\n"
+        "                       spins_per_second (rates as fractions, money in credits)\n"
+        "  A spin's win counts its base spin and the free games it led to; win_stddev is\n"
+        "  taken over those per-spin wins, and a hit is a spin whose win is above 0.\n";
+    if (topic == "eval") {
+        return eval;
+    }
+    if (topic == "simulate") {
+        return simulate;
+    }
+    return "slotsim: evaluation and simulation of the slot games' math\n\n" + eval + "\n" + simulate +
+           "\n  --help after a command shows that command's options.\n";
+}
+
+}  // namespace qs::slotsim

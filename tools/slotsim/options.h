@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qs::slotsim {
+
+enum class Command { eval, simulate, help };
+
+struct Options {
+    Command command = Command::help;
+    std::string helpTopic;  // the command whose help was asked for, or empty
+    int game = 0;
+    int lines = 9;
+    // eval
+    bool free = false;
+    std::optional<int> bonusSymbol;
+    std::optional<std::array<int, 4>> pirates;
+    // simulate
+    long long spins = 0;
+    std::uint64_t seed = 1;
+    int threads = 1;
+    int bet = 1;
+    double bank = 20000;  // money units, a new account's bank
+    bool uncapped = false;
+    bool json = false;
+};
+
+// The options of a command line, or the reason it is wrong.
+struct ParseResult {
+    Options options;
+    std::string error;
+};
+ParseResult parseOptions(const std::vector<std::string>& arguments);
+
+std::string usageText(const std::string& topic);
+
+}  // namespace qs::slotsim

@@ -1,0 +1,179 @@
+#include "simulate.h"
+
+#include "slots/engine/math/slot_round.h"
+#include "slots/games/registry/math/slot_games.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <ostream>
+#include <thread>
+
+namespace qs::slotsim {
+
+namespace {
+
+// A balance that never runs out: stakes and takes are counted by the
+// simulation itself, so the account only keeps the bank.
+class UnlimitedAccount : public SlotAccount {
+public:
+    explicit UnlimitedAccount(double bank) : bank(bank) {}
+
+    int credits() const override { return balance; }
+    void setCredits(int) override {}
+    double maxWin() const override { return bank; }
+    void setMaxWin(double value) override { bank = value; }
+    double percentage() const override { return 95.0; }
+    int denomination() const override { return 10; }
+
+private:
+    static constexpr int balance = 1000000000;
+    double bank;
+};
+
+std::uint64_t threadSeed(std::uint64_t seed, int thread) {
+    return seed + static_cast<std::uint64_t>(thread) * 0x9E3779B97F4A7C15ULL;
+}
+
+SimulationStats playThread(const Options& options, const SlotMath& math, long long spins, int thread) {
+    auto state = math.newProperties();
+    state->lines = options.lines;
+    state->betPerLine = options.bet;
+    UnlimitedAccount account(options.uncapped ? std::numeric_limits<double>::infinity() : options.bank);
+    SlotRound round(math, *state, account);
+    RandomSource random(threadSeed(options.seed, thread));
+    SimulationStats stats;
+    for (long long spin = 0; spin < spins; ++spin) {
+        const RoundSummary summary = round.playRound(random);
+        const long long win = summary.baseWin + summary.freeWin;
+        stats.add(win);
+        stats.nullSpins += summary.nullSpin ? 1 : 0;
+        stats.hits += win > 0 ? 1 : 0;
+        stats.freeRounds += summary.awarded ? 1 : 0;
+        stats.baseWon += summary.baseWin;
+        stats.freeWon += summary.freeWin;
+    }
+    return stats;
+}
+
+}  // namespace
+
+void SimulationStats::add(long long win) {
+    ++spins;
+    const double delta = static_cast<double>(win) - meanWin;
+    meanWin += delta / static_cast<double>(spins);
+    squares += delta * (static_cast<double>(win) - meanWin);
+    maxWin = std::max(maxWin, win);
+}
+
+void SimulationStats::merge(const SimulationStats& other) {
+    if (other.spins == 0) {
+        return;
+    }
+    const double total = static_cast<double>(spins + other.spins);
+    const double delta = other.meanWin - meanWin;
+    squares += other.squares + delta * delta * static_cast<double>(spins) * static_cast<double>(other.spins) / total;
+    meanWin += delta * static_cast<double>(other.spins) / total;
+    spins += other.spins;
+    nullSpins += other.nullSpins;
+    hits += other.hits;
+    freeRounds += other.freeRounds;
+    baseWon += other.baseWon;
+    freeWon += other.freeWon;
+    maxWin = std::max(maxWin, other.maxWin);
+}
+
+SimulationStats simulate(const Options& options) {
+    const SlotMath& math = *findSlotMath(options.game);
+    std::vector<SimulationStats> results(options.threads);
+    std::vector<std::thread> workers;
+    for (int thread = 0; thread < options.threads; ++thread) {
+        const long long share = options.spins / options.threads + (thread < options.spins % options.threads ? 1 : 0);
+        workers.emplace_back([&, thread, share] { results[thread] = playThread(options, math, share, thread); });
+    }
+    SimulationStats total;
+    for (int thread = 0; thread < options.threads; ++thread) {
+        workers[thread].join();
+        total.merge(results[thread]);
+    }
+    return total;
+}
+
+namespace {
+
+nlohmann::json reportOf(const Options& options, const SimulationStats& stats, double seconds) {
+    const double spins = static_cast<double>(stats.spins);
+    const double stake = static_cast<double>(options.lines) * options.bet;
+    const double staked = spins * stake;
+    const double won = static_cast<double>(stats.baseWon + stats.freeWon);
+    const double rtp = won / staked;
+    const double margin = 1.96 * std::sqrt(stats.variance() / spins) / stake;
+    return {
+        {"game", options.game},
+        {"spins", stats.spins},
+        {"staked", staked},
+        {"won", won},
+        {"rtp", rtp},
+        {"rtp_ci95", {rtp - margin, rtp + margin}},
+        {"base_rtp", static_cast<double>(stats.baseWon) / staked},
+        {"free_rtp", static_cast<double>(stats.freeWon) / staked},
+        {"hit_frequency", static_cast<double>(stats.hits) / spins},
+        {"null_rate", static_cast<double>(stats.nullSpins) / spins},
+        {"free_trigger_rate", static_cast<double>(stats.freeRounds) / spins},
+        {"free_round_mean_win",
+         stats.freeRounds > 0 ? static_cast<double>(stats.freeWon) / static_cast<double>(stats.freeRounds) : 0.0},
+        {"max_win", stats.maxWin},
+        {"win_stddev", std::sqrt(stats.variance())},
+        {"spins_per_second", seconds > 0 ? spins / seconds : 0.0},
+    };
+}
+
+std::string format(const char* pattern, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+void writeText(const Options& options, const nlohmann::json& report, std::ostream& out) {
+    const SlotMath& math = *findSlotMath(options.game);
+    const auto percent = [](double fraction) { return format("%.3f %%", fraction * 100.0); };
+    const double trigger = report["free_trigger_rate"];
+    out << "game " << options.game << " (" << math.tables().gameWord << "), " << report["spins"] << " base spins, "
+        << options.lines << " lines at bet " << options.bet << ", bank "
+        << (options.uncapped ? std::string("uncapped") : format("%.0f", options.bank)) << ", seed " << options.seed
+        << ", " << options.threads << " thread" << (options.threads == 1 ? "" : "s") << "\n"
+        << "  staked                  " << format("%.0f", report["staked"]) << " credits\n"
+        << "  won                     " << format("%.0f", report["won"]) << " credits\n"
+        << "  return to player        " << percent(report["rtp"]) << "  (95 % interval "
+        << percent(report["rtp_ci95"][0]) << " to " << percent(report["rtp_ci95"][1]) << ")\n"
+        << "    base game             " << percent(report["base_rtp"]) << "\n"
+        << "    free games            " << percent(report["free_rtp"]) << "\n"
+        << "  hit frequency           " << percent(report["hit_frequency"]) << "\n"
+        << "  null-spin rate          " << percent(report["null_rate"]) << "\n"
+        << "  free-games trigger rate " << percent(trigger)
+        << (trigger > 0 ? format("  (1 in %.1f spins)", 1.0 / trigger) : std::string()) << "\n"
+        << "  mean free-games win     " << format("%.2f", report["free_round_mean_win"]) << " credits\n"
+        << "  largest win             " << report["max_win"] << " credits\n"
+        << "  win per spin, std. dev. " << format("%.3f", report["win_stddev"]) << " credits\n"
+        << "  speed                   " << format("%.0f", report["spins_per_second"]) << " base spins per second\n";
+}
+
+}  // namespace
+
+int runSimulate(const Options& options, std::ostream& out) {
+    const auto start = std::chrono::steady_clock::now();
+    const SimulationStats stats = simulate(options);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const nlohmann::json report = reportOf(options, stats, elapsed.count());
+    if (options.json) {
+        out << report.dump() << "\n";
+    } else {
+        writeText(options, report, out);
+    }
+    return 0;
+}
+
+}  // namespace qs::slotsim
