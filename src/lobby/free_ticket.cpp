@@ -1,0 +1,33 @@
+#include "lobby/free_ticket.h"
+
+#include <cmath>
+
+#include "account/cards_bonus_properties.h"
+
+namespace qs {
+
+FreeTicketState freeTicketState(std::int64_t serverTime, std::int64_t lastFreeTicketTime, double interval) {
+    FreeTicketState state;
+    if (serverTime > 0 && (lastFreeTicketTime <= 0 || serverTime < lastFreeTicketTime)) {
+        state.restarted = true;
+        lastFreeTicketTime = serverTime;
+    }
+    if (serverTime == 0 || lastFreeTicketTime >= serverTime) {
+        state.countdown = FreeTicketState::notYet;
+        return state;
+    }
+    const double left = static_cast<double>(lastFreeTicketTime) + interval - static_cast<double>(serverTime);
+    // A fraction of a second still left is a second still to wait, never "ready".
+    state.countdown = left > 0 ? static_cast<std::int64_t>(std::ceil(left)) : FreeTicketState::ready;
+    return state;
+}
+
+FreeTicketState refreshFreeTicket(std::int64_t serverTime, CardsBonusProperties& tickets, double interval) {
+    FreeTicketState state = freeTicketState(serverTime, tickets.lastFreeTicketTime(), interval);
+    if (state.restarted) {
+        tickets.setLastFreeTicketTime(serverTime);
+    }
+    return state;
+}
+
+}  // namespace qs

@@ -1,0 +1,56 @@
+#include "lobby/gamble_rules.h"
+
+#include "account/random_source.h"
+#include "account/saturating.h"
+
+namespace qs {
+
+namespace {
+
+// The net gain of a won bet, as a multiple of the stake.
+std::int64_t gainFactor(const GambleBet& bet) { return bet.isSuit() ? 3 : 1; }
+
+int shownCard(const GambleBet& bet, bool won, RandomSource& random) {
+    if (!bet.isSuit()) {
+        const int colour = won ? bet.colour : 1 - bet.colour;
+        return colour * 2 + random.randRange(0, 1);
+    }
+    if (won) {
+        return bet.suit;
+    }
+    const int card = random.randRange(0, 2);
+    return card == bet.suit ? card + 1 : card;
+}
+
+}  // namespace
+
+double gambleChance(const GambleBet& bet, std::int64_t stakeMoney, double percentage) {
+    if (stakeMoney > gambleHighStake) {
+        return bet.isSuit() ? percentage / 4 : percentage / 2;
+    }
+    return bet.isSuit() ? 31 : 65;
+}
+
+GambleOutcome decideGamble(std::int32_t stake, int denomination, double maxWin, double percentage,
+                           const GambleBet& bet, RandomSource& random) {
+    const std::int64_t stakeMoney = static_cast<std::int64_t>(stake) * denomination;
+    const std::int64_t gain = stakeMoney * gainFactor(bet);
+
+    GambleOutcome outcome;
+    outcome.capped = static_cast<double>(gain) > maxWin;
+    if (!outcome.capped) {
+        outcome.won = random.randRange(1, 100) < gambleChance(bet, stakeMoney, percentage);
+    }
+    outcome.card = shownCard(bet, outcome.won, random);
+    if (outcome.won) {
+        outcome.win = saturateToInt32(static_cast<std::int64_t>(stake) * (gainFactor(bet) + 1));
+        outcome.creditsChange = gain;
+        outcome.maxWinChange = -static_cast<double>(gain);
+    } else {
+        outcome.creditsChange = -stakeMoney;
+        outcome.maxWinChange = gambleLostStakeToBank * static_cast<double>(stakeMoney);
+    }
+    return outcome;
+}
+
+}  // namespace qs

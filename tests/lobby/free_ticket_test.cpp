@@ -1,0 +1,66 @@
+#include "lobby/free_ticket.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "account/cards_bonus_properties.h"
+
+namespace qs {
+namespace {
+
+constexpr double interval = 14400;
+constexpr std::int64_t T = 1'800'000'000;
+
+struct FreeTicketCase {
+    const char* what;
+    std::int64_t serverTime;
+    std::int64_t lastFreeTicketTime;
+    std::int64_t countdown;
+    bool restarted;
+};
+
+class FreeTicketRule : public testing::TestWithParam<FreeTicketCase> {};
+
+TEST_P(FreeTicketRule, GivesTheCountdownAndWhetherThePeriodRestarts) {
+    const FreeTicketCase& c = GetParam();
+    const FreeTicketState state = freeTicketState(c.serverTime, c.lastFreeTicketTime, interval);
+    EXPECT_EQ(state.countdown, c.countdown);
+    EXPECT_EQ(state.restarted, c.restarted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FreeTicketRule,
+    testing::Values(FreeTicketCase{"no server time, never set", 0, -1, FreeTicketState::notYet, false},
+                    FreeTicketCase{"no server time, set long ago", 0, 100, FreeTicketState::notYet, false},
+                    FreeTicketCase{"first known time restarts an unset period", T, -1, FreeTicketState::notYet, true},
+                    FreeTicketCase{"a ticket spent without server time stored 0", T, 0, FreeTicketState::notYet, true},
+                    FreeTicketCase{"a start in the future restarts", T, T + 50, FreeTicketState::notYet, true},
+                    FreeTicketCase{"same second as the start", T, T, FreeTicketState::notYet, false},
+                    FreeTicketCase{"one second after the start", T + 1, T, 14399, false},
+                    FreeTicketCase{"one second before ready", T + 14399, T, 1, false},
+                    FreeTicketCase{"exactly one interval later", T + 14400, T, FreeTicketState::ready, false},
+                    FreeTicketCase{"long after", T + 100000, T, FreeTicketState::ready, false}),
+    [](const testing::TestParamInfo<FreeTicketCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(RefreshFreeTicket, StoresTheRestartAndSavesOnce) {
+    int saves = 0;
+    CardsBonusProperties tickets([&saves] { ++saves; }, "0,0,0,-1");
+    refreshFreeTicket(T, tickets, interval);
+    EXPECT_EQ(tickets.lastFreeTicketTime(), T);
+    EXPECT_EQ(saves, 1);
+    const FreeTicketState next = refreshFreeTicket(T + 1, tickets, interval);
+    EXPECT_EQ(next.countdown, 14399);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST(RefreshFreeTicket, WithoutServerTimeTouchesNothing) {
+    int saves = 0;
+    CardsBonusProperties tickets([&saves] { ++saves; }, "0,0,0,-1");
+    EXPECT_EQ(refreshFreeTicket(0, tickets, interval).countdown, FreeTicketState::notYet);
+    EXPECT_EQ(tickets.lastFreeTicketTime(), -1);
+    EXPECT_EQ(saves, 0);
+}
+
+}  // namespace
+}  // namespace qs

@@ -1,0 +1,151 @@
+#include "lobby/gamble_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "account/random_source.h"
+
+namespace qs {
+namespace {
+
+constexpr int denomination = 10;
+constexpr double percentage = 95;
+constexpr double richBank = 1e12;
+
+struct ChanceCase {
+    const char* what;
+    std::int32_t stake;  // credits
+    GambleBet bet;
+    double chance;
+    int winningDraws;  // r in 1..100 strictly below the chance
+};
+
+class GambleChances : public testing::TestWithParam<ChanceCase> {};
+
+TEST_P(GambleChances, FollowTheStakeInMoneyUnits) {
+    const ChanceCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(gambleChance(c.bet, static_cast<std::int64_t>(c.stake) * denomination, percentage), c.chance);
+    int winning = 0;
+    for (int r = 1; r <= 100; ++r) {
+        winning += r < c.chance ? 1 : 0;
+    }
+    EXPECT_EQ(winning, c.winningDraws);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GambleChances,
+    testing::Values(ChanceCase{"1000 credits on red", 1000, GambleBet::onColour(0), 65, 64},
+                    ChanceCase{"1000 credits on spades", 1000, GambleBet::onSuit(3), 31, 30},
+                    ChanceCase{"1001 credits on black", 1001, GambleBet::onColour(1), 47.5, 47},
+                    ChanceCase{"1001 credits on hearts", 1001, GambleBet::onSuit(1), 23.75, 23},
+                    ChanceCase{"one credit on red", 1, GambleBet::onColour(0), 65, 64}),
+    [](const testing::TestParamInfo<ChanceCase>& info) { return "case" + std::to_string(info.index); });
+
+// Many gambles from one seed; `bank` 0 makes every bet lose without a draw.
+std::multiset<int> shownCards(const GambleBet& bet, double bank, bool* anyWon = nullptr) {
+    RandomSource random(20261222);
+    std::multiset<int> cards;
+    for (int round = 0; round < 3000; ++round) {
+        const GambleOutcome outcome = decideGamble(10, denomination, bank, percentage, bet, random);
+        if (anyWon && outcome.won) {
+            *anyWon = true;
+        }
+        if (!outcome.won) {
+            cards.insert(outcome.card);
+        }
+    }
+    return cards;
+}
+
+struct LostSuitCase {
+    int suit;
+    std::set<int> shown;  // the cards a lost bet on the suit may show
+};
+
+TEST(GambleLostSuit, NeverShowsTheChosenSuitNorTheExcludedOne) {
+    const std::vector<LostSuitCase> cases{{0, {1, 2}}, {1, {0, 2}}, {2, {0, 1, 3}}, {3, {0, 1, 2}}};
+    for (const LostSuitCase& c : cases) {
+        const std::multiset<int> cards = shownCards(GambleBet::onSuit(c.suit), 0);
+        const std::set<int> distinct(cards.begin(), cards.end());
+        EXPECT_EQ(distinct, c.shown) << "suit " << c.suit;
+    }
+    // Diamonds lost: hearts takes two of the three draws (0 and 1), clubs one.
+    const std::multiset<int> diamonds = shownCards(GambleBet::onSuit(0), 0);
+    EXPECT_NEAR(static_cast<double>(diamonds.count(1)) / static_cast<double>(diamonds.size()), 2.0 / 3, 0.04);
+}
+
+TEST(GambleColour, ShowsACardOfTheWinningColour) {
+    RandomSource random(7);
+    for (int round = 0; round < 500; ++round) {
+        for (int colour = 0; colour < 2; ++colour) {
+            const GambleOutcome outcome =
+                decideGamble(10, denomination, richBank, percentage, GambleBet::onColour(colour), random);
+            const int shownColour = outcome.card / 2;
+            EXPECT_EQ(shownColour == colour, outcome.won);
+        }
+    }
+}
+
+struct MoneyCase {
+    const char* what;
+    GambleBet bet;
+    bool won;
+    std::int32_t win;
+    std::int64_t creditsChange;
+    double maxWinChange;
+};
+
+TEST(GambleMoney, MovesAtTheDecision) {
+    // A stake of 500 credits at denomination 10 is 5000 money units.
+    const std::vector<MoneyCase> cases{
+        {"colour won", GambleBet::onColour(0), true, 1000, 5000, -5000},
+        {"suit won", GambleBet::onSuit(2), true, 2000, 15000, -15000},
+        {"colour lost", GambleBet::onColour(1), false, 0, -5000, 4750},
+        {"suit lost", GambleBet::onSuit(0), false, 0, -5000, 4750},
+    };
+    for (const MoneyCase& c : cases) {
+        RandomSource random(99);
+        GambleOutcome outcome;
+        // Draw until the case's result comes up; the seed makes it the same every run.
+        do {
+            outcome = decideGamble(500, denomination, richBank, percentage, c.bet, random);
+        } while (outcome.won != c.won);
+        EXPECT_EQ(outcome.win, c.win) << c.what;
+        EXPECT_EQ(outcome.creditsChange, c.creditsChange) << c.what;
+        EXPECT_DOUBLE_EQ(outcome.maxWinChange, c.maxWinChange) << c.what;
+    }
+}
+
+TEST(GambleBankCap, ASuitBetTheBankCannotCoverAlwaysLosesWhileColourStillWins) {
+    // 3 x 5000 > 12000 >= 5000: a won suit bet would pay more than the bank holds.
+    bool suitWon = false;
+    bool colourWon = false;
+    std::multiset<int> suitCards;
+    RandomSource random(3);
+    for (int round = 0; round < 400; ++round) {
+        const GambleOutcome suit = decideGamble(500, denomination, 12000, percentage, GambleBet::onSuit(1), random);
+        suitWon = suitWon || suit.won;
+        EXPECT_TRUE(suit.capped);
+        EXPECT_EQ(suit.creditsChange, -5000);
+        EXPECT_NE(suit.card, 1);
+        const GambleOutcome colour = decideGamble(500, denomination, 12000, percentage, GambleBet::onColour(0), random);
+        colourWon = colourWon || colour.won;
+        EXPECT_FALSE(colour.capped);
+    }
+    EXPECT_FALSE(suitWon);
+    EXPECT_TRUE(colourWon);
+}
+
+TEST(GambleBankCap, ABankExactlyCoveringTheGainStillDraws) {
+    bool won = false;
+    RandomSource random(5);
+    for (int round = 0; round < 200 && !won; ++round) {
+        won = decideGamble(500, denomination, 5000, percentage, GambleBet::onColour(1), random).won;
+    }
+    EXPECT_TRUE(won);
+}
+
+}  // namespace
+}  // namespace qs
