@@ -3,6 +3,7 @@
 # make test   install what is missing, build, run every test
 # make fuzz   build and run the record-parser fuzzer (clang)
 # make bench  build and run the benchmarks
+# make sanitize  build and run the tests with address and undefined-behaviour sanitizers
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
@@ -34,7 +35,8 @@ bench: deps build
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
 
 sanitize: deps
-	@$(MAKE) test BUILD_DIR=build-sanitize CMAKE_FLAGS="-DQS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		$(MAKE) test BUILD_DIR=build-sanitize CMAKE_FLAGS="-DQS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
 
 clean:
 	@rm -rf $(BUILD_DIR)
