@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <random>
-#include <vector>
 
 namespace qs {
 
@@ -13,48 +11,51 @@ namespace qs {
 // exactly poolSize fresh values whenever it runs empty. The outcome decisions
 // use pooled draws, everything else plain ones. One instance per thread of
 // play: the application shares one, each simulator thread owns its own.
+//
+// The generator is counter based (splitmix64 of a running counter), so the
+// n-th fresh value can be computed on its own. A refill therefore only
+// reserves the next poolSize counters, and a pooled draw computes the value of
+// the highest counter still reserved: exactly the values a stored pool would
+// hand out, without writing and reading back 800 kB per refill.
 class RandomSource {
 public:
     static constexpr std::size_t poolSize = 100000;
 
-    explicit RandomSource(std::uint64_t seed);
+    explicit RandomSource(std::uint64_t seed) : seed(seed) {}
 
-    // Uniform in [0, 1). Inline, as the outcome search makes tens of pooled
-    // draws per screen.
+    // Uniform in [0, 1).
     double rand(bool plain = true) {
-        if (plain || pool.empty()) {
-            return plain ? fresh() : refillAndTake();
+        if (plain) {
+            return toUnit(valueAt(counter++));
         }
-        const double value = pool.back();
-        pool.pop_back();
-        return value;
+        if (poolLeft == 0) {
+            refill();
+        }
+        --poolLeft;
+        return toUnit(valueAt(poolStart + poolLeft));
     }
 
     // Uniform integer in min..max: floor(rand(plain) * (max - min + 1)) + min.
     int randRange(int min, int max, bool plain = true);
 
     std::size_t poolRefills() const { return refills; }
-    std::size_t poolRemaining() const { return pool.size(); }
+    std::size_t poolRemaining() const { return poolLeft; }
 
 private:
-    // xoshiro256**: fast, with a long period and good equidistribution; the
-    // outcome search draws tens of values per screen, so the generator's cost
-    // is most of a spin's.
-    class Generator {
-    public:
-        explicit Generator(std::uint64_t seed);
-        std::uint64_t operator()();
-
-    private:
-        std::array<std::uint64_t, 4> state{};
-    };
-
-    double fresh();
+    std::uint64_t valueAt(std::uint64_t index) const {
+        std::uint64_t mixed = seed + (index + 1) * 0x9E3779B97F4A7C15ULL;
+        mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBULL;
+        return mixed ^ (mixed >> 31);
+    }
+    // The top 53 bits make every double in [0, 1) on a 2^-53 grid equally likely.
+    static double toUnit(std::uint64_t value) { return static_cast<double>(value >> 11) * 0x1.0p-53; }
     void refill();
-    double refillAndTake();
 
-    Generator engine;
-    std::vector<double> pool;
+    std::uint64_t seed;
+    std::uint64_t counter = 0;    // index of the next fresh value
+    std::uint64_t poolStart = 0;  // index of the pool's first (last drawn) value
+    std::size_t poolLeft = 0;
     std::size_t refills = 0;
 };
 

@@ -154,8 +154,8 @@ std::uint64_t hashOfSeededRounds(const SlotMath& math) {
 
 TEST(SlotGamesTest, SeededRoundsDecideTheSameAsBefore) {
     const std::pair<int, std::uint64_t> golden[] = {
-        {1, 18396408757604756250ULL},  {18, 9134894872568564969ULL}, {13, 3149141621983771262ULL},
-        {14, 9608389618516646590ULL}, {17, 15940987558131434417ULL}, {69, 18396408757604756250ULL},
+        {1, 9972293985333693830ULL},  {18, 11937206870037681504ULL}, {13, 14702812686239632742ULL},
+        {14, 9126806484756522507ULL}, {17, 1892339004776595350ULL}, {69, 9972293985333693830ULL},
     };
     for (const auto& [id, hash] : golden) {
         EXPECT_EQ(hashOfSeededRounds(*findSlotMath(id)), hash) << "game " << id;

@@ -17,6 +17,16 @@ int drawIndex(RandomSource& random, int last, bool plain) {
     return static_cast<int>(random.rand(plain) * (last + 1));
 }
 
+// One symbol of the flat distribution's entries 0..last, drawn again while refused.
+inline int drawFrom(const int* symbols, int last, SymbolMask refused, RandomSource& random, bool plain) {
+    for (;;) {
+        const int symbol = symbols[drawIndex(random, last, plain)];
+        if (!holds(refused, symbol)) {
+            return symbol;
+        }
+    }
+}
+
 // Inline in getWin: nine of these per screen are a good part of a spin's cost.
 inline LineWin evaluateLine(const SlotTables& table, const Line& line) {
     const int wild = table.wildSlotIndex;
@@ -121,32 +131,29 @@ ScreenDraw SlotMath::screenDraw(const SpinContext& context) const {
 
 int SlotMath::drawSymbol(const ReelDraw& draw, SymbolMask exclusion, RandomSource& random,
                          bool plain) const {
-    const SymbolMask refused = exclusion | draw.excluded;
-    for (;;) {
-        const int symbol = distribution[drawIndex(random, draw.lastIndex, plain)];
-        if (!holds(refused, symbol)) {
-            return symbol;
-        }
-    }
+    return drawFrom(distribution.data(), draw.lastIndex, exclusion | draw.excluded, random, plain);
 }
 
 Column SlotMath::drawColumn(const ReelDraw& draw, RandomSource& random, bool plain) const {
+    const int* symbols = distribution.data();
     for (;;) {
-        std::array<int, rowCount> drawn{};
-        SymbolMask taken = 0;
-        for (int& symbol : drawn) {
-            symbol = drawSymbol(draw, taken, random, plain);
-            taken |= symbolBit(symbol);
-        }
-        // Each row takes one of the remaining symbols; the last one fills the gap.
+        int first = drawFrom(symbols, draw.lastIndex, draw.excluded, random, plain);
+        int second = drawFrom(symbols, draw.lastIndex, draw.excluded | symbolBit(first), random, plain);
+        const int third =
+            drawFrom(symbols, draw.lastIndex, draw.excluded | symbolBit(first) | symbolBit(second), random, plain);
+        // Each row takes one of the remaining symbols and the last remaining one
+        // fills its place: rows 0 and 1 pick from three and two, row 2 takes the
+        // one left (its draw over a range of one is still made).
         Column column{};
-        int remaining = rowCount;
-        for (int row = 0; row < rowCount; ++row) {
-            const int pick = drawIndex(random, remaining - 1, plain);
-            column[row] = drawn[pick];
-            drawn[pick] = drawn[remaining - 1];
-            --remaining;
-        }
+        const int pick = drawIndex(random, 2, plain);
+        column[0] = pick == 0 ? first : pick == 1 ? second : third;
+        first = pick == 0 ? third : first;
+        second = pick == 1 ? third : second;
+        const int next = drawIndex(random, 1, plain);
+        column[1] = next == 0 ? first : second;
+        first = next == 0 ? second : first;
+        static_cast<void>(drawIndex(random, 0, plain));
+        column[2] = first;
         if (draw.guardRow < 0 || !holds(draw.guardedSymbols, column[draw.guardRow])) {
             return column;
         }
