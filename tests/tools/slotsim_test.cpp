@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -25,10 +26,11 @@ std::string readFile(const std::string& path) {
 
 // Runs the real program with the given arguments and standard input.
 ToolRun slotsim(const std::string& arguments, const std::string& input = "") {
-    const std::string dir = testing::TempDir();
-    const std::string in = dir + "slotsim_in.txt";
-    const std::string out = dir + "slotsim_out.txt";
-    const std::string err = dir + "slotsim_err.txt";
+    // Tests run in parallel processes: each gets files of its own.
+    const std::string dir = testing::TempDir() + "slotsim_" + std::to_string(getpid()) + "_";
+    const std::string in = dir + "in.txt";
+    const std::string out = dir + "out.txt";
+    const std::string err = dir + "err.txt";
     std::ofstream(in) << input;
     const std::string command = std::string(QS_BINARY_DIR) + "/bin/slotsim " + arguments + " <" + in + " >" + out +
                                 " 2>" + err;
