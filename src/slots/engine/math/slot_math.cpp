@@ -231,17 +231,14 @@ int SlotMath::anywherePay(const Screen& screen, int lines, const SpinContext& co
     if (context.bonusSymbol >= 0) {
         paying |= symbolBit(context.bonusSymbol);
     }
-    if (paying == 0) {
-        return 0;
-    }
-    std::array<int, maxSymbols> counts{};
-    for (const int symbol : screen) {
-        ++counts[symbol];
-    }
     int pay = 0;
     for (int symbol = 0; paying != 0; ++symbol, paying >>= 1) {
-        if ((paying & 1U) && counts[symbol] > 0) {
-            pay += table.payTable[symbol][counts[symbol] - 1] * lines;
+        if ((paying & 1U) == 0) {
+            continue;
+        }
+        const int count = static_cast<int>(std::count(screen.begin(), screen.end(), symbol));
+        if (count > 0) {
+            pay += table.payTable[symbol][count - 1] * lines;
         }
     }
     return pay;
