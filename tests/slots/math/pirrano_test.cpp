@@ -73,6 +73,17 @@ TEST(PirranoDrawTest, ReelRestrictionsHoldInEveryMode) {
     }
 }
 
+TEST(PirranoDrawTest, AColumnUnderAPirateIsDrawnAgainUntilHisCellIsFree) {
+    RandomSource random(40);
+    for (int i = 0; i < 5000; ++i) {
+        const int row = i % 3;
+        const Column column = pirranoMath().getRandomColumn(4, freeGameWith({-1, -1, -1, row}), random);
+        ASSERT_NE(column[row], scatter);
+        ASSERT_NE(column[row], bonus);
+        ASSERT_TRUE(column[0] != column[1] && column[1] != column[2] && column[0] != column[2]);
+    }
+}
+
 struct LineCase {
     Line line;
     LineWin expected;

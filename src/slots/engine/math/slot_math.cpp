@@ -68,14 +68,6 @@ inline LineWin evaluateLine(const SlotTables& table, const Line& line) {
 
 }  // namespace
 
-int ChestList::multiplierSum() const {
-    int sum = 0;
-    for (int i = 0; i < size; ++i) {
-        sum += entries[i].multiplier;
-    }
-    return sum;
-}
-
 SlotMath::SlotMath(SlotTables tables) : table(std::move(tables)) {
     for (int symbol = 0; symbol < table.symbolCount; ++symbol) {
         distribution.insert(distribution.end(), table.distributionArray[symbol], symbol);

@@ -43,7 +43,6 @@ struct ChestList {
 
     void clear() { size = 0; }
     void push(const ChestEntry& entry) { entries[size++] = entry; }
-    int multiplierSum() const;
 };
 
 // How one reel is drawn: indexes 0..lastIndex of the flat distribution, never
