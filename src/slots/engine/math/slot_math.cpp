@@ -129,23 +129,22 @@ int SlotMath::drawSymbol(const ReelDraw& draw, SymbolMask exclusion, RandomSourc
 Column SlotMath::drawColumn(const ReelDraw& draw, RandomSource& random, bool plain) const {
     const int* symbols = distribution.data();
     for (;;) {
-        int first = drawFrom(symbols, draw.lastIndex, draw.excluded, random, plain);
-        int second = drawFrom(symbols, draw.lastIndex, draw.excluded | symbolBit(first), random, plain);
+        const int first = drawFrom(symbols, draw.lastIndex, draw.excluded, random, plain);
+        const int second = drawFrom(symbols, draw.lastIndex, draw.excluded | symbolBit(first), random, plain);
         const int third =
             drawFrom(symbols, draw.lastIndex, draw.excluded | symbolBit(first) | symbolBit(second), random, plain);
-        // Each row takes one of the remaining symbols and the last remaining one
-        // fills its place: rows 0 and 1 pick from three and two, row 2 takes the
-        // one left (its draw over a range of one is still made).
-        Column column{};
+        // Row 0 takes the pick-th of the three, the last one moves into its
+        // place, row 1 takes the next-th of the two left and row 2 the last
+        // (its draw over a range of one is still made). The table holds the
+        // order this gives for each pair of picks, which spares the branches.
+        static constexpr std::array<std::array<int, rowCount>, 6> orders{{
+            {0, 2, 1}, {0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
         const int pick = drawIndex(random, 2, plain);
-        column[0] = pick == 0 ? first : pick == 1 ? second : third;
-        first = pick == 0 ? third : first;
-        second = pick == 1 ? third : second;
         const int next = drawIndex(random, 1, plain);
-        column[1] = next == 0 ? first : second;
-        first = next == 0 ? second : first;
         static_cast<void>(drawIndex(random, 0, plain));
-        column[2] = first;
+        const std::array<int, rowCount> drawn{first, second, third};
+        const auto& order = orders[pick * 2 + next];
+        const Column column{drawn[order[0]], drawn[order[1]], drawn[order[2]]};
         if (draw.guardRow < 0 || !holds(draw.guardedSymbols, column[draw.guardRow])) {
             return column;
         }
