@@ -11,6 +11,11 @@ namespace qs {
 // is exactly as long as the game's timing table says it lasts.
 std::vector<SoundRecipe> sharedSoundRecipes();
 std::vector<SoundRecipe> ondaviraSoundRecipes();
+std::vector<SoundRecipe> tombalethSoundRecipes();
+std::vector<SoundRecipe> nautaroSoundRecipes();
+std::vector<SoundRecipe> silvandroSoundRecipes();
+std::vector<SoundRecipe> pirranoSoundRecipes();
+std::vector<SoundRecipe> regaluneSoundRecipes();
 
 // Every table above, in one list.
 std::vector<SoundRecipe> allSoundRecipes();
