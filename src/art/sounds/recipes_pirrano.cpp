@@ -178,7 +178,7 @@ SoundRecipe shark() {
                          .lengthMs = 80, .gain = 0.3f * (1.0f - i / 14.0f), .pan = i % 2 == 0 ? -0.3f : 0.3f,
                          .glide = 8});
     }
-    return {.name = "SoundPRShark", .lengthMs = 6900, .level = 0.5f, .reverb = 0.25f, .notes = notes};
+    return {.name = "SoundPRShark", .lengthMs = 6900, .level = 0.44f, .reverb = 0.25f, .notes = notes};
 }
 
 // A chest opens: the lid creaks, a sparkle runs up and coins ring.

@@ -30,10 +30,10 @@ SoundRecipe bonusSlot(int count) {
     static constexpr float rise[] = {0, 4, 7};
     float top = 79.0f + rise[count - 1];
     auto notes = join({melody(pluck, 0, 50, {top - 12, top - 5, top}, 550, 0.5f),
-                       chirp(160, top + 14, 0.3f, 0.4f),
+                       chirp(160, top + 19, 0.25f, 0.4f),
                        {{.voice = chime, .atMs = 100, .pitch = top + 12, .lengthMs = 450, .gain = 0.25f}}});
     if (count == 3) {
-        auto more = join({chord(bell, 150, {79, 83, 86}, 700, 0.25f), {trill(400, 98, 0.25f, -0.4f)}});
+        auto more = join({chord(bell, 150, {79, 83, 86}, 700, 0.25f), {trill(400, 103, 0.22f, -0.4f)}});
         notes.insert(notes.end(), more.begin(), more.end());
     }
     return {.name = "SoundSVBonusSlot" + std::to_string(count), .lengthMs = count == 3 ? 950 : 700,
@@ -54,7 +54,7 @@ SoundRecipe bonusWin() {
 SoundRecipe bonusStart() {
     return {.name = "SoundSVBonusStart", .lengthMs = 4500, .level = 0.5f, .reverb = 0.35f,
             .notes = join({
-                chirp(0, 93, 0.3f, -0.5f), {trill(350, 100, 0.25f, 0.5f)},
+                chirp(0, 98, 0.25f, -0.5f), {trill(350, 105, 0.22f, 0.5f)},
                 melody(brass, 200, 250, {67, 74}, 230, 0.4f),
                 {{.voice = brass, .atMs = 700, .pitch = 79, .lengthMs = 900, .gain = 0.45f},
                  {.voice = brass, .atMs = 1600, .pitch = 78, .lengthMs = 250, .gain = 0.35f},
@@ -63,7 +63,7 @@ SoundRecipe bonusStart() {
                 melody(pluck, 1000, 70, {55, 59, 62, 66, 67, 71, 73, 74, 78, 79, 83, 86}, 900, 0.35f),
                 chord(chime, 1850, {83, 86, 91}, 1800, 0.25f),
                 {{.voice = bell, .atMs = 1850, .pitch = 67, .lengthMs = 2000, .gain = 0.3f}},
-                chirp(2600, 96, 0.22f, 0.5f), chirp(3200, 91, 0.2f, -0.5f),
+                chirp(2600, 101, 0.2f, 0.5f), chirp(3200, 96, 0.18f, -0.5f),
             })};
 }
 
@@ -77,8 +77,8 @@ SoundRecipe bonusEnd() {
                 chord(pad, 2500, {43, 55, 62, 71}, 1900, 0.15f),
                 chord(bell, 2500, {67, 71, 74, 79}, 1900, 0.3f),
                 {{.voice = brass, .atMs = 2500, .pitch = 67, .lengthMs = 1400, .gain = 0.28f},
-                 trill(800, 98, 0.2f, 0.5f)},
-                chirp(3100, 91, 0.18f, -0.4f),
+                 trill(800, 103, 0.18f, 0.5f)},
+                chirp(3100, 96, 0.16f, -0.4f),
             })};
 }
 

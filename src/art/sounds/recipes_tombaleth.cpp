@@ -74,7 +74,7 @@ SoundRecipe lineWin() {
 // until the book opens 10.5 s later.
 SoundRecipe bonusInit() {
     std::vector<Note> notes = {
-        {.voice = rumble, .pitch = 42, .lengthMs = 10300, .gain = 0.35f},
+        {.voice = rumble, .pitch = 42, .lengthMs = 10300, .gain = 0.25f},
         {.voice = pad, .pitch = 40, .lengthMs = 10300, .gain = 0.25f},
         {.voice = pad, .pitch = 47, .lengthMs = 10300, .gain = 0.16f},
         {.voice = thump, .pitch = 40, .lengthMs = 300, .gain = 0.6f, .glide = -4, .repeat = 4, .everyMs = 1200},
@@ -87,7 +87,7 @@ SoundRecipe bonusInit() {
         gong(0, 40, 4700, 0.4f),
         gong(4800, 41, 2400, 0.35f),
         gong(7200, 44, 2600, 0.35f),
-        {.voice = whoosh, .atMs = 6800, .pitch = 74, .lengthMs = 3500, .gain = 0.45f},
+        {.voice = whoosh, .atMs = 6800, .pitch = 74, .lengthMs = 3500, .gain = 0.25f},
     };
     // A marimba figure that creeps in and grows.
     for (int round = 0; round < 6; ++round) {
@@ -98,7 +98,7 @@ SoundRecipe bonusInit() {
     }
     auto shimmer = melody(chime, 9600, 70, {76, 77, 80, 83, 88, 89}, 600, 0.2f);
     notes.insert(notes.end(), shimmer.begin(), shimmer.end());
-    return {.name = "SoundTBLBonusInit", .lengthMs = 10400, .level = 0.48f, .reverb = 0.35f, .notes = notes};
+    return {.name = "SoundTBLBonusInit", .lengthMs = 10400, .level = 0.4f, .reverb = 0.35f, .notes = notes};
 }
 
 // The book opens: the cover creaks, dust blows off and a chord rings out.
