@@ -63,13 +63,13 @@ SoundRecipe bonusStart() {
 
 // Free games over: the marimba sinks back, a last call, the chord opens to C.
 SoundRecipe bonusEnd() {
-    return {.name = "SoundNTBonusEnd", .lengthMs = 5500, .level = 0.48f, .reverb = 0.4f,
+    return {.name = "SoundNTBonusEnd", .lengthMs = 4800, .level = 0.48f, .reverb = 0.4f,
             .notes = join({
                 melody(marimba, 0, 220, {88, 84, 81, 79, 76, 72, 69, 67}, 600, 0.45f),
                 whaleCall(600, 55, 0.3f, 0.3f),
                 chord(pad, 0, {53, 60, 69}, 2000, 0.15f),
-                chord(pad, 1900, {48, 55, 64}, 3300, 0.17f),
-                chord(bell, 1900, {60, 64, 67, 72}, 2600, 0.3f),
+                chord(pad, 1900, {48, 55, 64}, 2850, 0.17f),
+                chord(bell, 1900, {60, 64, 67, 72}, 2500, 0.3f),
                 melody(chime, 2100, 150, {79, 84, 88}, 1500, 0.22f),
                 bubbles(2200, 10, 150, 82, 0.2f),
             })};

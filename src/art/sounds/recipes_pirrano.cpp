@@ -242,11 +242,11 @@ SoundRecipe bonusMusic() {
 // Free games over: the shanty's last line, slower, ending bright in D major
 // with the ship's bell.
 SoundRecipe bonusEnd() {
-    return {.name = "SoundPRBonusEnd", .lengthMs = 6000, .level = 0.48f, .reverb = 0.3f,
+    return {.name = "SoundPRBonusEnd", .lengthMs = 5200, .level = 0.48f, .reverb = 0.3f,
             .notes = join({
                 tune(brass, 0, 400, {74, 72, 69, 65, 67, 64, 61, 64}, 370, 0.4f),
                 tune(pluck, 0, 800, {50, 48, 45, 45}, 700, 0.45f),
-                chord(brass, 3200, {50, 62, 66, 69, 74}, 2300, 0.25f),
+                chord(brass, 3200, {50, 62, 66, 69, 74}, 1900, 0.25f),
                 {{.voice = pluck, .atMs = 3200, .pitch = 38, .lengthMs = 1500, .gain = 0.5f},
                  {.voice = snare, .atMs = 3200, .pitch = 96, .lengthMs = 250, .gain = 0.35f},
                  shipsBell(3200, 81, 0.4f), shipsBell(3600, 81, 0.35f), shipsBell(4000, 81, 0.3f)},

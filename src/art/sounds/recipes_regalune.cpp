@@ -74,9 +74,9 @@ std::vector<Note> nightBar(float atMs, std::initializer_list<float> chordTones, 
     std::vector<Note> notes;
     for (int i = 0; i < 12; ++i) {
         notes.push_back({.voice = pluck, .atMs = atMs + 200.0f * i, .pitch = tones[order[i]],
-                         .lengthMs = 550, .gain = i % 3 == 0 ? 0.5f : 0.36f, .pan = i % 2 == 0 ? -0.3f : 0.3f});
+                         .lengthMs = 450, .gain = i % 3 == 0 ? 0.5f : 0.36f, .pan = i % 2 == 0 ? -0.3f : 0.3f});
     }
-    auto pad = chord(Voice::pad, atMs, {tones[0], tones[1], tones[2]}, 2450, 0.14f, 0.6f);
+    auto pad = chord(Voice::pad, atMs, {tones[0], tones[1]}, 2450, 0.16f, 0.6f);
     notes.insert(notes.end(), pad.begin(), pad.end());
     notes.push_back({.voice = bell, .atMs = atMs, .pitch = bass, .lengthMs = 1400, .gain = 0.28f});
     notes.push_back({.voice = pluck, .atMs = atMs, .pitch = bass - 12, .lengthMs = 1200, .gain = 0.4f});

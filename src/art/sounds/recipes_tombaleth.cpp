@@ -142,14 +142,14 @@ SoundRecipe bonusStart() {
 
 // Free games over: the tune sinks down the mode onto a held E major chord.
 SoundRecipe bonusEnd() {
-    return {.name = "SoundTBLBonusEnd", .lengthMs = 5500, .level = 0.48f, .reverb = 0.35f,
+    return {.name = "SoundTBLBonusEnd", .lengthMs = 4800, .level = 0.48f, .reverb = 0.35f,
             .notes = join({
                 melody(marimba, 0, 250, {76, 74, 72, 71, 69, 68, 65, 64}, 500, 0.5f),
                 melody(pluck, 0, 250, {64, 62, 60, 59, 57, 56, 53, 52}, 600, 0.35f),
-                {doum(0, 0.6f), doum(1000, 0.6f), gong(2000, 40, 3400, 0.45f), doum(2000, 0.7f)},
+                {doum(0, 0.6f), doum(1000, 0.6f), gong(2000, 40, 2750, 0.45f), doum(2000, 0.7f)},
                 chord(pad, 0, {40, 47, 52}, 2100, 0.15f),
-                chord(brass, 2000, {40, 52, 56, 59, 64}, 2900, 0.22f),
-                chord(bell, 2000, {64, 68, 71, 76}, 3300, 0.25f),
+                chord(brass, 2000, {40, 52, 56, 59, 64}, 2500, 0.22f),
+                chord(bell, 2000, {64, 68, 71, 76}, 2750, 0.25f),
                 melody(chime, 2200, 120, {88, 83, 80, 76}, 1300, 0.18f),
             })};
 }
@@ -165,10 +165,10 @@ std::vector<Note> drumBar(float atMs) {
 // on marimba and chime in the second, with the desert wind passing twice.
 SoundRecipe bonusBackground() {
     std::vector<Note> notes = join({
-        chord(pad, 0, {40, 47, 56}, 4900, 0.14f),
-        chord(pad, 4800, {41, 48, 57}, 4900, 0.14f),
-        chord(pad, 9600, {38, 45, 53}, 4900, 0.14f),
-        chord(pad, 14400, {40, 47, 56}, 4900, 0.14f),
+        chord(pad, 0, {40, 47}, 4900, 0.17f),
+        chord(pad, 4800, {41, 48}, 4900, 0.17f),
+        chord(pad, 9600, {38, 45}, 4900, 0.17f),
+        chord(pad, 14400, {40, 47}, 4900, 0.17f),
         phrase(pluck, 0, 300, {64, 65, 68, 65, 64, rest, 62, 64, 65, 64, 62, 60, 59, rest, rest, rest}, 500, 0.45f,
                -0.2f),
         phrase(pluck, 4800, 300, {65, 68, 69, 71, 72, 71, 69, 68, 69, 68, 65, 64, 65, rest, rest, rest}, 500, 0.45f,
