@@ -97,7 +97,8 @@ SoundRecipe slot5And7() {
 // Four or five chests: the lid creaks up and gold pours out.
 SoundRecipe slot6() {
     std::vector<Note> notes = {creak(0, 45, 0.45f, 8), creak(350, 47, 0.4f, 6)};
-    const float coins[] = {96, 91, 98, 93, 100, 94, 97, 92, 99, 95, 101, 96, 98, 93};
+    // D major pentatonic, so the jingle agrees with the chord it lands on.
+    const float coins[] = {98, 93, 100, 95, 102, 98, 105, 100, 93, 102, 98, 105, 100, 107};
     for (int i = 0; i < 14; ++i) {
         notes.push_back({.voice = chime, .atMs = 650.0f + 90.0f * i, .pitch = coins[i], .lengthMs = 300,
                          .gain = 0.32f, .pan = i % 2 == 0 ? -0.4f : 0.4f});

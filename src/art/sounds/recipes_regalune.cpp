@@ -23,13 +23,14 @@ std::vector<Note> harpSweep(float atMs, float stepMs, std::initializer_list<floa
     return notes;
 }
 
-// A reel lands on a scatter: a short harp run and a bell, a step higher for
-// each scatter so far.
+// A reel lands on a scatter: a short harp run in open fourths and fifths,
+// which stays in the key whatever its top note, and a bell, a step higher
+// for each scatter so far.
 SoundRecipe bonusSlot(int count) {
     static constexpr float rise[] = {0, 2, 4, 7, 9};
     float top = 74.0f + rise[count - 1];
     return {.name = "SoundRGBonusSlot" + std::to_string(count), .lengthMs = 750, .level = 0.45f, .reverb = 0.3f,
-            .notes = join({melody(pluck, 0, 45, {top - 12, top - 8, top - 5, top}, 600, 0.5f),
+            .notes = join({melody(pluck, 0, 45, {top - 12, top - 7, top - 5, top}, 600, 0.5f),
                            {{.voice = bell, .atMs = 135, .pitch = top, .lengthMs = 600, .gain = 0.45f},
                             {.voice = chime, .atMs = 135, .pitch = top + 12, .lengthMs = 450, .gain = 0.2f}}})};
 }

@@ -98,7 +98,7 @@ SoundRecipe bonusInit() {
     }
     auto shimmer = melody(chime, 9600, 70, {76, 77, 80, 83, 88, 89}, 600, 0.2f);
     notes.insert(notes.end(), shimmer.begin(), shimmer.end());
-    return {.name = "SoundTBLBonusInit", .lengthMs = 10400, .level = 0.4f, .reverb = 0.35f, .notes = notes};
+    return {.name = "SoundTBLBonusInit", .lengthMs = 10400, .level = 0.28f, .reverb = 0.35f, .notes = notes};
 }
 
 // The book opens: the cover creaks, dust blows off and a chord rings out.
