@@ -45,4 +45,14 @@ void IntervalsHolder::clearAll() {
     timeouts.clear();
 }
 
+std::vector<std::string> IntervalsHolder::namesOf(const std::map<std::string, TimerId>& timers) {
+    std::vector<std::string> names;
+    for (const auto& [name, id] : timers) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> IntervalsHolder::intervalNames() const { return namesOf(intervals); }
+
+std::vector<std::string> IntervalsHolder::timeoutNames() const { return namesOf(timeouts); }
+
 }  // namespace qs

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "runtime/event_loop.h"
 
@@ -30,8 +31,11 @@ public:
 
     bool hasInterval(const std::string& name) const { return intervals.count(name) > 0; }
     bool hasTimeout(const std::string& name) const { return timeouts.count(name) > 0; }
+    std::vector<std::string> intervalNames() const;  // in name order
+    std::vector<std::string> timeoutNames() const;
 
 private:
+    static std::vector<std::string> namesOf(const std::map<std::string, TimerId>& timers);
     static void stop(EventLoop& loop, std::map<std::string, TimerId>& timers, const std::string& name);
 
     EventLoop& loop;

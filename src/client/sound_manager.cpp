@@ -132,6 +132,17 @@ void SoundManager::setSoundOn(bool on) {
     audio.setMuted(!on);
 }
 
+std::vector<std::string> SoundManager::playingSoundNames() const {
+    std::vector<std::string> names;
+    for (const auto& [handle, sound] : backgroundSounds) {
+        if (sound->isPlaying()) names.push_back(sound->sound()->name);
+    }
+    for (const auto& [handle, entry] : simpleSounds) {
+        if (entry.sound->isPlaying()) names.push_back(entry.sound->sound()->name);
+    }
+    return names;
+}
+
 const BackgroundSound* SoundManager::backgroundSound(Handle handle) const {
     auto found = backgroundSounds.find(handle);
     return found == backgroundSounds.end() ? nullptr : found->second.get();

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/playing_sound.h"
 
@@ -63,6 +64,9 @@ public:
     bool hasSimpleSound(Handle handle) const { return simpleSounds.count(handle) > 0; }
     std::size_t backgroundSoundCount() const { return backgroundSounds.size(); }
     std::size_t simpleSoundCount() const { return simpleSounds.size(); }
+    // Asset names of the registered sounds that play now: looping ones, then
+    // one-shots, each in handle order.
+    std::vector<std::string> playingSoundNames() const;
     const BackgroundSound* backgroundSound(Handle handle) const;  // null when not registered
     const SimpleSound* simpleSound(Handle handle) const;
 

@@ -41,6 +41,8 @@ TEST_F(IntervalsHolderTest, AddingATimeoutAgainReplacesIt) {
     timers.addTimeout("OndaviraTakeWin", 100, record("first"));
     loop.advance(50);
     timers.addTimeout("OndaviraTakeWin", 100, record("second"));
+    EXPECT_EQ(timers.timeoutNames(), std::vector<std::string>{"OndaviraTakeWin"});
+    EXPECT_TRUE(timers.intervalNames().empty());
     loop.advance(99);
     EXPECT_TRUE(calls.empty());
     loop.advance(1);

@@ -49,6 +49,9 @@ TEST_F(SoundManagerTest, HandlesCountFromOnePerKind) {
     EXPECT_EQ(sounds.initBackgroundSound("SoundReeling"), 2);
     EXPECT_EQ(sounds.initSimpleSound("SoundBet"), 1);
     EXPECT_EQ(audio.playingCount(), 3u);
+    EXPECT_EQ(sounds.playingSoundNames(), (std::vector<std::string>{"SoundReeling", "SoundReeling", "SoundBet"}));
+    sounds.stopBackgroundSound(1);
+    EXPECT_EQ(sounds.playingSoundNames(), (std::vector<std::string>{"SoundReeling", "SoundBet"}));
 }
 
 TEST_F(SoundManagerTest, LoopingSoundStartsAgainAfterItsLastRepetition) {
