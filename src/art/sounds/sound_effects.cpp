@@ -1,66 +1,51 @@
 #include "art/sounds/sound_effects.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace qs {
 namespace {
 
-// Feedback comb with a damped loop, the body of the reverb.
-class Comb {
-public:
-    explicit Comb(std::size_t length) : line(length, 0.0f) {}
-    float process(float input) {
-        float output = line[index];
-        damped = output * (1.0f - damping) + damped * damping;
-        line[index] = input + damped * feedback;
-        if (++index == line.size()) index = 0;
-        return output;
-    }
+// The reverb works on whole blocks, one delay line at a time, with its state
+// in locals: the compiler cannot keep members in registers across stores
+// into float buffers that might alias them.
+constexpr float combFeedback = 0.8f;
+constexpr float combDamping = 0.3f;
 
-private:
-    static constexpr float feedback = 0.8f;
-    static constexpr float damping = 0.3f;
-    std::vector<float> line;
+// Feedback comb with a damped loop, the body of the reverb; adds to `out`.
+void combInto(const std::vector<float>& in, std::vector<float>& out, std::size_t length) {
+    std::vector<float> line(length, 0.0f);
     std::size_t index = 0;
     float damped = 0;
-};
-
-class Allpass {
-public:
-    explicit Allpass(std::size_t length) : line(length, 0.0f) {}
-    float process(float input) {
+    for (std::size_t i = 0; i < in.size(); ++i) {
         float delayed = line[index];
-        line[index] = input + delayed * 0.5f;
-        if (++index == line.size()) index = 0;
-        return delayed - input;
+        damped = delayed * (1.0f - combDamping) + damped * combDamping;
+        line[index] = in[i] + damped * combFeedback;
+        if (++index == length) index = 0;
+        out[i] += delayed;
     }
+}
 
-private:
-    std::vector<float> line;
+void allpassInPlace(std::vector<float>& signal, std::size_t length) {
+    std::vector<float> line(length, 0.0f);
     std::size_t index = 0;
-};
+    for (float& sample : signal) {
+        float delayed = line[index];
+        line[index] = sample + delayed * 0.5f;
+        if (++index == length) index = 0;
+        sample = delayed - sample;
+    }
+}
 
 // One side of the reverb; the right side's lines are a little longer, which
 // spreads the sound between the speakers.
-class ReverbSide {
-public:
-    explicit ReverbSide(std::size_t spread)
-        : combs{Comb(1116 + spread), Comb(1277 + spread), Comb(1422 + spread), Comb(1557 + spread)},
-          allpasses{Allpass(556 + spread), Allpass(441 + spread)} {}
-    float process(float input) {
-        float sum = 0;
-        for (Comb& comb : combs) sum += comb.process(input);
-        for (Allpass& allpass : allpasses) sum = allpass.process(sum);
-        return sum;
-    }
-
-private:
-    std::array<Comb, 4> combs;
-    std::array<Allpass, 2> allpasses;
-};
+std::vector<float> reverbSide(const std::vector<float>& in, std::size_t spread) {
+    std::vector<float> out(in.size(), 0.0f);
+    for (std::size_t length : {1116, 1277, 1422, 1557}) combInto(in, out, length + spread);
+    for (std::size_t length : {556, 441}) allpassInPlace(out, length + spread);
+    return out;
+}
 
 }  // namespace
 
@@ -77,13 +62,17 @@ void addEcho(StereoBuffer& buffer, float delayMs, float feedback) {
 
 void addReverb(StereoBuffer& buffer, float wet) {
     if (wet <= 0) return;
-    ReverbSide left(0), right(23);
     const float inputGain = 0.12f * wet;
-    for (std::size_t i = 0; i < buffer.frames(); ++i) {
+    std::vector<float> input(buffer.frames());
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        const float* frame = buffer.frame(i);
+        input[i] = (frame[0] + frame[1]) * inputGain;
+    }
+    std::vector<float> left = reverbSide(input, 0), right = reverbSide(input, 23);
+    for (std::size_t i = 0; i < input.size(); ++i) {
         float* frame = buffer.frame(i);
-        float input = (frame[0] + frame[1]) * inputGain;
-        frame[0] += left.process(input);
-        frame[1] += right.process(input);
+        frame[0] += left[i];
+        frame[1] += right[i];
     }
 }
 
