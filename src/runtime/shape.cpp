@@ -83,12 +83,13 @@ Shape& Shape::rect(double x, double y, double width, double height, Fill fill, S
 
 Shape& Shape::roundRect(double x, double y, double width, double height, double radius, Fill fill,
                         Stroke stroke) {
-    std::string tag = "<rect x=\"" + number(x) + "\" y=\"" + number(y) + "\" width=\"" +
-                      number(width) + "\" height=\"" + number(height) + "\"";
+    std::ostringstream tag;
+    tag << "<rect x=\"" << number(x) << "\" y=\"" << number(y) << "\" width=\"" << number(width)
+        << "\" height=\"" << number(height) << "\"";
     if (radius > 0) {
-        tag += " rx=\"" + number(radius) + "\" ry=\"" + number(radius) + "\"";
+        tag << " rx=\"" << number(radius) << "\" ry=\"" << number(radius) << "\"";
     }
-    return add(std::move(tag), {x, y, width, height}, std::move(fill), stroke);
+    return add(tag.str(), {x, y, width, height}, std::move(fill), stroke);
 }
 
 Shape& Shape::circle(double centerX, double centerY, double radius, Fill fill, Stroke stroke) {
@@ -97,32 +98,35 @@ Shape& Shape::circle(double centerX, double centerY, double radius, Fill fill, S
 
 Shape& Shape::ellipse(double centerX, double centerY, double radiusX, double radiusY, Fill fill,
                       Stroke stroke) {
-    std::string tag = "<ellipse cx=\"" + number(centerX) + "\" cy=\"" + number(centerY) +
-                      "\" rx=\"" + number(radiusX) + "\" ry=\"" + number(radiusY) + "\"";
-    return add(std::move(tag),
-               {centerX - radiusX, centerY - radiusY, 2 * radiusX, 2 * radiusY}, std::move(fill),
-               stroke);
+    std::ostringstream tag;
+    tag << "<ellipse cx=\"" << number(centerX) << "\" cy=\"" << number(centerY) << "\" rx=\""
+        << number(radiusX) << "\" ry=\"" << number(radiusY) << "\"";
+    return add(tag.str(), {centerX - radiusX, centerY - radiusY, 2 * radiusX, 2 * radiusY},
+               std::move(fill), stroke);
 }
 
 Shape& Shape::polygon(std::vector<std::pair<double, double>> points, Fill fill, Stroke stroke) {
     if (points.empty()) {
         return *this;
     }
-    std::string list;
+    std::ostringstream tag;
+    tag << "<polygon points=\"";
     double left = points[0].first, right = left, top = points[0].second, bottom = top;
     for (const auto& [px, py] : points) {
-        list += number(px) + "," + number(py) + " ";
+        tag << number(px) << ',' << number(py) << ' ';
         left = std::min(left, px);
         right = std::max(right, px);
         top = std::min(top, py);
         bottom = std::max(bottom, py);
     }
-    return add("<polygon points=\"" + list + "\"", {left, top, right - left, bottom - top},
-               std::move(fill), stroke);
+    tag << '"';
+    return add(tag.str(), {left, top, right - left, bottom - top}, std::move(fill), stroke);
 }
 
 Shape& Shape::path(std::string data, RectF pathArea, Fill fill, Stroke stroke) {
-    return add("<path d=\"" + data + "\"", pathArea, std::move(fill), stroke);
+    std::ostringstream tag;
+    tag << "<path d=\"" << data << '"';
+    return add(tag.str(), pathArea, std::move(fill), stroke);
 }
 
 void Shape::clear() {
