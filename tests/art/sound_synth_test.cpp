@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -126,6 +127,13 @@ TEST(SoundCatalogue, RegistersEverySoundInTheAssetCatalogue) {
     registerSounds(catalogue, 2);
     EXPECT_EQ(catalogue.soundNames(), bank().names());
     EXPECT_EQ(catalogue.sound("SoundRing1")->samples, bank().find("SoundRing1")->samples);
+}
+
+TEST(SoundCatalogue, CatalogueMayGoWhileSoundsAreStillBeingMade) {
+    auto catalogue = std::make_unique<AssetCatalogue>();
+    registerSounds(*catalogue, 1);
+    catalogue.reset();  // the workers stop after the sound in hand
+    SUCCEED();
 }
 
 TEST(SoundBank, RefusesTwoRecipesOfOneName) {

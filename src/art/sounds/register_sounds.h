@@ -4,9 +4,11 @@ namespace qs {
 
 class AssetCatalogue;
 
-// Synthesises every sound of the recipe tables (on up to `threads` threads,
-// well under a second in all) and registers each in the catalogue under its
-// asset name. Run once at start-up.
+// Registers every sound of the recipe tables in the catalogue under its asset
+// name and starts synthesising them at once on up to `threads` worker threads
+// (all of them take a few hundred ms), so start-up goes on meanwhile. The
+// first lookup of a sound not yet made waits for it. Throws
+// std::invalid_argument when two recipes share a name.
 void registerSounds(AssetCatalogue& catalogue, unsigned threads = 4);
 
 }  // namespace qs
