@@ -239,7 +239,16 @@ int SlotMath::getWin(const Screen& screen, int lines, const SpinContext& context
     int total = anywherePay(screen, lines, context);
     Screen substituted;
     const Screen& read = substituteWilds(screen, context, substituted) ? substituted : screen;
+    const int wild = table.wildSlotIndex;
     for (int line = 1; line <= lines; ++line) {
+        // Most lines end at the second reel: look at two cells before reading five.
+        const auto& cells = lineCells[line - 1];
+        const int first = read[cells[0]];
+        const int second = read[cells[1]];
+        if (first != second && first != wild && second != wild) {
+            total += holds(table.unpaidOnLine, first) ? 0 : table.payTable[first][0];
+            continue;
+        }
         total += evaluateLine(table, lineOf(read, line)).pay;
     }
     return total;
