@@ -139,9 +139,9 @@ TEST(PirranoChestTest, TheShipOpensTheChestNextToItOnlyInFreeGames) {
     ChestList chests;
     EXPECT_GT(pirranoMath().openChests(screen, freeGameWith({-1, -1, -1, -1}), random, true, &chests), 0);
     ASSERT_EQ(chests.size, 1);
-    EXPECT_EQ(chests.entries[0].pirateReel, 0);
-    EXPECT_EQ(chests.entries[0].reelOffset, 1);
-    EXPECT_EQ(chests.entries[0].rowOffset, -1);
+    EXPECT_EQ(chests[0].pirateReel, 0);
+    EXPECT_EQ(chests[0].reelOffset, 1);
+    EXPECT_EQ(chests[0].rowOffset, -1);
     EXPECT_EQ(pirranoMath().openChests(screen, {}, random, true, &chests), 0);
     EXPECT_EQ(chests.size, 0);
 }
@@ -153,11 +153,11 @@ TEST(PirranoChestTest, AChestBetweenTwoSearchersIsOpenedByEach) {
     ChestList chests;
     const int sum = pirranoMath().openChests(screen, freeGameWith({-1, 1, -1, -1}), random, false, &chests);
     ASSERT_EQ(chests.size, 2);
-    EXPECT_EQ(chests.entries[0], (ChestEntry{0, 1, 0, chests.entries[0].multiplier}));
-    EXPECT_EQ(chests.entries[1], (ChestEntry{2, -1, 0, chests.entries[1].multiplier}));
-    EXPECT_EQ(sum, chests.entries[0].multiplier + chests.entries[1].multiplier);
+    EXPECT_EQ(chests[0], (ChestEntry{0, 1, 0, chests[0].multiplier}));
+    EXPECT_EQ(chests[1], (ChestEntry{2, -1, 0, chests[1].multiplier}));
+    EXPECT_EQ(sum, chests[0].multiplier + chests[1].multiplier);
     const auto& multipliers = pirranoExtras.chestMulties;
-    EXPECT_NE(std::find(multipliers.begin(), multipliers.end(), chests.entries[0].multiplier), multipliers.end());
+    EXPECT_NE(std::find(multipliers.begin(), multipliers.end(), chests[0].multiplier), multipliers.end());
 }
 
 TEST(PirranoChestTest, APirateOnHisOwnChestOpensIt) {
@@ -166,7 +166,7 @@ TEST(PirranoChestTest, APirateOnHisOwnChestOpensIt) {
     ChestList chests;
     pirranoMath().openChests(screen, freeGameWith({-1, 1, -1, -1}), random, true, &chests);
     ASSERT_EQ(chests.size, 1);
-    EXPECT_EQ(chests.entries[0], (ChestEntry{2, 0, 0, chests.entries[0].multiplier}));
+    EXPECT_EQ(chests[0], (ChestEntry{2, 0, 0, chests[0].multiplier}));
 }
 
 TEST(PirranoPirateTest, ASharkOnThePirateTakesHisWildAndHisChests) {

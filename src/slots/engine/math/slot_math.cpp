@@ -12,19 +12,59 @@ int roundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5))
 bool holds(SymbolMask mask, int symbol) { return (mask >> symbol) & 1U; }
 
 // randRange(0, last): the product is never negative, so truncation is the floor
-// and the draw takes exactly the value the shared randRange would.
-int drawIndex(RandomSource& random, int last, bool plain) {
+// and the draw takes exactly the value the shared randRange would. The source
+// is a template argument so that a screen's thirty draws test it once.
+template <bool plain>
+int drawIndex(RandomSource& random, int last) {
     return static_cast<int>(random.rand(plain) * (last + 1));
 }
 
 // One symbol of the flat distribution's entries 0..last, drawn again while refused.
-inline int drawFrom(const int* symbols, int last, SymbolMask refused, RandomSource& random, bool plain) {
+template <bool plain>
+int drawFrom(const int* symbols, int last, SymbolMask refused, RandomSource& random) {
     for (;;) {
-        const int symbol = symbols[drawIndex(random, last, plain)];
+        const int symbol = symbols[drawIndex<plain>(random, last)];
         if (!holds(refused, symbol)) {
             return symbol;
         }
     }
+}
+
+template <bool plain>
+Column columnOf(const int* symbols, const ReelDraw& draw, RandomSource& random) {
+    for (;;) {
+        const int first = drawFrom<plain>(symbols, draw.lastIndex, draw.excluded, random);
+        const int second = drawFrom<plain>(symbols, draw.lastIndex, draw.excluded | symbolBit(first), random);
+        const int third =
+            drawFrom<plain>(symbols, draw.lastIndex, draw.excluded | symbolBit(first) | symbolBit(second), random);
+        // Row 0 takes the pick-th of the three, the last one moves into its
+        // place, row 1 takes the next-th of the two left and row 2 the last
+        // (its draw over a range of one is still made). The table holds the
+        // order this gives for each pair of picks, which spares the branches.
+        static constexpr std::array<std::array<int, rowCount>, 6> orders{{
+            {0, 2, 1}, {0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+        const int pick = drawIndex<plain>(random, 2);
+        const int next = drawIndex<plain>(random, 1);
+        static_cast<void>(drawIndex<plain>(random, 0));
+        const std::array<int, rowCount> drawn{first, second, third};
+        const auto& order = orders[pick * 2 + next];
+        const Column column{drawn[order[0]], drawn[order[1]], drawn[order[2]]};
+        if (draw.guardRow < 0 || !holds(draw.guardedSymbols, column[draw.guardRow])) {
+            return column;
+        }
+    }
+}
+
+template <bool plain>
+Screen screenOf(const int* symbols, const ScreenDraw& draw, RandomSource& random) {
+    Screen screen;
+    for (int reel = 0; reel < reelCount; ++reel) {
+        const Column column = columnOf<plain>(symbols, draw[reel], random);
+        for (int row = 0; row < rowCount; ++row) {
+            screen[cellOf(reel, row)] = column[row];
+        }
+    }
+    return screen;
 }
 
 // Inline in getWin: nine of these per screen are a good part of a spin's cost.
@@ -123,32 +163,14 @@ ScreenDraw SlotMath::screenDraw(const SpinContext& context) const {
 
 int SlotMath::drawSymbol(const ReelDraw& draw, SymbolMask exclusion, RandomSource& random,
                          bool plain) const {
-    return drawFrom(distribution.data(), draw.lastIndex, exclusion | draw.excluded, random, plain);
+    const SymbolMask refused = exclusion | draw.excluded;
+    return plain ? drawFrom<true>(distribution.data(), draw.lastIndex, refused, random)
+                 : drawFrom<false>(distribution.data(), draw.lastIndex, refused, random);
 }
 
 Column SlotMath::drawColumn(const ReelDraw& draw, RandomSource& random, bool plain) const {
-    const int* symbols = distribution.data();
-    for (;;) {
-        const int first = drawFrom(symbols, draw.lastIndex, draw.excluded, random, plain);
-        const int second = drawFrom(symbols, draw.lastIndex, draw.excluded | symbolBit(first), random, plain);
-        const int third =
-            drawFrom(symbols, draw.lastIndex, draw.excluded | symbolBit(first) | symbolBit(second), random, plain);
-        // Row 0 takes the pick-th of the three, the last one moves into its
-        // place, row 1 takes the next-th of the two left and row 2 the last
-        // (its draw over a range of one is still made). The table holds the
-        // order this gives for each pair of picks, which spares the branches.
-        static constexpr std::array<std::array<int, rowCount>, 6> orders{{
-            {0, 2, 1}, {0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
-        const int pick = drawIndex(random, 2, plain);
-        const int next = drawIndex(random, 1, plain);
-        static_cast<void>(drawIndex(random, 0, plain));
-        const std::array<int, rowCount> drawn{first, second, third};
-        const auto& order = orders[pick * 2 + next];
-        const Column column{drawn[order[0]], drawn[order[1]], drawn[order[2]]};
-        if (draw.guardRow < 0 || !holds(draw.guardedSymbols, column[draw.guardRow])) {
-            return column;
-        }
-    }
+    return plain ? columnOf<true>(distribution.data(), draw, random)
+                 : columnOf<false>(distribution.data(), draw, random);
 }
 
 int SlotMath::getRandomSlot(SymbolMask exclusion, int reel, const SpinContext& context,
@@ -162,14 +184,8 @@ Column SlotMath::getRandomColumn(int reel, const SpinContext& context, RandomSou
 }
 
 Screen SlotMath::drawScreen(const ScreenDraw& draw, RandomSource& random, bool plain) const {
-    Screen screen{};
-    for (int reel = 0; reel < reelCount; ++reel) {
-        const Column column = drawColumn(draw[reel], random, plain);
-        for (int row = 0; row < rowCount; ++row) {
-            screen[cellOf(reel, row)] = column[row];
-        }
-    }
-    return screen;
+    return plain ? screenOf<true>(distribution.data(), draw, random)
+                 : screenOf<false>(distribution.data(), draw, random);
 }
 
 Screen SlotMath::getRandomSlots(const SpinContext& context, RandomSource& random, bool plain) const {

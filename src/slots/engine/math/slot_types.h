@@ -38,11 +38,20 @@ struct LineWin {
 // Chests opened on one screen, at most nine around each of five searchers.
 struct ChestList {
     static constexpr int capacity = 45;
-    std::array<ChestEntry, capacity> entries{};
     int size = 0;
 
     void clear() { size = 0; }
-    void push(const ChestEntry& entry) { entries[size++] = entry; }
+    void push(const ChestEntry& entry) {
+        cells[size++] = {entry.pirateReel, entry.reelOffset, entry.rowOffset, entry.multiplier};
+    }
+    ChestEntry operator[](int index) const {
+        const auto& cell = cells[index];
+        return {cell[0], cell[1], cell[2], cell[3]};
+    }
+
+private:
+    // Left uninitialised: every decision declares a list, and most games never fill it.
+    std::array<std::array<int, 4>, capacity> cells;
 };
 
 // How one reel is drawn: indexes 0..lastIndex of the flat distribution, never

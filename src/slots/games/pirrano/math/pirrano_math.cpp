@@ -208,7 +208,10 @@ void PirranoMath::beforeCandidates(SlotGameProperties& state) const {
 
 void PirranoMath::storeChests(SlotGameProperties& state, const ChestList& chests) const {
     auto& stored = stateOf(state).chests;
-    stored.assign(chests.entries.begin(), chests.entries.begin() + chests.size);
+    stored.clear();
+    for (int index = 0; index < chests.size; ++index) {
+        stored.push_back(chests[index]);
+    }
 }
 
 void PirranoMath::endFreeGames(SlotGameProperties& state) const {
