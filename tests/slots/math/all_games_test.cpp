@@ -1,6 +1,7 @@
 #include "slots/games/registry/math/slot_games.h"
 
 #include "slots/engine/math/slot_round.h"
+#include "slots/engine/math/win_actions.h"
 #include "slots/math/screen_builder.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,25 @@ TEST_P(AllGamesTest, ColumnsNeverRepeatASymbol) {
         SpinContext context;
         context.freeGamesTotal = (i % 2) * math().tables().freeGames;
         ASSERT_TRUE(test::columnsAreDistinct(math().getRandomSlots(context, random, i % 3 == 0)));
+    }
+}
+
+TEST_P(AllGamesTest, ScreenPayIsTheAnywherePayPlusEveryLine) {
+    RandomSource random(25);
+    for (int i = 0; i < 5000; ++i) {
+        SpinContext context;
+        context.freeGamesTotal = (i % 2) * math().tables().freeGames;
+        if (i % 4 == 3) {
+            context.withPirates = true;
+            context.pirates = {i % 3 - 1, 1, -1, i % 3};
+        }
+        const Screen screen = math().getRandomSlots(context, random);
+        const int lines = 1 + i % 9;
+        int expected = math().anywherePay(screen, lines, context);
+        for (const LineResult& result : lineResults(math(), screen, lines, context)) {
+            expected += result.win.pay;
+        }
+        ASSERT_EQ(math().getWin(screen, lines, context), expected);
     }
 }
 

@@ -67,7 +67,6 @@ Screen screenOf(const int* symbols, const ScreenDraw& draw, RandomSource& random
     return screen;
 }
 
-// Inline in getWin: nine of these per screen are a good part of a spin's cost.
 inline LineWin evaluateLine(const SlotTables& table, const Line& line) {
     const int wild = table.wildSlotIndex;
     const int doubled = table.wildDoubles ? 2 : 1;
@@ -75,13 +74,6 @@ inline LineWin evaluateLine(const SlotTables& table, const Line& line) {
     const PayTable& pays = table.payTable;
     LineWin best;
     int symbol = line[0];
-    if (symbol != line[1] && symbol != wild && line[1] != wild) {
-        // Most lines: only the first symbol alone can pay.
-        if (!holds(unpaid, symbol)) {
-            best = {pays[symbol][0], symbol, 1};
-        }
-        return best;
-    }
     int multiplier = 1;
     for (int count = 1; count <= reelCount; ++count) {
         if (count > 1) {
