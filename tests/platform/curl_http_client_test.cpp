@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <chrono>
 #include <thread>
 
 #include "runtime/clock.h"
@@ -65,7 +66,12 @@ protected:
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         serverThread = std::thread([this] { server.listen_after_bind(); });
-        // The socket already listens: requests queue until the thread accepts them.
+        // The socket already listens, so requests queue until the thread accepts
+        // them; but stop() is ignored until the thread runs, so wait for it.
+        for (int tries = 0; tries < 2000 && !server.is_running(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(server.is_running());
     }
 
     void TearDown() override {
