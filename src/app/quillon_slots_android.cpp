@@ -56,6 +56,9 @@ QuillonSlotsAndroid::~QuillonSlotsAndroid() {
     if (errorListener != 0) {
         services.properties.removeEventListener(errorListener);
     }
+    for (int id : answerListeners) {
+        services.properties.removeEventListener(id);
+    }
     if (services.notifications) {
         services.notifications->onReceived = nullptr;
         services.notifications->onOpened = nullptr;
@@ -68,6 +71,7 @@ void QuillonSlotsAndroid::start() {
         notifications->onReceived = handler;
         notifications->onOpened = handler;
     }
+    countAnswers();
     errorListener = services.properties.addEventListener(
         PropertiesEvent::ERROR, [this](const PropertiesEvent& event) { onStoreError(event); });
     showSplash();
@@ -82,6 +86,7 @@ void QuillonSlotsAndroid::showSplash() {
     int width = std::max(stage.width(), stage.height());
     int height = std::min(stage.width(), stage.height());
     preloader = services.catalogue.createAs<MovieClip>("ClientPreloader");
+    preloader->name = "preloader_mc";
     auto bounds = preloader->bounds();
     double scale = height / bounds.height;
     double newWidth = std::floor(height * bounds.width / bounds.height);
@@ -98,6 +103,24 @@ void QuillonSlotsAndroid::setSplashProgress(double fraction) {
     }
 }
 
+// Every request is answered by exactly one event of these kinds.
+void QuillonSlotsAndroid::countAnswers() {
+    for (auto kind : {PropertiesEvent::READ_RESULT, PropertiesEvent::WRITE_RESULT, PropertiesEvent::ERROR}) {
+        answerListeners.push_back(
+            services.properties.addEventListener(kind, [this](const PropertiesEvent&) { --inFlight; }));
+    }
+}
+
+void QuillonSlotsAndroid::getValue(std::string_view name) {
+    ++inFlight;
+    services.properties.getValue(std::string(name));
+}
+
+void QuillonSlotsAndroid::setValue(std::string_view name, const std::string& value) {
+    ++inFlight;
+    services.properties.setValue(std::string(name), value);
+}
+
 void QuillonSlotsAndroid::readOnce(std::string_view name,
                                    std::function<void(const std::optional<std::string>&)> then) {
     auto& store = services.properties;
@@ -111,7 +134,7 @@ void QuillonSlotsAndroid::readOnce(std::string_view name,
             store.removeEventListener(*id);
             then(event.data.value);
         });
-    store.getValue(std::string(name));
+    getValue(name);
 }
 
 void QuillonSlotsAndroid::readMarker() {
@@ -136,7 +159,7 @@ void QuillonSlotsAndroid::onMarkerRead(const std::optional<std::string>& value) 
         store.removeEventListener(*id);
         readTerminalData();
     });
-    store.setValue(std::string(NOTIFICATIONS_DATA_PROPERTY), marker);
+    setValue(NOTIFICATIONS_DATA_PROPERTY, marker);
 }
 
 void QuillonSlotsAndroid::readTerminalData() {
@@ -165,7 +188,7 @@ void QuillonSlotsAndroid::createClient(const std::optional<std::string>& record)
 
 // Fire-and-forget: the store keeps the order of writes, so the last record wins.
 void QuillonSlotsAndroid::saveTerminalData(const std::string& record) {
-    services.properties.setValue(std::string(TERMINAL_DATA_PROPERTY), record);
+    setValue(TERMINAL_DATA_PROPERTY, record);
 }
 
 void QuillonSlotsAndroid::onStoreError(const PropertiesEvent& event) {

@@ -89,6 +89,8 @@ public:
     GameClient* gameClient() const { return client.get(); }
     BillingService* billing() const { return billingService.get(); }
     MovieClip* splash() const { return preloader.get(); }
+    // Requests made to the store whose answer has not arrived yet.
+    int storeRequestsInFlight() const { return inFlight; }
     // Why start-up stopped (the store could not be used), or "".
     const std::string& startupFailure() const { return failure; }
 
@@ -106,6 +108,9 @@ private:
     void subscribeBilling();
     void loadProducts();
     void onStoreError(const PropertiesEvent& event);
+    void countAnswers();
+    void getValue(std::string_view name);
+    void setValue(std::string_view name, const std::string& value);
     void readOnce(std::string_view name, std::function<void(const std::optional<std::string>&)> then);
 
     Services services;
@@ -117,6 +122,8 @@ private:
     nlohmann::json startedWithNotificationEvent;
     std::string failure;
     int errorListener = 0;
+    std::vector<int> answerListeners;
+    int inFlight = 0;
     std::shared_ptr<MovieClip> preloader;
     std::unique_ptr<BillingService> billingService;
     std::unique_ptr<GameClient> client;

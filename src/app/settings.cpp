@@ -199,7 +199,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
             option->apply(settings, value);
         }
     }
-    if (!result.help) {
+    // With no data directory yet (the platform's is not opened), no file is read.
+    if (!result.help && !settings.dataDir.empty()) {
         for (const auto& [option, value] : readSettingsFile(settings.dataDir / "settings.json")) {
             option->apply(settings, value);
         }

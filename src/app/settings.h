@@ -46,7 +46,8 @@ struct CommandLine {
 std::string settingsHelp();
 
 // Reads the flags, then the settings file of the chosen data directory, with
-// the flags winning. A bad flag or file is a SettingsError naming it.
+// the flags winning; an empty data directory reads no file. A bad flag or
+// file is a SettingsError naming it.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments,
                              const std::filesystem::path& defaultDataDir,
                              const std::filesystem::path& defaultAssetsDir);

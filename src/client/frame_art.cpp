@@ -88,6 +88,9 @@ std::shared_ptr<MovieClip> screenClip(const AssetCatalogue& catalogue) {
 
 DisplayObjectPtr makeFrame(const AssetCatalogue& catalogue) {
     auto frame = std::make_shared<MovieClip>();
+    // Behind the screen, seen above and below it on displays taller than 4:3.
+    auto centre = sideBackground(catalogue, "bgcenter_mc", false);
+    frame->addChild(centre);
     frame->addChild(sideBackground(catalogue, "bgleft_mc", true));
     frame->addChild(sideBackground(catalogue, "bgright_mc", false));
     frame->addChild(buttonColumn(catalogue, "buttons_left_mc"));

@@ -7,7 +7,9 @@ namespace qs {
 // Registers the client's own clips, built from the ui/ pictures (the
 // catalogue must hold them, e.g. by loadImages of the assets folder):
 //
-//   "GameClientFrame"  the frame: bgleft_mc, bgright_mc, buttons_left_mc and
+//   "GameClientFrame"  the frame: bgleft_mc, bgright_mc, bgcenter_mc (behind
+//                      the screen, clipped by the client to its width),
+//                      buttons_left_mc and
 //                      buttons_right_mc (each with buttons_frame_mc), and
 //                      screen_mc (800x600, clipped) holding page_frame_mc and
 //                      message_box_mc with message_txt. Height 600 units.

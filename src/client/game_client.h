@@ -148,6 +148,7 @@ private:
     ContainerPtr frame;
     DisplayObject* leftBackground = nullptr;
     DisplayObject* rightBackground = nullptr;
+    Container* centreBackground = nullptr;
     Container* leftColumn = nullptr;
     Container* rightColumn = nullptr;
     Container* screenClip = nullptr;

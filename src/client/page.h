@@ -24,6 +24,9 @@ class GameClient;
 // tick) is reset by the client when the page is unloaded, so a page needs no
 // clean-up of its own for those. A page must not keep timers of its own on
 // the event loop: it uses the client's IntervalsHolder, which is cleared.
+// A page's destructor must not use the client: a page left by a routing step
+// is let go on a later turn of the event loop, which at exit may come after
+// the client is gone.
 class Page : public MovieClip {
 public:
     static constexpr double designWidth = 800;   // design units

@@ -1,0 +1,207 @@
+#include "app/application.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+#include <utility>
+
+#include "account/common.h"
+#include "app/page_catalogue.h"
+#include "app/quillon_slots_android.h"
+#include "app/script_driver.h"
+#include "app/services/sandbox_billing.h"
+#include "app/services/stored_notifications.h"
+#include "app/store_products.h"
+#include "art/sounds/register_sounds.h"
+#include "client/frame_art.h"
+#include "client/page_registry.h"
+#include "client/panel_art.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_surface.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/real_time_loop.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/services/curl_http_client.h"
+#include "runtime/asset_catalogue.h"
+#include "runtime/clock.h"
+
+namespace qs {
+
+namespace {
+
+constexpr std::int64_t settleLimitMs = 10000;  // wall time a worker may take to answer
+constexpr int scriptErrorStatus = 2;
+
+std::int64_t systemNowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::unique_ptr<Clock> makeClock(bool headless) {
+    if (headless) {
+        return std::make_unique<ManualClock>();
+    }
+    return std::make_unique<RealClock>();
+}
+
+}  // namespace
+
+struct Application::Parts {
+    explicit Parts(Settings chosen)
+        : settings(std::move(chosen)),
+          clock(makeClock(settings.headless)),
+          loop(*clock),
+          stage(loop, settings.width, settings.height),
+          http(loop),
+          wallStartMs(settings.startTime ? *settings.startTime * 1000 : systemNowMs()) {}
+
+    std::int64_t wallClockMs() const {
+        return settings.headless ? wallStartMs + loop.now() : systemNowMs();
+    }
+
+    Settings settings;
+    std::unique_ptr<Clock> clock;
+    EventLoop loop;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<HeadlessSurface> surface;
+    Stage stage;
+    std::unique_ptr<AudioDevice> audio;
+    CurlHttpClient http;
+    AssetCatalogue catalogue;
+    PageRegistry pages;
+    std::int64_t wallStartMs;
+    std::unique_ptr<PropertiesHolder> properties;
+    std::unique_ptr<StoredNotifications> notifications;
+    std::unique_ptr<QuillonSlotsAndroid> app;
+};
+
+Application::Application(Settings settings) : parts(std::make_unique<Parts>(std::move(settings))) {
+    auto& p = *parts;
+    if (p.settings.seed) {
+        Common::seed(*p.settings.seed);
+    }
+    if (p.settings.headless) {
+        p.surface = std::make_unique<HeadlessSurface>(p.settings.width, p.settings.height);
+        p.audio = std::make_unique<HeadlessAudio>(p.loop);
+    } else {
+        p.window = std::make_unique<SdlWindow>(
+            WindowSettings{p.settings.width, p.settings.height, p.settings.fullscreen, "Quillon Slots"});
+        p.stage.resize(p.window->width(), p.window->height());
+        p.audio = openAudio(p.loop);
+    }
+    p.audio->setMuted(p.settings.mute);
+
+    p.catalogue.loadImages(p.settings.assetsDir);
+    registerFrameArt(p.catalogue);
+    registerPanelArt(p.catalogue);
+    registerSounds(p.catalogue);
+    registerPages(p.pages);
+
+    p.properties = std::make_unique<PropertiesHolder>(
+        p.settings.dataDir, [&loop = p.loop](std::function<void()> task) { loop.post(std::move(task)); });
+    p.notifications = std::make_unique<StoredNotifications>(
+        p.loop, p.settings.dataDir / "notifications.json", [&p] { return p.wallClockMs(); });
+
+    QuillonSlotsAndroid::BillingFactory billing;
+    if (p.settings.store == "sandbox") {
+        billing = [&p] {
+            return std::make_unique<SandboxBilling>(
+                p.stage, storeItemDetails(QuillonSlotsAndroid::productIDs()),
+                SandboxBilling::Options{p.settings.storeFailCode, p.settings.storeFailDetails});
+        };
+    }
+    auto makeClient = [&p](int width, int height, const std::optional<std::string>& record,
+                           GameClient::SaveFunction save, std::vector<std::string> productIds,
+                           GameClient::BuyFunction buy, double bonusInterval) {
+        ClientPlatform platform{p.stage, p.catalogue, *p.audio, p.http, p.pages,
+                                p.settings.timeEndpoint, {}};
+        return std::make_unique<GameClient>(std::move(platform), width, height, record, std::move(save),
+                                            std::move(productIds), std::move(buy), bonusInterval);
+    };
+    p.app = std::make_unique<QuillonSlotsAndroid>(QuillonSlotsAndroid::Services{
+        p.stage, p.catalogue, *p.properties, p.notifications.get(), std::move(billing),
+        p.settings.publicKey, [&p] { return p.wallClockMs(); }, std::move(makeClient)});
+}
+
+Application::~Application() = default;
+
+namespace {
+
+// Lets the store's and the time service's answers arrive, so that a script
+// sees the same state whatever the speed of the machine.
+void settle(EventLoop& loop, const QuillonSlotsAndroid& app) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(settleLimitMs);
+    for (;;) {
+        loop.runDue();
+        if (app.storeRequestsInFlight() <= 0 && !loop.pollersBusy()) {
+            return;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error("the store or the time service did not answer within 10 s");
+        }
+        loop.waitForPosted(2);
+    }
+}
+
+int runScript(Application::Parts& p) {
+    ScriptDriver::Target target{p.loop, p.stage, *p.app,
+                                [&p](const DrawList& list, const std::string& file) {
+                                    p.surface->paint(list);
+                                    p.surface->savePng(file);
+                                },
+                                [&p] { settle(p.loop, *p.app); }};
+    ScriptDriver driver(std::move(target));
+    try {
+        if (p.settings.script == "-") {
+            driver.run(std::cin, "<stdin>");
+        } else {
+            std::ifstream in(p.settings.script);
+            if (!in) {
+                std::cerr << "quillon-slots: cannot read the script " << p.settings.script << "\n";
+                return scriptErrorStatus;
+            }
+            driver.run(in, p.settings.script);
+        }
+    } catch (const ScriptError& error) {
+        std::cerr << "quillon-slots: script error at " << error.what() << "\n";
+        return scriptErrorStatus;
+    }
+    return 0;
+}
+
+void runWindow(Application::Parts& p) {
+    auto& window = *p.window;
+    window.onPointer = [&p](const PointerEvent& event) { p.stage.pointer(event); };
+    window.onKey = [&p](const KeyEvent& event) { p.stage.key(event); };
+    window.onResize = [&p](int width, int height) { p.stage.resize(width, height); };
+    window.onActivate = [&p] { p.stage.activate(); };
+    window.onQuit = [&p] { p.loop.quit(); };
+    RealTimeLoop driver(p.loop, window);
+    driver.buildFrame = [&p, &window](DrawList& list) {
+        p.stage.buildDrawList(list);
+        window.setHandCursor(p.stage.wantsHandCursor());
+    };
+    driver.run();
+}
+
+}  // namespace
+
+int Application::run() {
+    auto& p = *parts;
+    p.app->start();
+    p.notifications->deliverMissed();
+    int status = 0;
+    if (p.settings.headless) {
+        status = runScript(p);
+    } else {
+        runWindow(p);
+    }
+    // Every save made so far reaches the file before the program ends.
+    p.properties->finish();
+    p.loop.drainPosted();
+    return status;
+}
+
+}  // namespace qs

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "app/settings.h"
+
+namespace qs {
+
+// The whole program for one run: the platform (window or headless surface,
+// audio, HTTP, storage), the artwork, the page registry, the store, the host
+// services and the start-up object, driven in real time in a window or by a
+// script on a manual clock.
+class Application {
+public:
+    explicit Application(Settings settings);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs until the window closes or the script ends; the exit status
+    // (2 for a script error). Pending store writes are finished before it returns.
+    int run();
+
+    // The program's parts, in the order they are made (application.cpp).
+    struct Parts;
+
+private:
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace qs

@@ -1,0 +1,38 @@
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/settings.h"
+#include "platform/services/storage_directory.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    qs::Settings settings;
+    try {
+        auto commandLine = qs::parseCommandLine(arguments, {}, QS_ASSETS_DIR);
+        if (commandLine.help) {
+            std::cout << qs::settingsHelp();
+            return 0;
+        }
+        // Without --data-dir the platform's storage directory is known only now.
+        auto dataDir = qs::openStorageDirectory(commandLine.settings.dataDir.string());
+        settings = qs::parseCommandLine(arguments, dataDir, QS_ASSETS_DIR).settings;
+        settings.dataDir = dataDir;
+        if (settings.headless != !settings.script.empty()) {
+            throw qs::SettingsError(settings.headless ? "--headless needs --script FILE"
+                                                      : "--script needs --headless");
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "quillon-slots: " << error.what() << "\n";
+        return 2;
+    }
+    try {
+        qs::Application application(settings);
+        return application.run();
+    } catch (const std::exception& error) {
+        std::cerr << "quillon-slots: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,209 @@
+#include "app/script_driver.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "app/quillon_slots_android.h"
+#include "app/state_dump.h"
+#include "client/game_client.h"
+#include "client/input_interface.h"
+#include "client/page_loader.h"
+
+namespace qs {
+
+namespace {
+
+constexpr long long defaultHoldMs = 100;
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line.substr(0, line.find('#')));
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+long long number(const std::string& text, const char* what, long long min, long long max) {
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+        throw std::invalid_argument(std::string(what) + " must be a whole number from " +
+                                    std::to_string(min) + " to " + std::to_string(max) +
+                                    ", not \"" + text + "\"");
+    }
+    return value;
+}
+
+void expectWords(const std::vector<std::string>& words, std::size_t least, std::size_t most,
+                 const char* usage) {
+    if (words.size() < least || words.size() > most) {
+        throw std::invalid_argument(std::string("usage: ") + usage);
+    }
+}
+
+bool isInside(const DisplayObject* object, const DisplayObject* ancestor) {
+    for (; object; object = object->parent()) {
+        if (object == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ScriptError::ScriptError(const std::string& source, int line, const std::string& message)
+    : std::runtime_error(source + ":" + std::to_string(line) + ": " + message), lineNumber(line) {}
+
+ScriptDriver::ScriptDriver(Target given) : target(std::move(given)) {}
+
+void ScriptDriver::run(std::istream& script, const std::string& source) {
+    int lineNumber = 0;
+    target.settle();
+    for (std::string line; std::getline(script, line);) {
+        ++lineNumber;
+        auto words = splitWords(line);
+        if (words.empty()) {
+            continue;
+        }
+        try {
+            if (!runLine(words)) {
+                return;
+            }
+            target.settle();
+        } catch (const std::exception& error) {
+            throw ScriptError(source, lineNumber, words[0] + ": " + error.what());
+        }
+    }
+}
+
+// False at `quit`.
+bool ScriptDriver::runLine(const std::vector<std::string>& words) {
+    const auto& command = words[0];
+    if (command == "wait") {
+        expectWords(words, 2, 2, "wait MS");
+        wait(number(words[1], "MS", 0, 1LL << 40));
+    } else if (command == "code") {
+        expectWords(words, 2, 2, "code N");
+        code(static_cast<int>(number(words[1], "N", 0, 19)));
+    } else if (command == "button") {
+        expectWords(words, 2, 3, "button I [HOLD_MS]");
+        auto hold = words.size() == 3 ? number(words[2], "HOLD_MS", 0, 1LL << 40) : defaultHoldMs;
+        button(static_cast<int>(number(words[1], "I", 0, 9)), hold);
+    } else if (command == "click") {
+        expectWords(words, 2, 2, "click PATH");
+        click(words[1]);
+    } else if (command == "key") {
+        expectWords(words, 2, 2, "key NAME");
+        key(words[1]);
+    } else if (command == "shot") {
+        expectWords(words, 2, 2, "shot FILE");
+        shot(words[1]);
+    } else if (command == "dump") {
+        expectWords(words, 2, 2, "dump FILE");
+        dump(words[1]);
+    } else if (command == "force") {
+        force(words);
+    } else if (command == "quit") {
+        expectWords(words, 1, 1, "quit");
+        return false;
+    } else {
+        throw std::invalid_argument("unknown command (wait, code, button, click, key, shot, dump, force, quit)");
+    }
+    return true;
+}
+
+void ScriptDriver::wait(long long ms) { target.loop.advance(ms); }
+
+static GameClient& startedClient(QuillonSlotsAndroid& app) {
+    auto* client = app.gameClient();
+    if (!client) {
+        throw std::runtime_error(app.startupFailure().empty()
+                                     ? "the game has not started yet"
+                                     : "the game did not start: " + app.startupFailure());
+    }
+    return *client;
+}
+
+void ScriptDriver::code(int value) { startedClient(target.app).inputInterface().ctrlInput(value); }
+
+// Down and up go through the stage's hit testing, as a player's finger would.
+void ScriptDriver::pressAt(DisplayObject& object, const std::string& what) {
+    if (!object.stage()) {
+        throw std::runtime_error(what + " is not on the stage");
+    }
+    auto area = object.globalTransform().apply(object.bounds());
+    if (area.empty()) {
+        throw std::runtime_error(what + " has nothing drawn to press");
+    }
+    double x = area.x + area.width / 2;
+    double y = area.y + area.height / 2;
+    auto* hit = target.stage.hitTest(x, y, Transform{});
+    if (!isInside(hit, &object)) {
+        throw std::runtime_error(what + " is hidden or covered" +
+                                 (hit && !hit->name.empty() ? " by " + hit->name : std::string()));
+    }
+    target.stage.pointer({PointerEvent::Kind::move, x, y});
+    target.stage.pointer({PointerEvent::Kind::down, x, y});
+}
+
+void ScriptDriver::button(int index, long long holdMs) {
+    auto& client = startedClient(target.app);
+    auto name = "button" + std::to_string(index) + "_mc";
+    auto* object = client.display()->find(
+        (index >= 2 && index <= 6 ? "buttons_left_mc.buttons_frame_mc." : "buttons_right_mc.buttons_frame_mc.") + name);
+    if (!object) {
+        throw std::runtime_error("no panel button " + name);
+    }
+    pressAt(*object, name);
+    auto area = object->globalTransform().apply(object->bounds());
+    target.loop.advance(holdMs);
+    target.stage.pointer({PointerEvent::Kind::up, area.x + area.width / 2, area.y + area.height / 2});
+}
+
+void ScriptDriver::click(const std::string& path) {
+    auto* object = target.stage.find(path);
+    if (!object) {
+        throw std::runtime_error("nothing at " + path);
+    }
+    pressAt(*object, path);
+    auto area = object->globalTransform().apply(object->bounds());
+    target.stage.pointer({PointerEvent::Kind::up, area.x + area.width / 2, area.y + area.height / 2});
+}
+
+void ScriptDriver::key(const std::string& name) {
+    target.stage.key({KeyEvent::Kind::down, name, false});
+    target.stage.key({KeyEvent::Kind::up, name, false});
+}
+
+void ScriptDriver::shot(const std::string& file) {
+    DrawList list;
+    target.stage.buildDrawList(list);
+    target.savePng(list, file);
+}
+
+void ScriptDriver::dump(const std::string& file) {
+    std::ofstream out(file, std::ios::trunc);
+    out << stateDump(target.app, target.stage, forced()).dump(2) << '\n';
+    if (!out) {
+        throw std::runtime_error("cannot write " + file);
+    }
+}
+
+void ScriptDriver::force(const std::vector<std::string>& words) {
+    expectWords(words, 16, 16, "force S0 .. S14 (15 symbol indexes)");
+    Screen screen{};
+    for (std::size_t cell = 0; cell < screen.size(); ++cell) {
+        screen[cell] = static_cast<int>(number(words[cell + 1], "a symbol index", 0, 99));
+    }
+    auto* page = startedClient(target.app).pageLoader().page();
+    if (!page || !page->forceNextScreen(screen)) {
+        throw std::runtime_error("the page on show decides no screens");
+    }
+    ++forcedScreens;
+}
+
+}  // namespace qs

@@ -1,0 +1,131 @@
+#include "app/state_dump.h"
+
+#include "app/quillon_slots_android.h"
+#include "client/game_client.h"
+#include "client/input_interface.h"
+#include "client/intervals_holder.h"
+#include "client/page_loader.h"
+#include "client/sound_manager.h"
+#include "client/sync_timer.h"
+#include "runtime/movie_clip.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+
+namespace qs {
+
+namespace {
+
+nlohmann::json accountJson(Terminal& account) {
+    const auto& tickets = account.cardsBonusProperties;
+    return {{"credits", account.credits()},
+            {"maxWin", account.maxWin},
+            {"firstDeposit", account.firstDeposit()},
+            {"allinCounter", account.allinCounter},
+            {"bronzeTicketsCount", tickets.bronzeTicketsCount},
+            {"silverTicketsCount", tickets.silverTicketsCount},
+            {"goldTicketsCount", tickets.goldTicketsCount},
+            {"lastFreeTicketTime", tickets.lastFreeTicketTime()}};
+}
+
+void addGameSpecifics(nlohmann::json& out, const SlotGameProperties& game) {
+    if (const auto* tombaleth = dynamic_cast<const TombalethProperties*>(&game)) {
+        out["bonusSymbol"] = tombaleth->bonusSymbol;
+    } else if (const auto* pirrano = dynamic_cast<const PirranoProperties*>(&game)) {
+        nlohmann::json chests = nlohmann::json::array();
+        for (const auto& chest : pirrano->chests) {
+            chests.push_back({{"pirateReel", chest.pirateReel},
+                              {"reelOffset", chest.reelOffset},
+                              {"rowOffset", chest.rowOffset},
+                              {"multiplier", chest.multiplier}});
+        }
+        out["chests"] = chests;
+        out["pirates"] = pirrano->pirates;
+    } else if (const auto* silvandro = dynamic_cast<const SilvandroProperties*>(&game)) {
+        out["freeGamesTotal"] = silvandro->freeGamesTotal;
+        out["freeGamesMulti"] = silvandro->freeGamesMulti;
+    }
+}
+
+nlohmann::json gamesJson(Terminal& account) {
+    nlohmann::json games = nlohmann::json::object();
+    for (int id : Terminal::gameIds) {
+        const auto& game = *account.gameProperties(id);
+        nlohmann::json out{{"lines", game.lines},         {"betPerLine", game.betPerLine},
+                           {"isTaken", game.isTaken},     {"freeGames", game.freeGames},
+                           {"freeGame", game.freeGame},   {"gamble", game.gamble},
+                           {"paid", game.paid()},         {"slots", game.slots},
+                           {"gambleIcons", game.gambleIcons}};
+        addGameSpecifics(out, game);
+        games[std::to_string(id)] = out;
+    }
+    return games;
+}
+
+nlohmann::json panelJson(InputInterface& input) {
+    nlohmann::json lit = nlohmann::json::array();
+    for (int button = 0; button < GameClient::buttonsCount; ++button) {
+        if (input.isLit(button)) {
+            lit.push_back(button);
+        }
+    }
+    return {{"mask", input.ctrlBtnsEnabled()},
+            {"blocking", input.ctrlBlocking()},
+            {"stopCtrlBlocking", input.stopCtrlBlocking},
+            {"buttonsEnabled", input.buttonsEnabled()},
+            {"lit", lit}};
+}
+
+nlohmann::json clientJson(GameClient& client) {
+    auto* page = client.pageLoader().page();
+    return {{"account", accountJson(client.terminal())},
+            {"games", gamesJson(client.terminal())},
+            {"panel", panelJson(client.inputInterface())},
+            {"sounds", client.soundManager().playingSoundNames()},
+            {"message", client.isMessageShown() ? client.messageText() : std::string()},
+            {"timers",
+             {{"intervals", client.intervalsHolder().intervalNames()},
+              {"timeouts", client.intervalsHolder().timeoutNames()}}},
+            {"clock", {{"time", client.syncTimer().time()}}},
+            {"page", page ? nlohmann::json{{"class", page->className}, {"status", page->status()}}
+                          : nlohmann::json()}};
+}
+
+}  // namespace
+
+nlohmann::json displayTreeJson(const DisplayObject& node) {
+    nlohmann::json out{{"name", node.name}, {"class", node.className},   {"frame", nullptr},
+                       {"label", nullptr},  {"visible", node.visible},   {"x", node.x},
+                       {"y", node.y}};
+    if (const auto* clip = dynamic_cast<const MovieClip*>(&node)) {
+        out["frame"] = clip->currentFrame();
+        out["label"] = clip->currentLabel();
+    }
+    if (const auto* text = dynamic_cast<const TextField*>(&node)) {
+        out["text"] = text->text();
+    }
+    nlohmann::json children = nlohmann::json::array();
+    if (const auto* container = dynamic_cast<const Container*>(&node)) {
+        for (const auto& child : container->childList()) {
+            children.push_back(displayTreeJson(*child));
+        }
+    }
+    out["children"] = children;
+    return out;
+}
+
+nlohmann::json stateDump(QuillonSlotsAndroid& app, const Stage& stage, bool forced) {
+    nlohmann::json dump{{"stage", displayTreeJson(stage)},
+                        {"forced", forced},
+                        {"billingStatus", app.androidBillingStatus()},
+                        {"startupFailure", app.startupFailure()}};
+    if (auto* client = app.gameClient()) {
+        dump.update(clientJson(*client));
+    } else {
+        for (const char* key : {"account", "games", "panel", "sounds", "message", "timers", "clock", "page"}) {
+            dump[key] = nullptr;
+        }
+    }
+    return dump;
+}
+
+}  // namespace qs

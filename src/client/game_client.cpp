@@ -1,0 +1,269 @@
+#include "client/game_client.h"
+
+#include <cmath>
+#include <utility>
+
+#include "account/common.h"
+#include "client/input_interface.h"
+#include "client/intervals_holder.h"
+#include "client/page_loader.h"
+#include "client/page_registry.h"
+#include "client/sound_manager.h"
+#include "client/sync_timer.h"
+#include "runtime/asset_catalogue.h"
+
+namespace qs {
+
+namespace {
+
+constexpr std::array<int, 8> packCreditsByIndex{1000, 2500, 5000, 10000, 20000, 50000, 100000, 200000};
+// Slot (top to bottom) of each button in its column.
+constexpr std::array<int, GameClient::buttonsCount> buttonSlots{0, 1, 0, 1, 2, 3, 4, 4, 3, 2};
+
+bool inLeftColumn(int button) { return button >= 2 && button <= 6; }
+
+long roundHalfUp(double value) { return static_cast<long>(std::floor(value + 0.5)); }
+
+}  // namespace
+
+GameClient::GameClient(ClientPlatform given, int displayWidth, int displayHeight,
+                       const std::optional<std::string>& record, SaveFunction save,
+                       std::vector<std::string> ids, BuyFunction buy, double bonusInterval)
+    : platform(std::move(given)), productIds(std::move(ids)), buyProduct(std::move(buy)) {
+    Common::bonusInterval = bonusInterval;
+    activateListener = platform.stage.addActivateListener([this] {
+        if (clock) {
+            clock->onActivate();
+        }
+    });
+    buildFrame();
+    recalculateSizes(displayWidth, displayHeight);
+    resizeListener = platform.stage.addResizeListener(
+        [this](int width, int height) { recalculateSizes(width, height); });
+    for (std::size_t i = 0; i < packCreditsByIndex.size() && i < productIds.size(); ++i) {
+        packCredits[productIds[i]] = packCreditsByIndex[i];
+    }
+    resetPageHooks();
+    showMessage("");
+    messageBox->onClick = [this] { showMessage(""); };
+    intervals = std::make_unique<IntervalsHolder>(eventLoop());
+    createButtons();
+    input = std::make_unique<InputInterface>(eventLoop(), buttons, buttonHoldTime);
+    account = std::make_unique<Terminal>(record, std::move(save), platform.nullScreen);
+    sounds = std::make_unique<SoundManager>(platform.audio, platform.catalogue);
+    clock = std::make_unique<SyncTimer>(eventLoop(), platform.http, platform.timeEndpoint);
+    loader = std::make_unique<PageLoader>(*this, *pageFrame);
+    initGameSelector();
+}
+
+GameClient::~GameClient() {
+    platform.stage.removeListener(activateListener);
+    platform.stage.removeListener(resizeListener);
+    eventLoop().cancel(hideMessageTimer);
+    // The page goes first, while everything it may touch still exists.
+    pageFrame->removeChildren();
+    loader.reset();
+    if (auto* parent = frame->parent()) {
+        parent->removeChild(frame.get());
+    }
+}
+
+void GameClient::buildFrame() {
+    frame = platform.catalogue.createAs<Container>("GameClientFrame");
+    frame->name = "client_mc";
+    leftBackground = frame->find("bgleft_mc");
+    rightBackground = frame->find("bgright_mc");
+    centreBackground = frame->findAs<Container>("bgcenter_mc");
+    leftColumn = frame->findAs<Container>("buttons_left_mc");
+    rightColumn = frame->findAs<Container>("buttons_right_mc");
+    screenClip = frame->findAs<Container>("screen_mc");
+    pageFrame = frame->findAs<Container>("screen_mc.page_frame_mc");
+    messageBox = frame->findAs<Container>("screen_mc.message_box_mc");
+    messageField = frame->findAs<TextField>("screen_mc.message_box_mc.message_txt");
+    if (!leftBackground || !rightBackground || !centreBackground || !leftColumn || !rightColumn || !screenClip ||
+        !pageFrame || !messageBox || !messageField) {
+        throw UnknownAssetError("part of GameClientFrame", "bgleft_mc .. message_txt");
+    }
+    columnWidthLeft = leftColumn->bounds().width;
+    columnWidthRight = rightColumn->bounds().width;
+}
+
+void GameClient::recalculateSizes(int displayWidth, int displayHeight) {
+    const double h = Page::designHeight;
+    double designWidth = roundHalfUp(h * displayWidth / displayHeight);
+    double space = designWidth - columnWidthRight - columnWidthLeft;
+    if (h / space >= screenAspectRatio) {
+        screen.width = space;
+        screen.height = roundHalfUp(space * screenAspectRatio);
+        screen.x = columnWidthLeft;
+        screen.y = roundHalfUp((h - screen.height) / 2);
+    } else {
+        screen.height = h;
+        screen.width = roundHalfUp(h / screenAspectRatio);
+        screen.x = columnWidthLeft + roundHalfUp((space - screen.width) / 2);
+        screen.y = 0;
+    }
+    screenClip->x = screen.x;
+    screenClip->y = screen.y;
+    screenClip->scaleX = screen.width / Page::designWidth;
+    screenClip->scaleY = screen.height / Page::designHeight;
+    placeColumns();
+    double scale = displayHeight / h;
+    frame->scaleX = scale;
+    frame->scaleY = scale;
+}
+
+// Each column touches the screen, each background touches its column.
+void GameClient::placeColumns() {
+    leftColumn->x = screen.x - columnWidthLeft;
+    rightColumn->x = screen.x + screen.width;
+    leftBackground->x = leftColumn->x;
+    rightBackground->x = rightColumn->x + columnWidthRight;
+    centreBackground->x = screen.x;
+    centreBackground->clipRect = RectF{0, 0, screen.width, Page::designHeight};
+}
+
+void GameClient::createButtons() {
+    auto* leftFrame = leftColumn->findAs<Container>("buttons_frame_mc");
+    auto* rightFrame = rightColumn->findAs<Container>("buttons_frame_mc");
+    for (int i = 0; i < buttonsCount; ++i) {
+        auto button = platform.catalogue.createAs<MovieClip>("MainCtrlBtn");
+        button->name = "button" + std::to_string(i) + "_mc";
+        button->y = buttonSpacing * buttonSlots[i];
+        (inLeftColumn(i) ? leftFrame : rightFrame)->addChild(button);
+        buttons.push_back(std::move(button));
+    }
+}
+
+template <class MakePage>
+void GameClient::route(bool slotPage, MakePage makePage) {
+    if (slotPage) {
+        input->enableButtons();
+    } else {
+        input->disableButtons();
+    }
+    loader->unloadPage();
+    loader->loadPage(makePage());
+}
+
+void GameClient::initGame(int id) {
+    route(true, [this, id] { return platform.pages.makeGame(*this, id); });
+}
+
+void GameClient::initGameSelector() {
+    route(false, [this] { return platform.pages.makeLobby(*this); });
+}
+
+void GameClient::initGambleBonus(int win, int fromPage) {
+    route(false, [this, win, fromPage] { return platform.pages.makeGambleBonus(*this, win, fromPage); });
+}
+
+void GameClient::initCardsBonus() {
+    route(false, [this] { return platform.pages.makeCardsBonus(*this); });
+}
+
+void GameClient::resetPageHooks() {
+    showCredits = [] {};
+    showCurrency = [] {};
+    showDenomination = [] {};
+    updateCardsBonus = [] {};
+    if (account) {
+        account->firstDepositChanged = [] {};
+    }
+    if (clock) {
+        clock->onTick = [] {};
+    }
+}
+
+void GameClient::callHook(const Hook& hook) const {
+    if (hook) {
+        hook();
+    }
+}
+
+void GameClient::showMessage(const std::string& text) {
+    eventLoop().cancel(hideMessageTimer);
+    hideMessageTimer = 0;
+    messageBox->visible = !text.empty();
+    messageField->setText(text);
+    if (!text.empty()) {
+        hideMessageTimer = eventLoop().setTimeout(hideMessageTimeoutDelay, [this] {
+            hideMessageTimer = 0;
+            showMessage("");
+        });
+    }
+}
+
+bool GameClient::isMessageShown() const { return messageBox->visible; }
+
+std::string GameClient::messageText() const { return messageField->text(); }
+
+void GameClient::showNotificationResult(int chips) {
+    if (chips <= 0) {
+        return;
+    }
+    account->addCredits(static_cast<std::int64_t>(chips) * account->denomination);
+    callHook(showCredits);
+    showMessage(std::to_string(chips) + " BONUS CREDITS ADDED");
+}
+
+void GameClient::initPurchase(int index) {
+    if (index < 0 || index >= static_cast<int>(productIds.size())) {
+        showMessage("UNDEFINED PURCHASE ID");
+        return;
+    }
+    if (buyProduct) {
+        buyProduct(productIds[index]);
+    }
+}
+
+void GameClient::finishPurchase(const std::string& message, const std::string& productId) {
+    if (!message.empty()) {
+        showMessage(message);
+        return;
+    }
+    auto isProduct = [&](int index) {
+        return index < static_cast<int>(productIds.size()) && productIds[index] == productId;
+    };
+    auto& tickets = account->cardsBonusProperties;
+    if (isProduct(Common::bronzeTicketPurchaseIDIndex)) {
+        addTicket(0, tickets.bronzeTicketsCount, "BRONZE TICKET READY! PUSH GO!");
+    } else if (isProduct(Common::silverTicketPurchaseIDIndex)) {
+        addTicket(1, tickets.silverTicketsCount, "SILVER TICKET READY! PUSH GO!");
+    } else if (isProduct(Common::goldTicketPurchaseIDIndex)) {
+        addTicket(2, tickets.goldTicketsCount, "GOLD TICKET READY! PUSH GO!");
+    } else if (auto pack = packCredits.find(productId); pack != packCredits.end()) {
+        addCreditPack(pack->second);
+    } else {
+        showMessage("UNDEFINED PURCHASE ID");
+    }
+}
+
+// ticketIndex: 0 bronze, 1 silver, 2 gold.
+void GameClient::addTicket(int ticketIndex, int& count, const char* message) {
+    count += 1;
+    showMessage(message);
+    account->maxWin += static_cast<double>(Common::cardsBonusCredits[ticketIndex]) * account->denomination;
+    account->onSave();
+    callHook(updateCardsBonus);
+}
+
+// The first credit pack bought is doubled; the bank grows by twice what the balance gets.
+void GameClient::addCreditPack(int credits) {
+    int k = account->firstDeposit() == 1 ? 1 : 2;
+    std::int64_t added = static_cast<std::int64_t>(credits) * account->denomination * k;
+    account->maxWin += static_cast<double>(added) * 2;
+    account->addCredits(added);
+    auto text = std::to_string(credits);
+    if (k == 2) {
+        text += " + " + std::to_string(credits) + " BONUS";
+    }
+    showMessage(text + " CREDITS ADDED");
+    if (k == 2) {
+        account->setFirstDeposit(1);
+    }
+    account->onSave();
+    callHook(showCredits);
+}
+
+}  // namespace qs
