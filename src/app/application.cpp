@@ -13,10 +13,10 @@
 #include "app/services/sandbox_billing.h"
 #include "app/services/stored_notifications.h"
 #include "app/store_products.h"
+#include "art/panel_button.h"
 #include "art/sounds/register_sounds.h"
 #include "client/frame_art.h"
 #include "client/page_registry.h"
-#include "client/panel_art.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_surface.h"
 #include "platform/sdl/mixer_audio.h"
@@ -95,7 +95,7 @@ Application::Application(Settings settings) : parts(std::make_unique<Parts>(std:
 
     p.catalogue.loadImages(p.settings.assetsDir);
     registerFrameArt(p.catalogue);
-    registerPanelArt(p.catalogue);
+    registerPanelButton(p.catalogue);
     registerSounds(p.catalogue);
     registerPages(p.pages);
 

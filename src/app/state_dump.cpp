@@ -70,7 +70,7 @@ nlohmann::json panelJson(InputInterface& input) {
     }
     return {{"mask", input.ctrlBtnsEnabled()},
             {"blocking", input.ctrlBlocking()},
-            {"stopCtrlBlocking", input.stopCtrlBlocking},
+            {"stopCtrlBlocking", input.stopCtrlBlocking()},
             {"buttonsEnabled", input.buttonsEnabled()},
             {"lit", lit}};
 }

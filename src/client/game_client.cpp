@@ -49,6 +49,7 @@ GameClient::GameClient(ClientPlatform given, int displayWidth, int displayHeight
     intervals = std::make_unique<IntervalsHolder>(eventLoop());
     createButtons();
     input = std::make_unique<InputInterface>(eventLoop(), buttons, buttonHoldTime);
+    keyListener = platform.stage.addKeyListener([this](const KeyEvent& event) { input->handleKey(event); });
     account = std::make_unique<Terminal>(record, std::move(save), platform.nullScreen);
     sounds = std::make_unique<SoundManager>(platform.audio, platform.catalogue);
     clock = std::make_unique<SyncTimer>(eventLoop(), platform.http, platform.timeEndpoint);
@@ -59,6 +60,7 @@ GameClient::GameClient(ClientPlatform given, int displayWidth, int displayHeight
 GameClient::~GameClient() {
     platform.stage.removeListener(activateListener);
     platform.stage.removeListener(resizeListener);
+    platform.stage.removeListener(keyListener);
     eventLoop().cancel(hideMessageTimer);
     // The page goes first, while everything it may touch still exists.
     pageFrame->removeChildren();

@@ -161,6 +161,7 @@ private:
     TimerId hideMessageTimer = 0;
     Stage::ListenerId resizeListener = 0;
     Stage::ListenerId activateListener = 0;
+    Stage::ListenerId keyListener = 0;
 
     std::unique_ptr<IntervalsHolder> intervals;
     std::vector<std::shared_ptr<MovieClip>> buttons;

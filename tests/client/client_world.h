@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "art/panel_button.h"
 #include "client/frame_art.h"
 #include "client/game_client.h"
 #include "client/page.h"
 #include "client/page_loader.h"
 #include "client/page_registry.h"
-#include "client/panel_art.h"
 #include "platform/headless/headless_audio.h"
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
@@ -64,7 +64,7 @@ struct ClientWorld {
             catalogue.registerImage(name, loadSvgFile(entry.path(), name));
         }
         registerFrameArt(catalogue);
-        registerPanelArt(catalogue);
+        registerPanelButton(catalogue);
         auto page = [](std::string kind) {
             return [kind](GameClient& client) { return std::make_shared<TestPage>(client, kind); };
         };

@@ -187,8 +187,8 @@ TEST_F(GameClientTest, APageChangeTakesBackWhatThePageInstalled) {
     client->soundManager().initBackgroundSound("SoundTest");
     auto& input = client->inputInterface();
     input.setCtrlBlocking("click", true);
-    std::array<int, 20> mask{};
-    mask.fill(1);
+    InputInterface::Mask mask{};
+    mask.fill(true);
     input.setCtrlBtnsEnabled(mask);
 
     client->initGame(1);
