@@ -1,0 +1,73 @@
+#include <array>
+#include <memory>
+#include <string>
+
+#include "lobby/art/art_builders.h"
+#include "lobby/art/lobby_art.h"
+#include "runtime/picture.h"
+
+namespace qs {
+
+namespace {
+
+struct BetButton {
+    const char* kind;  // red, black, diamonds ...
+    double x;
+    double y;
+};
+
+constexpr std::array<BetButton, 6> betButtons{{{"red", 41, 180},
+                                               {"black", 167, 180},
+                                               {"diamonds", 523, 150},
+                                               {"hearts", 649, 150},
+                                               {"clubs", 523, 216},
+                                               {"spades", 649, 216}}};
+
+std::shared_ptr<MovieClip> playingCard(const AssetCatalogue& catalogue) {
+    auto card = pictureFrames(catalogue, "card_mc",
+                              {"cards/back", "cards/diamonds", "cards/hearts", "cards/clubs", "cards/spades"}, 330,
+                              110);
+    card->mouseEnabled = false;
+    return card;
+}
+
+std::shared_ptr<MovieClip> historyIcon(const AssetCatalogue& catalogue, int icon) {
+    auto clip = pictureFrames(catalogue, "card_icon_" + std::to_string(icon),
+                              {"cards/icon_diamonds", "cards/icon_hearts", "cards/icon_clubs", "cards/icon_spades"},
+                              312 + 46 * icon, 402);
+    clip->mouseEnabled = false;
+    return clip;
+}
+
+DisplayObjectPtr makeGamble(const AssetCatalogue& catalogue) {
+    auto page = artClip("gamble_mc");
+    page->addChild(artPicture(catalogue, "gamble/background"));
+    page->addChild(playingCard(catalogue));
+    for (const BetButton& bet : betButtons) {
+        const std::string kind = bet.kind;
+        page->addChild(artButton(catalogue, kind + "_btn", "gamble/btn_" + kind, bet.x, bet.y));
+        auto mark = artPicture(catalogue, "gamble/mark_frame", bet.x - 6, bet.y - 6);
+        mark->name = "select_" + kind + "_mc";
+        mark->mouseEnabled = false;
+        page->addChild(mark);
+    }
+    page->addChild(artText("double_win_txt", "", artTextStyle(24, goldText), 59, 287, 200, 32));
+    page->addChild(artText("quadruple_win_txt", "", artTextStyle(24, goldText), 541, 287, 200, 32));
+    page->addChild(artText("gamble_amount_txt", "", artTextStyle(30, goldText), 290, 336, 220, 40));
+    for (int icon = 0; icon < 4; ++icon) {
+        page->addChild(historyIcon(catalogue, icon));
+    }
+    page->addChild(artText("balance_txt", "", artTextStyle(24, goldText, TextAlign::right), 94, 490, 170, 32));
+    auto collect = artButton(catalogue, "collect_btn", "gamble/btn_collect", 300, 472);
+    collect->addChild(artText("label_txt", "COLLECT", artTextStyle(24, darkText), 64, 20, 126, 32));
+    page->addChild(collect);
+    return page;
+}
+
+}  // namespace
+
+void registerGambleBonusArt(AssetCatalogue& catalogue) {
+    catalogue.registerClip("GambleBonusArt", [&catalogue] { return makeGamble(catalogue); });
+}
+
+}  // namespace qs

@@ -1,0 +1,136 @@
+#include <memory>
+#include <string>
+
+#include "account/common.h"
+#include "lobby/art/art_builders.h"
+#include "lobby/art/lobby_art.h"
+#include "lobby/game_selector_btn.h"
+#include "runtime/shape.h"
+
+namespace qs {
+
+namespace {
+
+constexpr std::array<int, 8> packCredits{1000, 2500, 5000, 10000, 20000, 50000, 100000, 200000};
+
+// Thousands apart with a thin space-like gap: 200000 reads "200 000".
+std::string groupedNumber(int value) {
+    std::string digits = std::to_string(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), " ");
+    }
+    return digits;
+}
+
+std::shared_ptr<MovieClip> balancePlaque(const AssetCatalogue& catalogue) {
+    auto plaque = artClip("balance_plaque_mc", 1, 524, 8);
+    plaque->addChild(artPicture(catalogue, "lobby/balance_plaque"));
+    plaque->mouseEnabled = false;
+    return plaque;
+}
+
+// The bonus button's faces, with a caption over the button that names each.
+std::shared_ptr<MovieClip> bonusFace(const AssetCatalogue& catalogue) {
+    auto face = pictureFrames(catalogue, "bonus_btn_mc",
+                              {"lobby/bonus_ready", "lobby/bonus_waiting", "lobby/bonus_counting"}, 40, 474);
+    face->mouseEnabled = false;
+    auto time = artText("time_txt", "", artTextStyle(24, goldText), 84, 34, 102, 34);
+    face->addChild(time);
+    auto caption = artText("caption_txt", "", artTextStyle(14, creamText), 0, -20, 200, 18);
+    face->addChild(caption);
+    face->addFrameAnimator([time = time.get(), caption = caption.get()](int frame) {
+        time->visible = frame == 3;
+        caption->setText(frame == 1 ? "FREE TICKET READY!" : frame == 2 ? "CARDS BONUS" : "NEXT FREE TICKET");
+        caption->setColor(frame == 1 ? goldText : creamText);
+    });
+    face->gotoAndStop(2);
+    return face;
+}
+
+std::shared_ptr<MovieClip> touchArea(const std::string& name, double x, double y, double width, double height) {
+    auto area = artClip(name, 1, x, y);
+    auto shape = std::make_shared<Shape>();
+    shape->rect(0, 0, width, height, Fill::solid(Color{0, 0, 0, 0}));
+    area->addChild(shape);
+    return area;
+}
+
+std::shared_ptr<MovieClip> labelledButton(const AssetCatalogue& catalogue, const std::string& name,
+                                          std::initializer_list<const char*> faces, const std::string& label,
+                                          double x, double y, double labelX, double labelWidth) {
+    auto button = pictureFrames(catalogue, name, faces, x, y);
+    button->addChild(artText("label_txt", label, artTextStyle(30, creamText), labelX, 18, labelWidth, 44));
+    return button;
+}
+
+std::shared_ptr<MovieClip> packButton(const AssetCatalogue& catalogue, int pack) {
+    const double x = 30 + 164 * (pack % 4);
+    const double y = 80 + 130 * (pack / 4);
+    auto button = artButton(catalogue, "button" + std::to_string(pack) + "_mc",
+                            "lobby/pack_" + std::to_string(pack), x, y);
+    button->addChild(artText("credits_txt", groupedNumber(packCredits[static_cast<std::size_t>(pack)]),
+                             artTextStyle(19, goldText), 12, 66, 126, 20));
+    button->addChild(artText("caption_txt", "CREDITS", artTextStyle(11, creamText), 12, 85, 126, 14));
+    return button;
+}
+
+std::shared_ptr<MovieClip> paymentsPanel(const AssetCatalogue& catalogue) {
+    auto panel = artClip("payments_mc", 1, 50, 90);
+    panel->addChild(artPicture(catalogue, "lobby/payments_bg"));
+    // The panel swallows touches so the tiles under it stay out of reach.
+    panel->onClick = [] {};
+    for (int pack = 0; pack < 8; ++pack) {
+        panel->addChild(packButton(catalogue, pack));
+    }
+    auto badge = artClip("first_deposit_mc", 1, 200, 326);
+    badge->addChild(artPicture(catalogue, "lobby/first_deposit_badge"));
+    badge->addChild(artText("badge_txt", "YOUR FIRST PACK IS DOUBLED!", artTextStyle(17, goldText, TextAlign::left),
+                            96, 36, 300, 24));
+    badge->mouseEnabled = false;
+    panel->addChild(badge);
+    panel->addChild(artButton(catalogue, "button_mc", "lobby/close_button", 638, 8));
+    return panel;
+}
+
+std::shared_ptr<MovieClip> firstDepositBanner(const AssetCatalogue& catalogue) {
+    auto banner = artClip("first_deposit_mc", 1, 100, 150);
+    auto area = artButton(catalogue, "area_mc", "lobby/first_deposit_banner", 0, 0);
+    banner->addChild(area);
+    banner->addChild(artText("offer_txt", "Touch to buy credits", artTextStyle(18, creamText), 150, 262, 300, 26));
+    banner->addChild(artButton(catalogue, "close_mc", "lobby/close_button", 546, 10));
+    return banner;
+}
+
+DisplayObjectPtr makeLobby(const AssetCatalogue& catalogue) {
+    auto page = artClip("lobby_mc");
+    page->addChild(artPicture(catalogue, "lobby/background"));
+    page->addChild(balancePlaque(catalogue));
+    page->addChild(artText("balance_txt", "", artTextStyle(26, goldText, TextAlign::right), 576, 16, 152, 40));
+    page->addChild(artText("currency_txt", "", artTextStyle(18, creamText, TextAlign::left), 732, 22, 48, 30));
+    page->addChild(artClip("buttons_frame_mc", 1, 45, 84));
+    page->addChild(artButton(catalogue, "button_left_mc", "lobby/arrow_left", 2, 222));
+    page->addChild(artButton(catalogue, "button_right_mc", "lobby/arrow_right", 754, 222));
+    page->addChild(bonusFace(catalogue));
+    page->addChild(touchArea("button_bonus_mc", 40, 474, 200, 100));
+    page->addChild(labelledButton(catalogue, "allin_mc", {"lobby/allin"}, "ALL IN", 310, 484, 62, 106));
+    page->addChild(labelledButton(catalogue, "button_buy_mc", {"lobby/buy", "lobby/buy_active"}, "BUY", 580, 484,
+                                  70, 98));
+    page->addChild(paymentsPanel(catalogue));
+    page->addChild(firstDepositBanner(catalogue));
+    return page;
+}
+
+}  // namespace
+
+void registerGameSelectorArt(AssetCatalogue& catalogue) {
+    catalogue.registerClip("GameSelectorMcArt", [&catalogue] { return makeLobby(catalogue); });
+    registerGameSelectorBtn(catalogue);
+}
+
+void registerLobbyArt(AssetCatalogue& catalogue) {
+    registerGameSelectorArt(catalogue);
+    registerGambleBonusArt(catalogue);
+    registerCardsBonusArt(catalogue);
+}
+
+}  // namespace qs

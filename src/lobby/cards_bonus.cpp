@@ -1,0 +1,331 @@
+#include "lobby/cards_bonus.h"
+
+#include <algorithm>
+#include <string>
+
+#include "account/common.h"
+#include "account/number_text.h"
+#include "account/saturating.h"
+#include "client/game_client.h"
+#include "client/sync_timer.h"
+#include "lobby/cards_bonus_card.h"
+#include "lobby/free_ticket.h"
+#include "lobby/gamble_bonus.h"
+
+namespace qs {
+
+namespace {
+
+constexpr double cardStepX = 102;  // the 4x4 grid inside cards_layer_mc
+constexpr double cardStepY = 134;
+
+// Labels of the free ticket, by frame.
+constexpr int freeLabelReady = 2;
+constexpr int freeLabelCounting = 3;
+constexpr int freeLabelNotYet = 4;
+// Labels of the bought tickets.
+constexpr int boughtLabelBuy = 1;
+constexpr int boughtLabelHeld = 2;
+
+constexpr std::array<const char*, 4> ticketNames{"free", "bronze", "silver", "gold"};
+constexpr std::array<int, 3> purchaseIndexes{Common::bronzeTicketPurchaseIDIndex,
+                                             Common::silverTicketPurchaseIDIndex,
+                                             Common::goldTicketPurchaseIDIndex};
+
+const LobbyPage::Mask ticketMask = LobbyPage::maskOf({0, 3, 4, 5, 6});
+const LobbyPage::Mask cardMask = LobbyPage::maskOf({0, 1, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14, 15, 16, 17, 18, 19});
+const LobbyPage::Mask winMask = LobbyPage::maskOf({7, 8});
+const LobbyPage::Mask busyMask{};
+
+constexpr int backCode = 0;
+constexpr int takeCode = 7;
+constexpr int doubleCode = 8;
+constexpr int firstTicketCode = 3;
+
+int& ticketCount(CardsBonusProperties& tickets, int ticketIndex) {
+    switch (ticketIndex) {
+        case 1: return tickets.bronzeTicketsCount;
+        case 2: return tickets.silverTicketsCount;
+        default: return tickets.goldTicketsCount;
+    }
+}
+
+}  // namespace
+
+CardsBonus::CardsBonus(GameClient& client)
+    : LobbyPage(client, "CardsBonusArt"), tickets(client.terminal().cardsBonusProperties) {
+    name = className = "CardsBonus";
+    client.updateCardsBonus = [this] { updateBonus(); };
+    client.showCredits = [this] { showCredits(); };
+    client.syncTimer().onTick = [this] { onTick(); };
+    onTick();
+    installInput();
+
+    for (int ticketIndex = 0; ticketIndex < CardsBonusTables::ticketsCount; ++ticketIndex) {
+        touchInStatus(ticketNames[static_cast<std::size_t>(ticketIndex)], firstTicketCode + ticketIndex,
+                      {statusChooseTicket});
+    }
+    // Leaving spends nothing, so the way back stays open while the cards lie face down.
+    touchInStatus("back", backCode, {statusChooseTicket, statusChooseCard});
+    touchInStatus("message_mc.close", takeCode, {statusWinMessage});
+    touchInStatus("message_mc.double", doubleCode, {statusWinMessage});
+
+    setText("multipliers_mc.bronze_txt", std::to_string(Common::cardsBonusMultiplier[1]));
+    setText("multipliers_mc.silver_txt", std::to_string(Common::cardsBonusMultiplier[2]));
+    setText("multipliers_mc.gold_txt", std::to_string(Common::cardsBonusMultiplier[3]));
+    show("message_mc", false);
+    showBackgrounds(1);
+    updateBonus();
+    showCredits();
+    setStatus(statusChooseTicket);
+}
+
+CardsBonus::~CardsBonus() = default;
+
+// --- Status and input -----------------------------------------------------------
+
+void CardsBonus::setStatus(int status) {
+    gameStatus = status;
+    switch (status) {
+        case statusChooseTicket: setMask(ticketMask); break;
+        case statusChooseCard: setMask(cardMask); break;
+        case statusWinMessage: setMask(winMask); break;
+        default: setMask(busyMask); break;
+    }
+}
+
+void CardsBonus::touchInStatus(const char* path, int code, std::initializer_list<int> statuses) {
+    const std::vector<int> allowed(statuses);
+    const std::string suffix = std::string(path).find('.') == std::string::npos ? "_btn_mc" : "_mc";
+    onTouch(std::string(path) + suffix, [this, code, allowed] {
+        if (std::find(allowed.begin(), allowed.end(), gameStatus) != allowed.end()) {
+            feed(code);
+        }
+    });
+}
+
+void CardsBonus::onInput(int code) {
+    switch (gameStatus) {
+        case statusChooseTicket:
+            if (code == backCode) {
+                leave();
+            } else if (code >= firstTicketCode && code < firstTicketCode + CardsBonusTables::ticketsCount) {
+                initTicket(code - firstTicketCode);
+            }
+            break;
+        case statusChooseCard:
+            if (code == backCode) {
+                leave();
+            } else {
+                selectCard(CardsBonusTables::cardForCode(code));
+            }
+            break;
+        case statusWinMessage:
+            if (code == doubleCode) {
+                doubleWin();
+            } else if (code == takeCode) {
+                closeWinMessage();
+            }
+            break;
+        default: break;
+    }
+}
+
+void CardsBonus::leave() { client().initGameSelector(); }
+
+// --- Balance, labels and the free ticket -----------------------------------------
+
+void CardsBonus::showCredits() {
+    const Terminal& account = client().terminal();
+    setText("balance_txt", formatReal(static_cast<double>(account.credits()) / account.denomination - pendingWin));
+}
+
+void CardsBonus::updateBonus() {
+    for (int ticketIndex = 1; ticketIndex < CardsBonusTables::ticketsCount; ++ticketIndex) {
+        const std::string label = std::string(ticketNames[static_cast<std::size_t>(ticketIndex)]) + "_lbl_mc";
+        const bool held = ticketCount(tickets, ticketIndex) > 0;
+        clip(label).gotoAndStop(held ? boughtLabelHeld : boughtLabelBuy);
+        if (!held) {
+            setText(label + ".cost_txt",
+                    "$" + std::to_string(Common::cardsBonusPrice[static_cast<std::size_t>(ticketIndex - 1)]));
+        }
+    }
+}
+
+void CardsBonus::onTick() {
+    const FreeTicketState state = refreshFreeTicket(client().syncTimer().time(), tickets, Common::bonusInterval);
+    if (state.countdown != freeCountdown) {
+        freeCountdown = state.countdown;
+        showFreeLabel();
+    }
+}
+
+void CardsBonus::showFreeLabel() {
+    MovieClip& label = clip("free_lbl_mc");
+    if (freeCountdown == FreeTicketState::notYet) {
+        label.gotoAndStop(freeLabelNotYet);
+    } else if (freeCountdown == FreeTicketState::ready) {
+        label.gotoAndStop(freeLabelReady);
+    } else {
+        label.gotoAndStop(freeLabelCounting);
+        setText("free_lbl_mc.time_txt", Common::secToString(freeCountdown));
+    }
+}
+
+// --- Tickets and dealing ---------------------------------------------------------
+
+bool CardsBonus::isUsable(int ticketIndex) const {
+    if (ticketIndex == CardsBonusTables::freeTicket) {
+        return freeCountdown == FreeTicketState::ready;
+    }
+    return ticketCount(tickets, ticketIndex) > 0;
+}
+
+void CardsBonus::initTicket(int ticketIndex) {
+    if (!isUsable(ticketIndex)) {
+        if (ticketIndex != CardsBonusTables::freeTicket) {
+            client().initPurchase(purchaseIndexes[static_cast<std::size_t>(ticketIndex - 1)]);
+        }
+        return;
+    }
+    setStatus(-1);
+    block("ShowCards", true);
+    ticket = ticketIndex;
+    showBackgrounds(ticketIndex + 1);
+    cardsWinsOrder = Common::shuffleIndexes(CardsBonusTables::cardsCount);
+    addInterval("ShowCard", showCardDelay, [this] { showCard(); });
+}
+
+void CardsBonus::showBackgrounds(int frame) {
+    clip("cards_background_mc").gotoAndStop(frame);
+    clip("multipliers_mc.background_mc").gotoAndStop(frame);
+}
+
+void CardsBonus::showCard() {
+    if (dealtCards() >= CardsBonusTables::cardsCount) {
+        removeInterval("ShowCard");
+        setStatus(statusChooseCard);
+        block("ShowCards", false);
+        return;
+    }
+    playSound("SoundChangeCard");
+    const int index = dealtCards();
+    auto card = client().catalogue().createAs<CardsBonusCard>("CardsBonusCard");
+    card->name = "card" + std::to_string(index) + "_mc";
+    card->x = cardStepX * (index % CardsBonusTables::columns);
+    card->y = cardStepY * (index / CardsBonusTables::columns);
+    clip("cards_layer_mc").addChild(card);
+    cards.push_back(card);
+    touchFeeds("cards_layer_mc." + card->name,
+               CardsBonusTables::cardsButtonsIndexes[static_cast<std::size_t>(index)]);
+}
+
+// --- Picking ---------------------------------------------------------------------
+
+void CardsBonus::selectCard(int card) {
+    if (card < 0 || card >= dealtCards()) {
+        return;
+    }
+    setStatus(-1);
+    block("SelectCard", true);
+    selectedCardIndex = card;
+    spendTicket();
+
+    const int slot = cardsWinsOrder[static_cast<std::size_t>(card)];
+    const int value = CardsBonusTables::cardsWins[static_cast<std::size_t>(slot)];
+    pendingWin = saturateToInt32(static_cast<std::int64_t>(value) *
+                                 Common::cardsBonusMultiplier[static_cast<std::size_t>(ticket)]);
+    Terminal& account = client().terminal();
+    // The money moves now; showCredits leaves the pending win out until it is taken.
+    account.addCredits(static_cast<std::int64_t>(pendingWin) * account.denomination);
+    showCredits();
+
+    cards[static_cast<std::size_t>(card)]->setHighlighted(true);
+    cards[static_cast<std::size_t>(card)]->turnOver(slot, [this] { cardTurned(); });
+}
+
+void CardsBonus::spendTicket() {
+    if (ticket == CardsBonusTables::freeTicket) {
+        tickets.setLastFreeTicketTime(client().syncTimer().time());
+        onTick();
+        return;
+    }
+    int& count = ticketCount(tickets, ticket);
+    count = std::max(0, count - 1);
+    updateBonus();
+}
+
+void CardsBonus::cardTurned() {
+    playSound("SoundWin1");
+    addTimeout("ShowOtherCards", showOtherCardsDelay, [this] { showOtherCards(); });
+    addTimeout("ShowWin", showWinDelay, [this] { showWin(); });
+}
+
+void CardsBonus::showOtherCards() {
+    for (int card = 0; card < dealtCards(); ++card) {
+        if (card != selectedCardIndex) {
+            auto& other = cards[static_cast<std::size_t>(card)];
+            other->alpha = 0.7;
+            other->turnOver(cardsWinsOrder[static_cast<std::size_t>(card)], {});
+        }
+    }
+}
+
+void CardsBonus::showWin() {
+    show("message_mc", true);
+    const int slot = cardsWinsOrder[static_cast<std::size_t>(selectedCardIndex)];
+    setText("message_mc.win_txt",
+            cardsBonusWinText(ticket, CardsBonusTables::cardsWins[static_cast<std::size_t>(slot)], pendingWin));
+    setStatus(statusWinMessage);
+    playSound("SoundWin1");
+    block("SelectCard", false);
+}
+
+// --- Taking and doubling ---------------------------------------------------------
+
+void CardsBonus::closeWinMessage() {
+    setStatus(-1);
+    block("CardsBonusTakeWin", true);
+    removeAllSounds();
+    client().showCredits = [] {};
+    startLoop("SoundTakeSlow");
+    countUp.emplace(pendingWin);
+    pendingWin = 0;
+    addInterval("CardsBonusTakeWin", CountUp::stepDelay, [this] { takeWinStep(); });
+}
+
+void CardsBonus::takeWinStep() {
+    if (auto step = countUp->step()) {
+        const Terminal& account = client().terminal();
+        setText("balance_txt",
+                std::to_string(account.credits() / account.denomination - countUp->paid() + step->collected));
+        setText("message_mc.win_txt", std::to_string(countUp->paid() - step->collected));
+        if (step->switchToFast) {
+            startLoop("SoundTakeFast");
+        }
+        return;
+    }
+    client().showCredits = [this] { showCredits(); };
+    showCredits();
+    setText("message_mc.win_txt", "0");
+    removeAllSounds();
+    removeInterval("CardsBonusTakeWin");
+    block("CardsBonusTakeWin", false);
+    addTimeout("CardsBonusHideWinMessage", hideWinMessageDelay, [this] { hideWinMessage(); });
+}
+
+void CardsBonus::hideWinMessage() {
+    setStatus(statusChooseTicket);
+    show("message_mc", false);
+    showBackgrounds(1);
+    MovieClip& layer = clip("cards_layer_mc");
+    for (auto& card : cards) {
+        layer.removeChild(card.get());
+    }
+    cards.clear();
+    selectedCardIndex = -1;
+}
+
+void CardsBonus::doubleWin() { client().initGambleBonus(pendingWin, GambleBonus::cardsBonusPage); }
+
+}  // namespace qs

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "lobby/cards_bonus_tables.h"
+#include "lobby/count_up.h"
+#include "lobby/lobby_page.h"
+
+namespace qs {
+
+class CardsBonusCard;
+class CardsBonusProperties;
+
+// The cards bonus: a ticket (free every bonus interval on the server clock,
+// or bought: bronze, silver, gold) buys one pick among sixteen face-down
+// cards; the picked value times the ticket's multiplier is won. The win goes
+// into the balance at the pick; the player then takes it with a count-up or
+// doubles it on the gamble page.
+class CardsBonus : public LobbyPage {
+public:
+    static constexpr int statusChooseTicket = 0;
+    static constexpr int statusChooseCard = 1;
+    static constexpr int statusWinMessage = 2;
+
+    static constexpr std::int64_t showCardDelay = 125;         // ms per dealt card
+    static constexpr std::int64_t showOtherCardsDelay = 500;   // ms after the pick has turned
+    static constexpr std::int64_t showWinDelay = 2000;         // ms after the pick has turned
+    static constexpr std::int64_t hideWinMessageDelay = 500;   // ms after the count-up
+    static constexpr int takeVolume = CountUp::divisor;
+
+    explicit CardsBonus(GameClient& client);
+    ~CardsBonus() override;
+
+    int status() const override { return gameStatus; }
+    int currentTicketIndex() const { return ticket; }
+    std::int32_t currentWin() const { return pendingWin; }
+    // Seconds to the free ticket; -1 without server time (or just restarted), 0 ready.
+    std::int64_t freeTicketTime() const { return freeCountdown; }
+    const std::vector<int>& currentCardsWins() const { return cardsWinsOrder; }
+    int dealtCards() const { return static_cast<int>(cards.size()); }
+
+private:
+    void onInput(int code) override;
+    void setStatus(int status);
+    void touchInStatus(const char* path, int code, std::initializer_list<int> statuses);
+
+    void showCredits();
+    void updateBonus();
+    void onTick();
+    void showFreeLabel();
+
+    bool isUsable(int ticketIndex) const;
+    void initTicket(int ticketIndex);
+    void showBackgrounds(int frame);
+    void showCard();
+    void selectCard(int card);
+    void spendTicket();
+    void cardTurned();
+    void showOtherCards();
+    void showWin();
+    void closeWinMessage();
+    void takeWinStep();
+    void hideWinMessage();
+    void doubleWin();
+    void leave();
+
+    CardsBonusProperties& tickets;
+    int gameStatus = statusChooseTicket;
+    int ticket = 0;
+    std::vector<int> cardsWinsOrder;
+    std::vector<std::shared_ptr<CardsBonusCard>> cards;
+    int selectedCardIndex = -1;
+    std::int32_t pendingWin = 0;
+    std::int64_t freeCountdown = -2;  // -2 forces the first redraw
+    std::optional<CountUp> countUp;
+};
+
+}  // namespace qs

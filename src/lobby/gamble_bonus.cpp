@@ -1,0 +1,252 @@
+#include "lobby/gamble_bonus.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "account/common.h"
+#include "account/gamble_bonus_properties.h"
+#include "client/game_client.h"
+
+namespace qs {
+
+namespace {
+
+constexpr std::array<const char*, 2> colourNames{"red", "black"};
+constexpr std::array<const char*, 4> suitNames{"diamonds", "hearts", "clubs", "spades"};
+constexpr int cardBackFrame = 1;
+
+const LobbyPage::Mask choiceMask = LobbyPage::maskOf({0, 1, 2, 6, 7, 8, 9});
+const LobbyPage::Mask busyMask{};
+
+constexpr int collectCode = 7;
+
+// The bet each code places; collect and unknown codes place none.
+std::optional<GambleBet> betForCode(int code) {
+    switch (code) {
+        case 0: return GambleBet::onSuit(0);
+        case 1: return GambleBet::onSuit(1);
+        case 2: return GambleBet::onColour(0);
+        case 6: return GambleBet::onColour(1);
+        case 8: return GambleBet::onSuit(3);
+        case 9: return GambleBet::onSuit(2);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+GambleBonus::GambleBonus(GameClient& client, int win, int fromPage)
+    : LobbyPage(client, "GambleBonusArt"),
+      game(client.terminal().gambleBonusProperties),
+      stake(win),
+      openedFrom(fromPage) {
+    name = className = "GambleBonus";
+    client.showCredits = [this] { showCredits(); };
+    showCredits();
+    installInput();
+    const std::array<std::pair<const char*, int>, 7> buttons{{{"diamonds_btn", 0},
+                                                              {"hearts_btn", 1},
+                                                              {"red_btn", 2},
+                                                              {"black_btn", 6},
+                                                              {"collect_btn", 7},
+                                                              {"spades_btn", 8},
+                                                              {"clubs_btn", 9}}};
+    for (const auto& [button, code] : buttons) {
+        touchFeeds(button, code);
+    }
+    if (openedFrom == mainPage) {
+        showAllIn();
+    } else {
+        showGamble();
+    }
+}
+
+// --- Status and texts -----------------------------------------------------------
+
+void GambleBonus::setStatus(int status) {
+    gameStatus = status;
+    setMask(status == 0 ? choiceMask : busyMask);
+}
+
+void GambleBonus::onInput(int code) {
+    if (gameStatus != 0) {
+        return;
+    }
+    if (code == collectCode) {
+        takeGambleWin();
+    } else if (auto bet = betForCode(code)) {
+        select(*bet);
+    }
+}
+
+void GambleBonus::showCredits() {
+    const Terminal& account = client().terminal();
+    const double balance = static_cast<double>(account.credits()) / account.denomination - stake;
+    setText("balance_txt", std::to_string(static_cast<std::int64_t>(std::floor(balance))));
+}
+
+void GambleBonus::showAmounts(std::int64_t amount) {
+    setText("gamble_amount_txt", std::to_string(amount));
+    setText("double_win_txt", std::to_string(amount * 2));
+    setText("quadruple_win_txt", std::to_string(amount * 4));
+}
+
+void GambleBonus::clearTable() {
+    clip("card_mc").gotoAndStop(cardBackFrame);
+    for (const char* colour : colourNames) {
+        show(std::string("select_") + colour + "_mc", false);
+    }
+    for (const char* suit : suitNames) {
+        show(std::string("select_") + suit + "_mc", false);
+    }
+}
+
+void GambleBonus::showHistory() {
+    for (std::size_t icon = 0; icon < game.gambleIcons.size(); ++icon) {
+        clip("card_icon_" + std::to_string(icon)).gotoAndStop(game.gambleIcons[icon] + 1);
+    }
+}
+
+// --- All In ---------------------------------------------------------------------
+
+void GambleBonus::showAllIn() {
+    setStatus(-1);
+    clearTable();
+    setText("gamble_amount_txt", "");
+    setText("double_win_txt", "");
+    setText("quadruple_win_txt", "");
+    showHistory();
+    block("GambleBonusShowAllIn", true);
+    client().showCredits = [] {};
+    startLoop("SoundTakeSlow");
+    countUp.emplace(stake);
+    addInterval("GambleBonusShowAllIn", CountUp::stepDelay, [this] { showAllInStep(); });
+}
+
+void GambleBonus::showAllInStep() {
+    if (auto step = countUp->step()) {
+        const Terminal& account = client().terminal();
+        setText("balance_txt", std::to_string(account.credits() / account.denomination - step->collected));
+        showAmounts(step->collected);
+        if (step->switchToFast) {
+            startLoop("SoundTakeFast");
+        }
+        return;
+    }
+    removeInterval("GambleBonusShowAllIn");
+    block("GambleBonusShowAllIn", false);
+    removeAllSounds();
+    client().showCredits = [this] { showCredits(); };
+    showCredits();
+    showAmounts(stake);
+    startLoop("SoundDrumroll");
+    setStatus(0);
+}
+
+// --- Gambling -------------------------------------------------------------------
+
+void GambleBonus::showGamble() {
+    setStatus(-1);
+    removeAllSounds();
+    clearTable();
+    showAmounts(stake);
+    showHistory();
+    startLoop("SoundDrumroll");
+    setStatus(0);
+}
+
+void GambleBonus::select(const GambleBet& bet) {
+    setStatus(-1);
+    block("GambleBonusSelectCard", true);
+    removeAllSounds();
+    clearTable();
+    show(std::string("select_") + (bet.isSuit() ? suitNames.at(static_cast<std::size_t>(bet.suit))
+                                                : colourNames.at(static_cast<std::size_t>(bet.colour))) + "_mc",
+         true);
+
+    const Terminal& account = client().terminal();
+    const GambleOutcome outcome =
+        decideGamble(stake, account.denomination, account.maxWin, account.percentage, bet, Common::randomSource());
+    clip("card_mc").gotoAndStop(outcome.card + 2);
+    settle(outcome);
+
+    showCredits();
+    showAmounts(stake);
+    for (std::size_t icon = game.gambleIcons.size() - 1; icon > 0; --icon) {
+        game.gambleIcons[icon] = game.gambleIcons[icon - 1];
+    }
+    game.gambleIcons[0] = outcome.card;
+    showHistory();
+    if (outcome.won) {
+        playSound("SoundGambleWin1");
+    }
+    addTimeout("GableBonusContinueGamble", waitContinueGambleTimeout, [this] { continueGambleResult(); });
+}
+
+void GambleBonus::settle(const GambleOutcome& outcome) {
+    Terminal& account = client().terminal();
+    account.maxWin += outcome.maxWinChange;
+    if (openedFrom == mainPage) {
+        account.allinCounter = outcome.won ? account.allinCounter + 1 : 0;
+    }
+    stake = outcome.win;
+    if (outcome.creditsChange != 0) {
+        account.addCredits(outcome.creditsChange);
+    } else {
+        // Nothing staked: the balance stays, yet the bank and streak changed.
+        account.onSave();
+    }
+}
+
+void GambleBonus::continueGambleResult() {
+    block("GambleBonusSelectCard", false);
+    if (stake == 0) {
+        closeGamble();
+    } else {
+        showGamble();
+    }
+}
+
+// --- Collecting -----------------------------------------------------------------
+
+void GambleBonus::takeGambleWin() {
+    setStatus(-1);
+    block("GambleBonusTakeWin", true);
+    removeAllSounds();
+    client().showCredits = [] {};
+    startLoop("SoundTakeSlow");
+    countUp.emplace(stake);
+    addInterval("GambleBonusTakeWin", CountUp::stepDelay, [this] { takeWinStep(); });
+}
+
+void GambleBonus::takeWinStep() {
+    if (auto step = countUp->step()) {
+        const Terminal& account = client().terminal();
+        setText("balance_txt",
+                std::to_string(account.credits() / account.denomination - countUp->paid() + step->collected));
+        setText("gamble_amount_txt", std::to_string(countUp->paid() - step->collected));
+        if (step->switchToFast) {
+            startLoop("SoundTakeFast");
+        }
+        return;
+    }
+    stake = 0;
+    client().showCredits = [this] { showCredits(); };
+    showCredits();
+    setText("gamble_amount_txt", "0");
+    removeAllSounds();
+    removeInterval("GambleBonusTakeWin");
+    block("GambleBonusTakeWin", false);
+    addTimeout("GableBonusClose", waitCloseGambleTimeout, [this] { closeGamble(); });
+}
+
+void GambleBonus::closeGamble() {
+    if (openedFrom == cardsBonusPage) {
+        client().initCardsBonus();
+    } else {
+        client().initGameSelector();
+    }
+}
+
+}  // namespace qs

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "lobby/count_up.h"
+#include "lobby/gamble_rules.h"
+#include "lobby/lobby_page.h"
+
+namespace qs {
+
+class GambleBonusProperties;
+
+// The gamble page: the stake goes on the colour of one card (doubled) or on
+// its suit (quadrupled), again and again, until the player collects or
+// loses. All In from the lobby pours the whole balance into the stake; the
+// cards bonus doubles its win here. Money moves when each card shows; the
+// count-ups only display it.
+class GambleBonus : public LobbyPage {
+public:
+    // Where the page was opened from, and so where it returns.
+    static constexpr int mainPage = 0;        // the lobby's All In
+    static constexpr int cardsBonusPage = 2;  // the cards bonus's double
+
+    static constexpr std::int64_t waitContinueGambleTimeout = 1000;  // ms
+    static constexpr std::int64_t waitCloseGambleTimeout = 1000;     // ms
+    static constexpr int takeVolume = CountUp::divisor;
+
+    // win: the stake in credits, already part of the balance.
+    GambleBonus(GameClient& client, int win, int fromPage = mainPage);
+
+    int status() const override { return gameStatus; }
+    std::int32_t win() const { return stake; }
+    int fromPage() const { return openedFrom; }
+
+private:
+    void onInput(int code) override;
+    void setStatus(int status);
+
+    void showCredits();
+    void showAmounts(std::int64_t amount);
+    void clearTable();
+    void showHistory();
+
+    void showAllIn();
+    void showAllInStep();
+    void showGamble();
+    void select(const GambleBet& bet);
+    void settle(const GambleOutcome& outcome);
+    void continueGambleResult();
+    void takeGambleWin();
+    void takeWinStep();
+    void closeGamble();
+
+    GambleBonusProperties& game;
+    std::int32_t stake;
+    int openedFrom;
+    int gameStatus = -1;
+    std::optional<CountUp> countUp;
+};
+
+}  // namespace qs

@@ -1,0 +1,80 @@
+#include "lobby/game_selector_btn.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "lobby/art/art_builders.h"
+#include "lobby/game_selector_mc.h"
+#include "runtime/shape.h"
+
+namespace qs {
+
+namespace {
+
+constexpr double pictureX = 10;  // the hole of the tile rims
+constexpr double pictureY = 20;
+constexpr int glowPeriod = 45;  // display frames of one breath of the selected tile's glow
+
+// A soft gold light behind the selected tile's rim.
+std::shared_ptr<Shape> selectionGlow() {
+    auto glow = std::make_shared<Shape>();
+    glow->name = "glow_mc";
+    glow->roundRect(-8, -8, GameSelectorBtn::width + 16, GameSelectorBtn::height + 16, 18,
+                    Fill::radial({{0.6, Color{255, 214, 90, 200}}, {1, Color{255, 214, 90, 0}}}));
+    glow->mouseEnabled = false;
+    return glow;
+}
+
+std::shared_ptr<MovieClip> gamePictures(const AssetCatalogue& catalogue) {
+    const int frames = *std::max_element(GameSelectorMc::gamesRating.begin(), GameSelectorMc::gamesRating.end());
+    auto pictures = artClip("game_image_mc", frames, pictureX, pictureY);
+    for (int gameId : GameSelectorMc::gamesRating) {
+        pictures->addTimelineChild(artPicture(catalogue, "lobby/game_" + std::to_string(gameId)), gameId, gameId);
+    }
+    return pictures;
+}
+
+}  // namespace
+
+GameSelectorBtn::GameSelectorBtn(const AssetCatalogue& catalogue) : MovieClip(2) {
+    className = "GameSelectorBtn";
+    auto glow = selectionGlow();
+    addChild(glow);
+    addChild(gamePictures(catalogue));
+    auto soonPicture = artPicture(catalogue, "lobby/coming_soon", pictureX, pictureY);
+    soonPicture->name = "coming_soon_mc";
+    addChild(soonPicture);
+    auto rim = pictureFrames(catalogue, "frame_mc", {"lobby/tile_frame", "lobby/tile_frame_selected"});
+    rim->mouseEnabled = true;
+    addChild(rim);
+    addFrameAnimator([rimClip = rim.get(), glowShape = glow.get()](int frame) {
+        rimClip->gotoAndStop(frame);
+        glowShape->visible = frame == selectedFrame;
+    });
+    // The glow breathes while the tile is selected.
+    onEnterFrame = [this, glowShape = glow.get()] {
+        breath = (breath + 1) % glowPeriod;
+        const double phase = static_cast<double>(breath) / glowPeriod;
+        glowShape->alpha = 0.55 + 0.45 * (phase < 0.5 ? phase * 2 : (1 - phase) * 2);
+    };
+    setGame(0, true);
+}
+
+void GameSelectorBtn::setGame(int gameId, bool comingSoon) {
+    id = gameId;
+    soon = comingSoon;
+    auto* pictures = findAs<MovieClip>("game_image_mc");
+    pictures->visible = !comingSoon;
+    if (!comingSoon) {
+        pictures->gotoAndStop(gameId);
+    }
+    find("coming_soon_mc")->visible = comingSoon;
+    buttonMode = !comingSoon;
+}
+
+void registerGameSelectorBtn(AssetCatalogue& catalogue) {
+    catalogue.registerClip("GameSelectorBtn", [&catalogue] { return std::make_shared<GameSelectorBtn>(catalogue); });
+}
+
+}  // namespace qs

@@ -1,0 +1,225 @@
+#include "lobby/game_selector_mc.h"
+
+#include <algorithm>
+#include <string>
+
+#include "account/common.h"
+#include "client/game_client.h"
+#include "client/sync_timer.h"
+#include "lobby/free_ticket.h"
+#include "lobby/game_selector_btn.h"
+#include "lobby/lobby_texts.h"
+
+namespace qs {
+
+namespace {
+
+constexpr double tileStepX = 240;  // places of the 2x3 grid inside buttons_frame_mc
+constexpr double tileStepY = 182;
+constexpr int tilesPerRow = 3;
+
+const LobbyPage::Mask lobbyMask = LobbyPage::maskOf({1, 2, 3, 4, 5, 6, 7, 8});
+const LobbyPage::Mask paymentsMask = LobbyPage::maskOf({0, 2, 3, 4, 5, 12, 13, 14, 15});
+
+// Purchase index of the pack a code buys while the panel is open, or -1.
+int packForCode(int code) {
+    if (code >= 2 && code <= 5) {
+        return code - 2;
+    }
+    if (code >= 12 && code <= 15) {
+        return code - 8;
+    }
+    return -1;
+}
+
+}  // namespace
+
+GameSelectorMc::GameSelectorMc(GameClient& client)
+    : LobbyPage(client, "GameSelectorMcArt"), games({gamesRating.begin(), gamesRating.end()}) {
+    name = className = "GameSelectorMc";
+    initGamesPage(1, true);
+
+    client.showCredits = [this] { showCredits(); };
+    client.showCurrency = [this] { showCurrency(); };
+    showCredits();
+    showCurrency();
+
+    client.syncTimer().onTick = [this] { onTick(); };
+    touchFeeds("button_bonus_mc", 1);
+    onTick();
+    touchFeeds("allin_mc", 4);
+
+    showFirstDepositBanner();
+    client.terminal().firstDepositChanged = [this] { firstDepositChanged(); };
+
+    touchFeeds("button_left_mc", 3);
+    touchFeeds("button_right_mc", 5);
+    onTouch("button_buy_mc", [this] { feed(paymentsOpen ? 0 : 8); });
+    touchFeeds("payments_mc.button_mc", 0);
+    for (int pack = 0; pack < 8; ++pack) {
+        touchFeeds("payments_mc.button" + std::to_string(pack) + "_mc", pack < 4 ? pack + 2 : pack + 8);
+    }
+    installInput();
+    hidePayments();
+}
+
+GameSelectorMc::~GameSelectorMc() = default;
+
+// --- Input ---------------------------------------------------------------------
+
+void GameSelectorMc::onInput(int code) {
+    if (paymentsOpen) {
+        onPaymentsInput(code);
+    } else {
+        onLobbyInput(code);
+    }
+}
+
+void GameSelectorMc::onPaymentsInput(int code) {
+    if (code == 0) {
+        hidePayments();
+        return;
+    }
+    const int pack = packForCode(code);
+    if (pack >= 0) {
+        client().initPurchase(pack);
+    }
+}
+
+void GameSelectorMc::onLobbyInput(int code) {
+    switch (code) {
+        case 1: client().initCardsBonus(); break;
+        case 2: move(&GamesSelection::previousGame); break;
+        case 3: move(games.allOnOnePage() ? &GamesSelection::previousGame : &GamesSelection::previousPage); break;
+        case 4: allIn(); break;
+        case 5: move(games.allOnOnePage() ? &GamesSelection::nextGame : &GamesSelection::nextPage); break;
+        case 6: move(&GamesSelection::nextGame); break;
+        case 7: openSelectedGame(); break;
+        case 8: showPayments(); break;
+        default: break;
+    }
+}
+
+void GameSelectorMc::allIn() {
+    Terminal& account = client().terminal();
+    if (account.credits() > 0) {
+        client().initGambleBonus(account.credits() / account.denomination, 0);
+    }
+}
+
+void GameSelectorMc::openSelectedGame() {
+    const auto& ids = GameClient::gamesIds;
+    if (std::find(ids.begin(), ids.end(), games.currentGame()) != ids.end()) {
+        client().initGame(games.currentGame());
+    }
+}
+
+// --- Tiles ---------------------------------------------------------------------
+
+void GameSelectorMc::initGamesPage(int page, bool selectFirst) {
+    games.initGamesPage(page, selectFirst);
+    showTiles();
+    markSelection();
+}
+
+void GameSelectorMc::move(void (GamesSelection::*step)()) {
+    const int shownPage = games.currentPage();
+    (games.*step)();
+    if (shownPage != games.currentPage()) {
+        showTiles();
+    }
+    markSelection();
+}
+
+void GameSelectorMc::showTiles() {
+    auto& frame = dynamic_cast<Container&>(part("buttons_frame_mc"));
+    for (int place = 0; place < gamesPerPage; ++place) {
+        auto& tile = tiles[static_cast<std::size_t>(place)];
+        if (tile) {
+            frame.removeChild(tile.get());
+        }
+        const GamesSelection::Tile& shown = games.tiles()[static_cast<std::size_t>(place)];
+        tile = client().catalogue().createAs<GameSelectorBtn>("GameSelectorBtn");
+        tile->name = "tile" + std::to_string(place) + "_mc";
+        tile->setGame(shown.gameId, shown.comingSoon);
+        tile->x = tileStepX * (place % tilesPerRow);
+        tile->y = tileStepY * (place / tilesPerRow);
+        frame.addChild(tile);
+        if (!shown.comingSoon) {
+            const int gameId = shown.gameId;
+            onTouch("buttons_frame_mc." + tile->name, [this, gameId] { client().initGame(gameId); });
+        }
+    }
+}
+
+void GameSelectorMc::markSelection() {
+    for (int place = 0; place < gamesPerPage; ++place) {
+        if (auto& tile = tiles[static_cast<std::size_t>(place)]) {
+            tile->gotoAndStop(place == games.currentSelect() ? GameSelectorBtn::selectedFrame
+                                                             : GameSelectorBtn::normalFrame);
+        }
+    }
+}
+
+// --- Balance, clock and payments -----------------------------------------------
+
+void GameSelectorMc::showCredits() { setText("balance_txt", lobbyBalanceText(client().terminal().credits())); }
+
+void GameSelectorMc::showCurrency() {
+    const int currency = client().terminal().currencyId;
+    const bool known = currency >= 0 && currency < static_cast<int>(Common::currenciesTitles.size());
+    setText("currency_txt", known ? std::string(Common::currenciesTitles[static_cast<std::size_t>(currency)]) : "");
+}
+
+void GameSelectorMc::showAllIn() { show("allin_mc", !paymentsOpen && client().terminal().credits() > 0); }
+
+void GameSelectorMc::onTick() {
+    showAllIn();
+    const FreeTicketState ticket = refreshFreeTicket(client().syncTimer().time(),
+                                                     client().terminal().cardsBonusProperties, Common::bonusInterval);
+    MovieClip& face = clip("bonus_btn_mc");
+    if (ticket.countdown == FreeTicketState::notYet) {
+        face.gotoAndStop(faceWaiting);
+    } else if (ticket.countdown == FreeTicketState::ready) {
+        face.gotoAndStop(faceReady);
+    } else {
+        face.gotoAndStop(faceCounting);
+        setText("bonus_btn_mc.time_txt", Common::secToString(ticket.countdown));
+    }
+}
+
+void GameSelectorMc::showFirstDepositBanner() {
+    const bool visible = client().gameFirstStart && client().terminal().firstDeposit() != 1;
+    client().gameFirstStart = false;
+    show("first_deposit_mc", visible);
+    onTouch("first_deposit_mc.area_mc", [this] {
+        show("first_deposit_mc", false);
+        feed(8);
+    });
+    onTouch("first_deposit_mc.close_mc", [this] { show("first_deposit_mc", false); });
+}
+
+void GameSelectorMc::firstDepositChanged() {
+    if (paymentsOpen) {
+        show("payments_mc.first_deposit_mc", client().terminal().firstDeposit() != 1);
+    }
+}
+
+void GameSelectorMc::showPayments() {
+    paymentsOpen = true;
+    clip("button_buy_mc").gotoAndStop(2);
+    show("payments_mc", true);
+    show("payments_mc.first_deposit_mc", client().terminal().firstDeposit() != 1);
+    show("allin_mc", false);
+    setMask(paymentsMask);
+}
+
+void GameSelectorMc::hidePayments() {
+    paymentsOpen = false;
+    clip("button_buy_mc").gotoAndStop(1);
+    show("payments_mc", false);
+    showAllIn();
+    setMask(lobbyMask);
+}
+
+}  // namespace qs

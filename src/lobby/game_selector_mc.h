@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "lobby/games_selection.h"
+#include "lobby/lobby_page.h"
+
+namespace qs {
+
+class GameSelectorBtn;
+
+// The lobby: the six games as picture tiles, the balance, the bonus button
+// with the free-ticket countdown, All In, and the payments panel with the
+// eight credit packs. Shows a banner for the doubled first purchase once per
+// run. The first page after start-up and the page every other one returns to.
+class GameSelectorMc : public LobbyPage {
+public:
+    static constexpr std::array<int, 6> gamesRating{1, 13, 18, 14, 17, 69};
+    static constexpr int gamesPerPage = GamesSelection::gamesPerPage;
+
+    // Faces of bonus_btn_mc.
+    static constexpr int faceReady = 1;
+    static constexpr int faceWaiting = 2;
+    static constexpr int faceCounting = 3;
+
+    explicit GameSelectorMc(GameClient& client);
+    ~GameSelectorMc() override;
+
+    int status() const override { return paymentsOpen ? 1 : 0; }
+
+    const GamesSelection& selection() const { return games; }
+    bool isPaymentsShown() const { return paymentsOpen; }
+
+private:
+    void onInput(int code) override;
+    void onPaymentsInput(int code);
+    void onLobbyInput(int code);
+
+    void initGamesPage(int page, bool selectFirst);
+    void showTiles();
+    void markSelection();
+    void move(void (GamesSelection::*step)());
+
+    void showCredits();
+    void showCurrency();
+    void onTick();
+    void showAllIn();
+    void showFirstDepositBanner();
+    void firstDepositChanged();
+    void showPayments();
+    void hidePayments();
+    void allIn();
+    void openSelectedGame();
+
+    GamesSelection games;
+    std::array<std::shared_ptr<GameSelectorBtn>, gamesPerPage> tiles{};
+    bool paymentsOpen = false;
+};
+
+}  // namespace qs
