@@ -53,10 +53,13 @@ struct SlotTables {
     // Symbols and their draw.
     int symbolCount = 0;
     int wildSlotIndex = 0;
-    int bonusSlotIndex = 0;  // the scatter of the engine rules (counted for pay and award)
+    // The bonus symbol: the scatter in most games (Pirrano: the ship and island).
+    // Its bonusSlotAdd extra entries close the flat distribution; the base game
+    // never draws them, and where scatters stand in for the wild it is this symbol.
+    int bonusSlotIndex = 0;
     std::array<int, maxSymbols> distributionArray{};  // weight of each symbol
-    int bonusSlotAdd = 0;  // extra scatter entries at the top of the list, base game cuts them
-    bool scatterThinsWithAwards = false;  // free games cut one more scatter entry per further award
+    int bonusSlotAdd = 0;
+    bool scatterThinsWithAwards = false;  // free games cut one more bonus entry per further award
     std::array<SymbolMask, reelCount> reelExcluded{};  // symbols never drawn on a reel
 
     // Line and screen pay.
