@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -14,6 +14,15 @@
 namespace qs::slotsim {
 
 namespace {
+
+// A token of a bad line as an error message shows it: short and printable.
+std::string shown(const char* begin, const char* end) {
+    std::string text;
+    for (const char* c = begin; c != end && *c != ' ' && *c != '\t' && text.size() < 20; ++c) {
+        text += std::isprint(static_cast<unsigned char>(*c)) ? *c : '?';
+    }
+    return text;
+}
 
 // Reads 15 symbol indexes of the game from one line, or says what is wrong.
 std::string parseScreen(const std::string& text, int symbolCount, Screen& screen) {
@@ -31,7 +40,7 @@ std::string parseScreen(const std::string& text, int symbolCount, Screen& screen
         const auto [rest, error] = std::from_chars(position, end, symbol);
         const bool separated = rest == end || *rest == ' ' || *rest == '\t' || *rest == '\r';
         if (error != std::errc() || !separated) {
-            return "not a symbol index: '" + std::string(position, std::find(position, end, ' ')) + "'";
+            return "not a symbol index: '" + shown(position, end) + "'";
         }
         if (symbol < 0 || symbol >= symbolCount) {
             return "symbol " + std::to_string(symbol) + " is not 0 to " + std::to_string(symbolCount - 1);
