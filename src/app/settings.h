@@ -14,7 +14,7 @@ namespace qs {
 // override both.
 struct Settings {
     std::filesystem::path dataDir;         // empty: the platform's private storage directory
-    std::string timeEndpoint = "127.0.0.1:8080";  // host:port of the time service
+    std::string timeEndpoint;              // host:port of the time service; unset, the clock never learns the time
     std::string store = "none";            // none | sandbox
     int storeFailCode = 0;                 // sandbox: non-zero fails every purchase with it
     bool storeFailDetails = false;         // sandbox: product details never load
