@@ -97,7 +97,7 @@ Application::Application(Settings settings) : parts(std::make_unique<Parts>(std:
     registerFrameArt(p.catalogue);
     registerPanelButton(p.catalogue);
     registerSounds(p.catalogue);
-    registerPages(p.pages);
+    registerPages(p.pages, p.catalogue);
 
     p.properties = std::make_unique<PropertiesHolder>(
         p.settings.dataDir, [&loop = p.loop](std::function<void()> task) { loop.post(std::move(task)); });
