@@ -330,6 +330,23 @@ TEST(OndaviraWinActionTest, ActionsAddUpToTheScreenWinWithTheScatterLast) {
     }
 }
 
+TEST(OndaviraWinActionTest, TheAwardingSpinIsShownWithoutTheMultiplier) {
+    const Screen scatters = screenFromRows({0, 1, 2, 3, 4}, {scatter, 6, scatter, 7, scatter}, {5, 8, 9, 10, 1});
+    const Screen plain = screenFromRows({0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 0, 1, 2, 3});
+    struct Case {
+        int freeGames;
+        const Screen* screen;
+        int multiplier;
+    };
+    for (const Case& c : {Case{0, &plain, 1}, Case{0, &scatters, 1}, Case{15, &scatters, 1}, Case{15, &plain, 3},
+                          Case{30, &scatters, 3}}) {
+        OndaviraProperties state;
+        state.freeGames = c.freeGames;
+        state.slots = *c.screen;
+        EXPECT_EQ(presentationMultiplier(ondaviraMath(), state), c.multiplier) << c.freeGames;
+    }
+}
+
 TEST(OndaviraWinActionTest, RingsStartAtOneHundredCredits) {
     EXPECT_EQ(winSound(ondaviraTables(), 0, 3, 99).ring, -1);
     EXPECT_EQ(winSound(ondaviraTables(), 0, 3, 100).ring, 6);

@@ -79,6 +79,14 @@ std::vector<WinAction> winActions(const SlotMath& math, const Screen& screen, in
     return actions;
 }
 
+int presentationMultiplier(const SlotMath& math, const SlotGameProperties& state) {
+    if (state.freeGames == 0) {
+        return 1;
+    }
+    const bool justAwarded = state.freeGames == math.tables().freeGames && math.awards(state.slots);
+    return justAwarded ? 1 : math.freeSpinMultiplier(state);
+}
+
 WinSound winSound(const SlotTables& tables, int row, int count, int win) {
     WinSound sound;
     sound.combination = tables.combsTimeoutIndexes[row][count - 1];

@@ -36,6 +36,12 @@ struct WinAction {
 std::vector<WinAction> winActions(const SlotMath& math, const Screen& screen, int lines, int betPerLine,
                                   int multiplier, const SpinContext& context);
 
+// The multiplier the presentation applies to the state's screen: the free-spin
+// multiplier while free games are awarded, except on the spin that has just
+// awarded them, which was paid without it (a further award in free games keeps
+// it). Silvandro shows its own growing multiplier instead.
+int presentationMultiplier(const SlotMath& math, const SlotGameProperties& state);
+
 // The sound of a shown win: the combination sound for its symbol and count,
 // after a ring for wins of 100, 1000 or 10000 credits and more.
 struct WinSound {
