@@ -1,0 +1,213 @@
+#include "lobby/game_selector_mc.h"
+
+#include <gtest/gtest.h>
+
+#include "lobby/game_selector_btn.h"
+#include "lobby_world.h"
+
+namespace qs {
+namespace {
+
+using test::LobbyWorld;
+
+constexpr std::int64_t T = 1'800'000'000;
+
+// The lobby with stand-ins for the pages it opens.
+struct LobbyTest : ::testing::Test {
+    LobbyWorld world{LobbyWorld::Real{true, false, false}};
+
+    GameSelectorMc& lobby() { return *world.pageAs<GameSelectorMc>(); }
+    int tileFrame(int place) { return world.frame("buttons_frame_mc.tile" + std::to_string(place) + "_mc"); }
+    int selectedPlace() {
+        int selected = -1;
+        for (int place = 0; place < 6; ++place) {
+            if (tileFrame(place) == GameSelectorBtn::selectedFrame) {
+                EXPECT_EQ(selected, -1) << "two tiles selected";
+                selected = place;
+            }
+        }
+        return selected;
+    }
+    std::string record(std::int64_t credits, int firstDeposit = 0, std::int64_t lastFreeTicket = -1) {
+        return std::to_string(credits) + "#20000#0,0,0," + std::to_string(lastFreeTicket) + "#" +
+               std::to_string(firstDeposit) + "#-1";
+    }
+    // The clock learns T, then counts its first second.
+    void serverTimeArrives() {
+        world.http.answer(std::to_string(T));
+        world.advance(1000);
+    }
+};
+
+TEST_F(LobbyTest, OpensOnTheFirstGameAndTheSelectionWrapsBothWays) {
+    world.start();
+    EXPECT_EQ(lobby().selection().currentGame(), 1);
+    EXPECT_EQ(selectedPlace(), 0);
+    for (int step = 0; step < 5; ++step) {
+        world.feed(5);  // the right arrow: all six games fit on one page, so it moves the selection
+    }
+    EXPECT_EQ(lobby().selection().currentGame(), 69);
+    EXPECT_EQ(selectedPlace(), 5);
+    world.feed(6);
+    EXPECT_EQ(lobby().selection().currentGame(), 1);
+    EXPECT_EQ(selectedPlace(), 0);
+    world.feed(2);
+    EXPECT_EQ(lobby().selection().currentGame(), 69);
+    world.touch("button_left_mc");
+    EXPECT_EQ(lobby().selection().currentGame(), 17);
+    EXPECT_EQ(selectedPlace(), 4);
+}
+
+TEST_F(LobbyTest, TheSelectedGameOpensWithCodeSevenAndATileOpensItsGame) {
+    world.start();
+    world.feed(6);
+    world.feed(7);
+    ASSERT_NE(world.standIn(), nullptr);
+    EXPECT_EQ(world.standIn()->kind, "game 13");
+
+    world.client->initGameSelector();
+    world.touch("buttons_frame_mc.tile1_mc");  // Nautaro
+    EXPECT_EQ(world.standIn()->kind, "game 13");
+    world.client->initGameSelector();
+    world.touch("buttons_frame_mc.tile2_mc");  // Tombaleth has no page yet: game 1's opens
+    EXPECT_EQ(world.standIn()->kind, "game 1");
+}
+
+TEST_F(LobbyTest, BalanceReadsMoneyUnitsOverTenAndAllInNeedsABalance) {
+    struct Case {
+        std::int64_t credits;
+        const char* text;
+        bool allIn;
+    };
+    for (const Case& c : {Case{0, "0.00", false}, Case{10, "1.00", true}, Case{255, "25.50", true}}) {
+        LobbyWorld world{LobbyWorld::Real{true, false, false}};
+        world.start(record(c.credits));
+        EXPECT_EQ(world.text("balance_txt"), c.text);
+        EXPECT_EQ(world.text("currency_txt"), "CHP");
+        EXPECT_EQ(world.visible("allin_mc"), c.allIn) << c.credits;
+    }
+}
+
+TEST_F(LobbyTest, AllInStakesTheWholeBalanceInCredits) {
+    world.start(record(255));
+    world.touch("allin_mc");
+    ASSERT_NE(world.standIn(), nullptr);
+    EXPECT_EQ(world.standIn()->kind, "gamble");
+    EXPECT_EQ(world.standIn()->win, 25);
+    EXPECT_EQ(world.standIn()->fromPage, GambleBonus::mainPage);
+}
+
+TEST_F(LobbyTest, AllInWithNoBalanceStaysInTheLobby) {
+    world.start(record(0));
+    world.feed(4);
+    EXPECT_NE(world.pageAs<GameSelectorMc>(), nullptr);
+}
+
+TEST_F(LobbyTest, ThePaymentsPanelBuysTheEightPacksAndHidesAllIn) {
+    world.start(record(1000, 1));
+    world.touch("button_buy_mc");
+    ASSERT_TRUE(lobby().isPaymentsShown());
+    EXPECT_TRUE(world.visible("payments_mc"));
+    EXPECT_FALSE(world.visible("allin_mc"));
+    EXPECT_EQ(world.frame("button_buy_mc"), 2);
+
+    world.feed(4);  // All In's code buys the 5000-credit pack while the panel is open
+    world.feed(1);  // the cards bonus is out of reach
+    for (int pack = 0; pack < 8; ++pack) {
+        world.touch("payments_mc.button" + std::to_string(pack) + "_mc");
+    }
+    EXPECT_EQ(world.bought, (std::vector<std::string>{"vrx5000chips", "vrx1000chips", "vrx2500chips",
+                                                      "vrx5000chips", "vrx10000chips", "vrx20000chips",
+                                                      "vrx50000chips", "vrx100000chips", "vrx200000chips"}));
+    EXPECT_NE(world.pageAs<GameSelectorMc>(), nullptr);
+
+    world.touch("button_buy_mc");  // while open it closes the panel
+    EXPECT_FALSE(lobby().isPaymentsShown());
+    EXPECT_FALSE(world.visible("payments_mc"));
+    EXPECT_TRUE(world.visible("allin_mc"));
+    EXPECT_EQ(world.frame("button_buy_mc"), 1);
+    world.feed(4);
+    EXPECT_EQ(world.standIn()->kind, "gamble");
+}
+
+TEST_F(LobbyTest, TheBannerShowsOncePerRun) {
+    world.start();
+    EXPECT_TRUE(world.visible("first_deposit_mc"));
+    world.feed(7);
+    world.client->initGameSelector();
+    EXPECT_FALSE(world.visible("first_deposit_mc"));
+}
+
+TEST_F(LobbyTest, TheBannerIsNotShownOnceAPackWasBought) {
+    world.start(record(1000, 1));
+    EXPECT_FALSE(world.visible("first_deposit_mc"));
+}
+
+TEST_F(LobbyTest, TheBannersCloseOnlyHidesIt) {
+    world.start();
+    world.touch("first_deposit_mc.close_mc");
+    EXPECT_FALSE(world.visible("first_deposit_mc"));
+    EXPECT_FALSE(lobby().isPaymentsShown());
+}
+
+TEST_F(LobbyTest, TheBannerOpensThePaymentsPanel) {
+    world.start();
+    world.touch("first_deposit_mc.area_mc");
+    EXPECT_FALSE(world.visible("first_deposit_mc"));
+    EXPECT_TRUE(lobby().isPaymentsShown());
+    EXPECT_TRUE(world.visible("payments_mc.first_deposit_mc"));
+}
+
+TEST_F(LobbyTest, TheFirstPackBoughtHidesThePanelsBadgeAtOnce) {
+    world.start();
+    world.feed(8);
+    ASSERT_TRUE(world.visible("payments_mc.first_deposit_mc"));
+    world.client->finishPurchase("", "vrx2500chips");
+    EXPECT_FALSE(world.visible("payments_mc.first_deposit_mc"));
+    EXPECT_EQ(world.text("balance_txt"), "6000.00");
+}
+
+TEST_F(LobbyTest, TheFreeTicketCountsDownFromTheFirstKnownSecond) {
+    world.start();
+    EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceWaiting);
+    serverTimeArrives();
+    // The first counted second restarts the unset period and saves it.
+    EXPECT_EQ(world.client->terminal().cardsBonusProperties.lastFreeTicketTime(), T + 1);
+    ASSERT_FALSE(world.saved.empty());
+    EXPECT_EQ(world.saved.back(), "10000#20000#0,0,0," + std::to_string(T + 1) + "#0#-1");
+    EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceWaiting);
+
+    world.advance(1000);
+    EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceCounting);
+    EXPECT_EQ(world.text("bonus_btn_mc.time_txt"), "3:59:59");
+
+    world.loop.setFrameHandler({});  // four hours of display frames would only slow the test
+    world.advance(14398 * 1000);
+    EXPECT_EQ(world.text("bonus_btn_mc.time_txt"), "0:00:01");
+    world.advance(1000);
+    EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceReady);
+}
+
+TEST_F(LobbyTest, AStartLaterThanTheServerTimeRestartsThePeriod) {
+    world.start(record(1000, 1, T + 5000));
+    serverTimeArrives();
+    EXPECT_EQ(world.client->terminal().cardsBonusProperties.lastFreeTicketTime(), T + 1);
+}
+
+TEST_F(LobbyTest, WithoutServerTimeTheButtonWaitsAndNothingIsSaved) {
+    world.start(record(1000, 1, T - 20000));
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (world.http.waiting()) {
+            world.http.fail();
+        }
+        world.advance(20000);
+    }
+    EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceWaiting);
+    EXPECT_EQ(world.client->terminal().cardsBonusProperties.lastFreeTicketTime(), T - 20000);
+    EXPECT_TRUE(world.saved.empty());
+    world.touch("button_bonus_mc");  // the cards bonus opens on every face
+    EXPECT_EQ(world.standIn()->kind, "cards");
+}
+
+}  // namespace
+}  // namespace qs
