@@ -86,6 +86,7 @@ CardsBonus::~CardsBonus() = default;
 
 void CardsBonus::setStatus(int status) {
     gameStatus = status;
+    show("prompt_mc", dealtCards() == 0 && status == statusChooseTicket);
     switch (status) {
         case statusChooseTicket: setMask(ticketMask); break;
         case statusChooseCard: setMask(cardMask); break;

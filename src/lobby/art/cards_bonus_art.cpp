@@ -21,7 +21,7 @@ std::shared_ptr<MovieClip> ticketButton(const AssetCatalogue& catalogue, int tic
     auto button = artButton(catalogue, kind + "_btn_mc", "cardsbonus/ticket_" + kind, ticketX,
                             firstTicketY + ticketStepY * ticket);
     button->addChild(artText("name_txt", ticketTitles[static_cast<std::size_t>(ticket)],
-                             artTextStyle(15, ticket == 0 ? creamText : darkText), 58, 27, 80, 26));
+                             artTextStyle(14, ticket == 0 ? creamText : darkText), 56, 27, 80, 26));
     return button;
 }
 
@@ -38,7 +38,7 @@ std::shared_ptr<MovieClip> freeLabel(const AssetCatalogue& catalogue) {
     label->addFrameAnimator([time = time.get(), word = word.get()](int frame) {
         time->visible = frame == 3;
         word->visible = frame != 3;
-        word->setText(frame == 2 ? "READY!" : "WAIT FOR IT");
+        word->setText(frame == 2 ? "READY!" : "NOT YET");
     });
     label->mouseEnabled = false;
     return label;
@@ -90,12 +90,25 @@ std::shared_ptr<MovieClip> winMessage(const AssetCatalogue& catalogue) {
     return message;
 }
 
+// Shown on the empty table: what the page is for.
+std::shared_ptr<MovieClip> tablePrompt() {
+    auto prompt = artClip("prompt_mc", 1, 192, 56);
+    prompt->addChild(artText("title_txt", "CHOOSE A TICKET", artTextStyle(30, goldText), 0, 190, 416, 40));
+    prompt->addChild(artText("rule_txt", "Sixteen cards, one pick.", artTextStyle(18, creamText, TextAlign::center, false),
+                             0, 250, 416, 26));
+    prompt->addChild(artText("rule2_txt", "You win its value times the ticket's multiplier.",
+                             artTextStyle(15, creamText, TextAlign::center, false), 0, 280, 416, 24));
+    prompt->mouseEnabled = false;
+    return prompt;
+}
+
 DisplayObjectPtr makeCardsBonus(const AssetCatalogue& catalogue) {
     auto page = artClip("cards_bonus_mc");
     page->addChild(pictureFrames(catalogue, "cards_background_mc",
                                  {"cardsbonus/background_0", "cardsbonus/background_1", "cardsbonus/background_2",
                                   "cardsbonus/background_3"}));
     page->addChild(artPicture(catalogue, "cardsbonus/table_bg", 192, 56));
+    page->addChild(tablePrompt());
     page->addChild(artClip("cards_layer_mc", 1, 199, 62));
     for (int ticket = 0; ticket < 4; ++ticket) {
         page->addChild(ticketButton(catalogue, ticket));
