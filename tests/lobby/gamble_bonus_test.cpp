@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/common.h"
+#include "client/sound_manager.h"
 #include "lobby_world.h"
 
 namespace qs {
@@ -17,6 +18,7 @@ struct GambleTest : ::testing::Test {
     void SetUp() override { Common::seed(11); }
 
     GambleBonus* page() { return world.pageAs<GambleBonus>(); }
+    std::vector<std::string> sounds() { return world.client->soundManager().playingSoundNames(); }
     Terminal& account() { return world.client->terminal(); }
 
     void open(const std::string& record, int win, int fromPage) {
@@ -33,6 +35,7 @@ struct GambleTest : ::testing::Test {
 TEST_F(GambleTest, AllInPoursTheBalanceIntoTheStake) {
     open("5000#20000#0,0,0,-1#0#-1", 500, GambleBonus::mainPage);
     EXPECT_EQ(page()->status(), -1);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"SoundTakeSlow"});
     EXPECT_EQ(world.text("gamble_amount_txt"), "");
     EXPECT_EQ(world.text("balance_txt"), "0");
     world.feed(2);  // no bet while counting
@@ -49,6 +52,7 @@ TEST_F(GambleTest, AllInPoursTheBalanceIntoTheStake) {
     EXPECT_EQ(world.text("quadruple_win_txt"), "2000");
     EXPECT_EQ(world.text("balance_txt"), "0");
     EXPECT_EQ(account().credits(), 5000);  // counting moved no money
+    EXPECT_EQ(sounds(), std::vector<std::string>{"SoundDrumroll"});
 }
 
 TEST_F(GambleTest, FromTheCardsBonusTheStakeIsOfferedAtOnce) {

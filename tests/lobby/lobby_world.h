@@ -22,6 +22,7 @@
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
 #include "runtime/http.h"
+#include "runtime/sound_data.h"
 #include "runtime/text_field.h"
 
 namespace qs::test {
@@ -97,8 +98,22 @@ struct LobbyWorld {
         registerFrameArt(catalogue);
         registerPanelButton(catalogue);
         registerLobbyArt(catalogue);
+        registerSilentSounds();
         registerPages(real);
         loop.setFrameHandler([this] { stage.runFrame(); });
+    }
+
+    // The sounds the three pages play, as a second of silence each.
+    void registerSilentSounds() {
+        for (const char* sound : {"SoundTakeSlow", "SoundTakeFast", "SoundDrumroll", "SoundGambleWin1",
+                                  "SoundChangeCard", "SoundWin1"}) {
+            catalogue.registerSound(sound, [sound] {
+                auto data = std::make_shared<SoundData>();
+                data->name = sound;
+                data->samples.assign(SoundData::sampleRate * SoundData::channels, 0);
+                return data;
+            });
+        }
     }
 
     void registerPages(const Real& real) {
