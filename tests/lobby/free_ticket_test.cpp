@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "account/cards_bonus_properties.h"
@@ -19,6 +21,8 @@ struct FreeTicketCase {
     std::int64_t countdown;
     bool restarted;
 };
+
+void PrintTo(const FreeTicketCase& c, std::ostream* out) { *out << c.what; }
 
 class FreeTicketRule : public testing::TestWithParam<FreeTicketCase> {};
 

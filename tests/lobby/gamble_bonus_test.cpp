@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "account/common.h"
 #include "client/sound_manager.h"
 #include "lobby_world.h"
@@ -71,6 +73,8 @@ struct BetCase {
     int chosen;  // the colour or suit
     int fromPage;
 };
+
+void PrintTo(const BetCase& c, std::ostream* out) { *out << c.what; }
 
 class GambleBets : public GambleTest, public testing::WithParamInterface<BetCase> {};
 

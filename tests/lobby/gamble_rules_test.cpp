@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 #include <string>
 
@@ -21,6 +23,8 @@ struct ChanceCase {
     double chance;
     int winningDraws;  // r in 1..100 strictly below the chance
 };
+
+void PrintTo(const ChanceCase& c, std::ostream* out) { *out << c.what; }
 
 class GambleChances : public testing::TestWithParam<ChanceCase> {};
 
