@@ -244,7 +244,10 @@ void QuillonSlotsAndroid::scheduleBonus(int id, int weekDay, int hour, int minut
     std::int64_t now = services.wallClockMs() / 1000;
     LocalNotification notification;
     notification.id = id;
-    notification.firstFiringSeconds = getNotificationTime(now, weekDay, hour, minute);
+    // At the very moment of a bonus (re-registering as it fires) the next one
+    // is a week away: scheduled for now, it would fire again at once, without end.
+    auto seconds = getNotificationTime(now, weekDay, hour, minute);
+    notification.firstFiringSeconds = seconds == 0 ? secondsPerWeek : seconds;
     notification.repeatSeconds = secondsPerWeek;
     notification.title = "Bonus is ready!";
     notification.message = "Click to get bonus";

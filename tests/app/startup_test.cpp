@@ -138,6 +138,16 @@ TEST_F(StartupTest, AFirstRunSchedulesBothBonusesAndMarksTheStore) {
     EXPECT_EQ(stored("terminal_data"), std::nullopt) << "nothing saved before the first change";
 }
 
+TEST_F(StartupTest, AtTheMomentOfABonusTheNextOneIsAWeekAway) {
+    // Wednesday 10:00:00.400, as when the Wednesday bonus has just fired.
+    world.clock.set(2 * 86400000LL + 10 * 3600000LL + 400);
+    start();
+    settle();
+    ASSERT_EQ(notifications.scheduled.size(), 2u);
+    EXPECT_EQ(notifications.scheduled[0].firstFiringSeconds, 604800);
+    EXPECT_EQ(notifications.scheduled[1].firstFiringSeconds, 2 * 86400 + 2 * 3600);
+}
+
 TEST_F(StartupTest, ALaterRunSchedulesNothingAndReadsTheAccount) {
     storeBefore("notifications_data", "1101");
     storeBefore("terminal_data", "5000#12.5#2,0,1,86400#1#3");
