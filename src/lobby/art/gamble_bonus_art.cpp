@@ -23,11 +23,33 @@ constexpr std::array<BetButton, 6> betButtons{{{"red", 41, 180},
                                                {"clubs", 523, 216},
                                                {"spades", 649, 216}}};
 
+constexpr double cardX = 330;
+constexpr double cardY = 110;
+constexpr double cardWidth = 140;
+constexpr int flipFrames = 6;  // display frames in which a shown face widens from its edge
+
+// The card: its back at frame 1, card c at frame c + 2. A face turns in
+// from its edge over a few display frames; the back shows at once.
 std::shared_ptr<MovieClip> playingCard(const AssetCatalogue& catalogue) {
     auto card = pictureFrames(catalogue, "card_mc",
-                              {"cards/back", "cards/diamonds", "cards/hearts", "cards/clubs", "cards/spades"}, 330,
-                              110);
+                              {"cards/back", "cards/diamonds", "cards/hearts", "cards/clubs", "cards/spades"}, cardX,
+                              cardY);
     card->mouseEnabled = false;
+    auto turned = std::make_shared<int>(flipFrames);
+    auto widen = [raw = card.get()](double scale) {
+        raw->scaleX = scale;
+        raw->x = cardX + cardWidth * (1 - scale) / 2;
+    };
+    card->addFrameAnimator([turned, widen](int frame) {
+        *turned = frame == 1 ? flipFrames : 0;
+        widen(frame == 1 ? 1 : 1.0 / flipFrames);
+    });
+    card->onEnterFrame = [turned, widen] {
+        if (*turned < flipFrames) {
+            ++*turned;
+            widen(static_cast<double>(*turned) / flipFrames);
+        }
+    };
     return card;
 }
 
