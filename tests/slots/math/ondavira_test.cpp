@@ -383,6 +383,40 @@ TEST(OndaviraRoundTest, SpinIsRefusedWhenTheStakeDoesNotFit) {
     EXPECT_TRUE(SlotRound(ondaviraMath(), state, account).canSpin());
 }
 
+TEST(OndaviraRoundTest, ADoublingTheBankCannotPayIsLostWithoutADraw) {
+    OndaviraProperties state;
+    state.setPaid(50);
+    PlainSlotAccount account(0, 999.0);
+    RandomSource random(13);
+    static_cast<void>(random.rand(false));  // fills the pool
+    const std::size_t before = random.poolRemaining();
+    EXPECT_FALSE(SlotRound(ondaviraMath(), state, account).doubleUp(random));
+    EXPECT_EQ(state.paid(), 0);
+    EXPECT_EQ(state.gamble, 1);
+    EXPECT_EQ(random.poolRemaining(), before);
+    EXPECT_DOUBLE_EQ(account.maxWin(), 999.0);
+}
+
+TEST(OndaviraRoundTest, DoublingsAreWonAtHalfThePercentageWithOnePooledDraw) {
+    OndaviraProperties state;
+    PlainSlotAccount account(0, 1000.0);
+    SlotRound round(ondaviraMath(), state, account);
+    RandomSource random(14);
+    constexpr int doublings = 100000;
+    int won = 0;
+    for (int i = 0; i < doublings; ++i) {
+        state.setPaid(50);
+        const std::size_t before = random.poolRemaining();
+        const bool result = round.doubleUp(random);
+        ASSERT_EQ(state.paid(), result ? 100 : 0);
+        ASSERT_EQ(before == 0 ? RandomSource::poolSize - 1 : before - 1, random.poolRemaining());
+        won += result ? 1 : 0;
+    }
+    // 47 of 100; about five standard deviations.
+    EXPECT_NEAR(static_cast<double>(won) / doublings, 0.47, 0.008);
+    EXPECT_EQ(account.credits(), 0);
+}
+
 TEST(OndaviraRoundTest, FreeGamesRoundIsPlayedThroughAndTakenOnce) {
     OndaviraProperties state;
     PlainSlotAccount account(1000000000, 1e12);

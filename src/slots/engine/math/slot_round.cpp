@@ -24,6 +24,14 @@ int SlotRound::takeWin() {
     return paid;
 }
 
+bool SlotRound::doubleUp(RandomSource& random) {
+    ++state.gamble;
+    const double doubled = 2.0 * state.paid() * account.denomination();
+    const bool won = doubled <= account.maxWin() && random.randRange(1, 100, false) <= account.percentage() / 2;
+    state.setPaid(won ? state.paid() * 2 : 0);
+    return won;
+}
+
 RoundSummary SlotRound::playRound(RandomSource& random) {
     RoundSummary summary;
     const SpinOutcome base = spin(random);

@@ -38,6 +38,10 @@ public:
     void endFreeGames() { math.endFreeGames(state); }
     // Moves the pending win from the bank into the balance; returns it in credits.
     int takeWin();
+    // One doubling of the pending win: won (doubled) or lost (zeroed). A
+    // doubling the bank could not pay is lost without a draw; otherwise a
+    // pooled draw of 1..100 wins up to half the payout percentage. Moves no money.
+    bool doubleUp(RandomSource& random);
 
     // A base spin, every free game it leads to and the take, as the game plays
     // them without the double-up.
