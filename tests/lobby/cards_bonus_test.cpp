@@ -110,6 +110,21 @@ TEST_F(CardsBonusTest, TheFreeTicketIsReadyAfterAnIntervalAndPickingRestartsIt) 
     EXPECT_EQ(world.text("message_mc.win_txt"), "1000");
 }
 
+TEST_F(CardsBonusTest, AFreeTicketPickedWhileTheClockIsLostStoresZero) {
+    open("10000#20000#0,0,0," + std::to_string(T - 14400) + "#0#-1");
+    world.http.answer(std::to_string(T - 1));
+    world.advance(1000);
+    deal(3);
+    world.stage.activate();  // back from the background: the clock forgets its time
+    pick(cardWithSlot(0));
+    EXPECT_EQ(account().cardsBonusProperties.lastFreeTicketTime(), 0);
+    EXPECT_EQ(world.frame("free_lbl_mc"), 4);
+    // The next known time starts a full period again.
+    world.http.answer(std::to_string(T + 100));
+    world.advance(1000);
+    EXPECT_EQ(account().cardsBonusProperties.lastFreeTicketTime(), T + 101);
+}
+
 TEST_F(CardsBonusTest, TheCountdownShowsOnTheFreeLabel) {
     open("10000#20000#0,0,0," + std::to_string(T - 1) + "#0#-1");
     world.http.answer(std::to_string(T - 1));
