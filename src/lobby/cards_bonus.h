@@ -30,7 +30,6 @@ public:
     static constexpr std::int64_t showOtherCardsDelay = 500;   // ms after the pick has turned
     static constexpr std::int64_t showWinDelay = 2000;         // ms after the pick has turned
     static constexpr std::int64_t hideWinMessageDelay = 500;   // ms after the count-up
-    static constexpr int takeVolume = CountUp::divisor;
 
     explicit CardsBonus(GameClient& client);
     ~CardsBonus() override;

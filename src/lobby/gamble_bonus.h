@@ -25,7 +25,6 @@ public:
 
     static constexpr std::int64_t waitContinueGambleTimeout = 1000;  // ms
     static constexpr std::int64_t waitCloseGambleTimeout = 1000;     // ms
-    static constexpr int takeVolume = CountUp::divisor;
 
     // win: the stake in credits, already part of the balance.
     GambleBonus(GameClient& client, int win, int fromPage = mainPage);

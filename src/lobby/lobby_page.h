@@ -62,7 +62,6 @@ protected:
     void playSound(const std::string& asset);
     void removeAllSounds();
 
-    MovieClip& artwork() const { return *art; }
 
 private:
     // Runs a handler with the page held alive, since it may route away.

@@ -41,6 +41,13 @@ struct LobbyTest : ::testing::Test {
 
 TEST_F(LobbyTest, OpensOnTheFirstGameAndTheSelectionWrapsBothWays) {
     world.start();
+    for (int place = 0; place < 6; ++place) {
+        auto& tile = dynamic_cast<GameSelectorBtn&>(
+            world.part(world.artPath("buttons_frame_mc.tile" + std::to_string(place) + "_mc")));
+        EXPECT_EQ(tile.gameId(), GameSelectorMc::gamesRating[static_cast<std::size_t>(place)]);
+        EXPECT_FALSE(tile.comingSoon());
+        EXPECT_EQ(tile.findAs<MovieClip>("game_image_mc")->currentFrame(), tile.gameId());
+    }
     EXPECT_EQ(lobby().selection().currentGame(), 1);
     EXPECT_EQ(selectedPlace(), 0);
     for (int step = 0; step < 5; ++step) {
