@@ -33,6 +33,25 @@ SpinOutcome SlotMath::getScrollingGameResult(SlotGameProperties& state, const Sl
     return outcome;
 }
 
+SpinOutcome SlotMath::decideScreen(SlotGameProperties& state, const Screen& screen,
+                                   RandomSource& random) const {
+    SpinOutcome outcome;
+    ChestList chests;
+    const SpinContext context = spinContext(state);
+    outcome.slots = screen;
+    outcome.screenWin = getWin(screen, state.lines, context);
+    outcome.chestWin = openChests(screen, context, random, true, chests) * state.betPerLine * state.lines;
+    state.slots = screen;
+    payOutcome(state, outcome);
+    storeChests(state, chests);
+    outcome.stopScrollingSounds = stopSounds(screen);
+    if (awards(screen)) {
+        outcome.awarded = true;
+        awardFreeGames(state, random);
+    }
+    return outcome;
+}
+
 // Draws candidates with pooled numbers until one fits under the bank; false
 // when the last allowed one is refused too.
 bool SlotMath::drawCandidates(SlotGameProperties& state, const SlotAccount& account,

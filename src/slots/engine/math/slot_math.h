@@ -68,6 +68,9 @@ public:
     // state's slots and paid, may award free games.
     SpinOutcome getScrollingGameResult(SlotGameProperties& state, const SlotAccount& account,
                                        RandomSource& random) const;
+    // The same bookkeeping for a screen given from outside (the script
+    // driver's forced screens): paid, stop sounds and award, no bank check.
+    SpinOutcome decideScreen(SlotGameProperties& state, const Screen& screen, RandomSource& random) const;
 
     // The round's state as this game keeps it.
     virtual std::unique_ptr<SlotGameProperties> newProperties() const;
