@@ -37,6 +37,9 @@ SpinOutcome SlotMath::decideScreen(SlotGameProperties& state, const Screen& scre
                                    RandomSource& random) const {
     SpinOutcome outcome;
     ChestList chests;
+    if (state.freeGames != 0) {
+        beforeCandidates(state);
+    }
     const SpinContext context = spinContext(state);
     outcome.slots = screen;
     outcome.screenWin = getWin(screen, state.lines, context);
