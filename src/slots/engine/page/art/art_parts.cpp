@@ -1,0 +1,60 @@
+#include "slots/engine/page/art/art_parts.h"
+
+namespace qs {
+
+TextStyle textStyle(double size, Color color, bool bold, TextAlign align) {
+    TextStyle style;
+    style.size = size;
+    style.color = color;
+    style.bold = bold;
+    style.align = align;
+    return style;
+}
+
+std::shared_ptr<TextField> makeText(const std::string& name, const std::string& text, const TextStyle& style,
+                                    double x, double y, double width, double height) {
+    auto field = std::make_shared<TextField>(text, style, width, height);
+    field->name = name;
+    field->x = x;
+    field->y = y;
+    // Texts never take pointer input: clicks go to the button under them.
+    field->mouseEnabled = false;
+    return field;
+}
+
+std::shared_ptr<Picture> makePicture(const AssetCatalogue& catalogue, const std::string& image, double x,
+                                     double y, double width, double height) {
+    auto picture = std::make_shared<Picture>(catalogue.image(image));
+    if (width > 0 && height > 0) {
+        picture->setSize(width, height);
+    }
+    picture->x = x;
+    picture->y = y;
+    return picture;
+}
+
+std::shared_ptr<Container> makeLayer(const std::string& name, double x, double y) {
+    auto layer = std::make_shared<Container>();
+    layer->name = name;
+    layer->x = x;
+    layer->y = y;
+    return layer;
+}
+
+std::shared_ptr<MovieClip> makeClip(const std::string& name, int frames, double x, double y) {
+    auto clip = std::make_shared<MovieClip>(frames);
+    clip->name = name;
+    clip->x = x;
+    clip->y = y;
+    return clip;
+}
+
+void scaleAbout(DisplayObject& object, double scale, double centerX, double centerY, double width,
+                double height) {
+    object.scaleX = scale;
+    object.scaleY = scale;
+    object.x = centerX - width * scale / 2;
+    object.y = centerY - height * scale / 2;
+}
+
+}  // namespace qs

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/graphics.h"
+#include "slots/engine/math/slot_tables.h"
+
+#include <string>
+#include <vector>
+
+namespace qs {
+
+// What makes one game's page look its own; the shared builders do the rest.
+struct SlotArtLook {
+    const SlotTables* tables = nullptr;  // symbol count, pay table, wild and scatter
+    std::string imageFolder;  // "ondavira": symbol_N and background pictures
+    std::string title;        // shown in the page header
+    Color titleColour = rgb(0xfff4d0);
+    Color glowColour = rgb(0xffe27a);  // symbols' win glow
+    Color panelAccent = rgb(0x3bd8ff);  // small headings on the info pages
+
+    // Message-area prompts by role (frames 2 to 8 of message_mc).
+    std::string idlePrompt = "CHOOSE LINES AND BET, THEN PRESS START";
+    std::string noCreditsPrompt = "NO CREDITS LEFT: BUY MORE IN THE LOBBY";
+    std::string takeOrGamblePrompt = "START TAKES THE WIN, GAMBLE DOUBLES IT. DOUBLE-UPS LEFT:";
+    std::string afterGamblePrompt = "PRESS START TO SPIN AGAIN";
+    std::string freeGamesIdlePrompt = "FREE GAMES ARE WAITING: PRESS START";
+    std::string freeGamesPrompt = "FREE GAMES WON!";
+    std::string pressKeyPrompt = "PRESS ANY BUTTON TO START THE FREE GAMES";
+    std::string gamblePrompt = "PICK RED OR BLACK TO DOUBLE, OR START TO TAKE THE WIN";
+
+    // The large free-games message: won, over (with its total), won again.
+    std::string freeGamesWonTitle = "FREE GAMES WON!";
+    std::string freeGamesWonText;
+    std::string freeGamesOverTitle = "FREE GAMES OVER";
+    std::string freeGamesOverText = "TOTAL WIN";
+    std::string freeGamesAgainTitle = "MORE FREE GAMES!";
+    std::string freeGamesAgainText;
+
+    // The rules page: a heading and its paragraphs, in plain words.
+    std::vector<std::pair<std::string, std::string>> rules;
+};
+
+}  // namespace qs

@@ -1,0 +1,149 @@
+#include "slots/engine/page/art/slot_page_art.h"
+
+#include "slots/engine/page/art/art_parts.h"
+
+namespace qs {
+
+namespace {
+
+// Page places (800 x 600 design units).
+constexpr double windowX = 122;
+constexpr double windowY = 110;
+constexpr double windowWidth = 556;
+constexpr double windowHeight = 300;
+constexpr double messageX = 120;
+constexpr double messageY = 440;
+constexpr double plaqueY = 532;
+constexpr double labelY = 514;
+
+std::shared_ptr<Container> makeReels(const AssetCatalogue& catalogue) {
+    auto slots = makeLayer("slots_mc", windowX, windowY);
+    slots->addChild(makePicture(catalogue, "ui/slot/reel_backdrop", 0, 0));
+    auto layer = makeLayer("slots_layer");
+    layer->clipRect = RectF{0, 0, windowWidth, windowHeight};
+    slots->addChild(layer);
+    auto shade = makePicture(catalogue, "ui/slot/reel_shade", 0, 0);
+    shade->mouseEnabled = false;
+    slots->addChild(shade);
+    return slots;
+}
+
+std::shared_ptr<TextField> promptText(const std::string& text) {
+    auto field = makeText("prompt_txt", text, textStyle(15, creamText), 34, 15, 490, 22);
+    return field;
+}
+
+// The message area: frame 1 a line the page sets, frames 2 to 8 the prompts.
+std::shared_ptr<MovieClip> makeMessageArea(const AssetCatalogue& catalogue, const SlotArtLook& look) {
+    auto message = makeClip("message_mc", 8, messageX, messageY);
+    // Timeline children stay below plain ones, so the panel is one too, on every frame.
+    message->addTimelineChild(makePicture(catalogue, "ui/slot/message_panel", 0, 0), 1, 8);
+    message->addTimelineChild(makeText("message_txt", "", textStyle(19, goldText), 34, 12, 490, 26), 1, 1);
+    message->addTimelineChild(promptText(look.idlePrompt), 2, 2);
+    message->addTimelineChild(promptText(look.noCreditsPrompt), 3, 3);
+
+    auto takeOrGamble = makeText("prompt_txt", look.takeOrGamblePrompt,
+                                 textStyle(15, creamText, true, TextAlign::right), 34, 15, 452, 22);
+    message->addTimelineChild(takeOrGamble, 4, 4);
+    message->addTimelineChild(makeText("multi_txt", "5", textStyle(19, goldText, true, TextAlign::left),
+                                       490, 12, 40, 26),
+                              4, 4);
+    message->addTimelineChild(promptText(look.afterGamblePrompt), 5, 5);
+    message->addTimelineChild(promptText(look.freeGamesIdlePrompt), 6, 6);
+
+    // Frame 7: the free-games prompt; its own clip asks for a key from "f1", blinking.
+    auto freeGames = makeClip("message_mc", 31);
+    freeGames->addTimelineChild(makeText("won_txt", look.freeGamesPrompt, textStyle(19, goldText), 34, 12, 490, 26),
+                                1, 1);
+    auto pressKey = makeText("press_txt", look.pressKeyPrompt, textStyle(16, creamText), 34, 14, 490, 22);
+    freeGames->addTimelineChild(pressKey, 2, 31);
+    freeGames->addLabel("f1", 2);
+    freeGames->addFrameAnimator([pressKey](int frame) { pressKey->alpha = frame < 22 ? 1.0 : 0.35; });
+    freeGames->addFrameScript(31, [raw = freeGames.get()] { raw->gotoAndPlay("f1"); });
+    message->addTimelineChild(freeGames, 7, 7);
+
+    message->addTimelineChild(promptText(look.gamblePrompt), 8, 8);
+    message->gotoAndStop(2);
+    return message;
+}
+
+void addPlaque(Container& page, const AssetCatalogue& catalogue, const std::string& image, const std::string& label,
+               const std::string& textName, double x, double width, double textLeft) {
+    page.addChild(makePicture(catalogue, image, x, plaqueY, width, 46));
+    page.addChild(makeText("", label, textStyle(12, creamText), x, labelY, width, 16));
+    page.addChild(makeText(textName, "", textStyle(19, goldText), x + textLeft, plaqueY + 9,
+                           width - textLeft - 8, 24));
+}
+
+void addBottomPanel(Container& page, const AssetCatalogue& catalogue) {
+    addPlaque(page, catalogue, "ui/slot/plaque_credits", "CREDITS", "credits_txt", 10, 170, 40);
+    addPlaque(page, catalogue, "ui/slot/plaque_small", "BET / LINE", "bet_line_txt", 190, 96, 8);
+    addPlaque(page, catalogue, "ui/slot/plaque_small", "LINES", "lines_bet_txt", 294, 96, 8);
+    addPlaque(page, catalogue, "ui/slot/plaque_bet", "TOTAL BET", "total_bet_txt", 398, 140, 40);
+    addPlaque(page, catalogue, "ui/slot/plaque_win", "WIN", "win_txt", 546, 172, 40);
+
+    auto button = makeLayer("denomination_btn", 724, plaqueY + 2);
+    button->addChild(makePicture(catalogue, "ui/slot/denomination_button", 0, 0));
+    page.addChild(button);
+    page.addChild(makeText("", "COIN", textStyle(12, creamText), 724, labelY, 70, 16));
+    auto currency = makeClip("currency_mc", 1, 729, plaqueY + 10);
+    currency->mouseEnabled = false;
+    currency->addChild(makePicture(catalogue, "ui/slot/currency_chip", 0, 0, 26, 26));
+    page.addChild(makeText("denomination_txt", "", textStyle(16, rgb(0xffffff)), 756, plaqueY + 12, 34, 20));
+    page.addChild(currency);
+}
+
+std::shared_ptr<MovieClip> makeBonusMessage(const AssetCatalogue& catalogue, const SlotArtLook& look) {
+    auto message = makeClip("main_bonus_message_mc", 1, 150, 150);
+    message->mouseEnabled = false;
+    message->addChild(makePicture(catalogue, "ui/slot/freegames_panel", 0, 0));
+    auto inner = makeClip("message_mc", 3);
+    const TextStyle title = textStyle(34, goldText);
+    const TextStyle text = textStyle(19, creamText);
+    inner->addTimelineChild(makeText("", look.freeGamesWonTitle, title, 60, 80, 376, 42), 1, 1);
+    inner->addTimelineChild(makeText("", look.freeGamesWonText, text, 60, 132, 376, 26), 1, 1);
+    inner->addTimelineChild(makeText("", look.freeGamesOverTitle, title, 60, 74, 376, 42), 2, 2);
+    inner->addTimelineChild(makeText("", look.freeGamesOverText, text, 60, 118, 376, 24), 2, 2);
+    inner->addTimelineChild(makeText("win_txt", "", textStyle(32, rgb(0xffffff)), 60, 142, 376, 40), 2, 2);
+    inner->addTimelineChild(makeText("", look.freeGamesAgainTitle, title, 60, 80, 376, 42), 3, 3);
+    inner->addTimelineChild(makeText("", look.freeGamesAgainText, text, 60, 132, 376, 26), 3, 3);
+    message->addChild(inner);
+    return message;
+}
+
+}  // namespace
+
+std::shared_ptr<MovieClip> makeSlotPageArt(const AssetCatalogue& catalogue, const SlotArtLook& look) {
+    auto page = makeClip("", 1);
+    page->addChild(makePicture(catalogue, look.imageFolder + "/background", 0, 0));
+    page->addChild(makeReels(catalogue));
+    page->addChild(makePicture(catalogue, "ui/slot/reel_frame", windowX - 22, windowY - 20));
+    page->addChild(makeLayer("lines_win_mc", windowX, windowY));
+    page->addChild(makeLayer("lines_bet_mc", windowX, windowY));
+
+    page->addChild(makeText("title_txt", look.title, textStyle(34, look.titleColour), 200, 18, 400, 42));
+    page->addChild(makeText("win_action_type_txt", "", textStyle(17, creamText, true, TextAlign::right),
+                            170, 62, 226, 22));
+    page->addChild(makeText("win_action_paid_txt", "", textStyle(19, goldText, true, TextAlign::left),
+                            406, 60, 226, 24));
+
+    auto autoMarker = makeClip("auto_mc", 1, 690, 44);
+    autoMarker->addChild(makePicture(catalogue, "ui/slot/auto_badge", 0, 0));
+    autoMarker->addChild(makeText("", "AUTO", textStyle(14, rgb(0xffffff)), 38, 11, 50, 18));
+    autoMarker->mouseEnabled = false;
+    page->addChild(autoMarker);
+
+    page->addChild(makeMessageArea(catalogue, look));
+    addBottomPanel(*page, catalogue);
+
+    auto banner = makeClip("red_bonus_message_mc", 1, 210, 8);
+    banner->addChild(makePicture(catalogue, "ui/slot/freegames_banner", 0, 0));
+    banner->mouseEnabled = false;
+    page->addChild(banner);
+    page->addChild(makeBonusMessage(catalogue, look));
+    page->addChild(makeLayer("gamble_layer_mc"));
+    page->addChild(makeLayer("pay_table_layer_mc"));
+    return page;
+}
+
+}  // namespace qs

@@ -1,0 +1,67 @@
+#include "slots/engine/page/art/symbol_clip_art.h"
+
+#include "slots/engine/page/art/art_parts.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace qs {
+
+namespace {
+
+constexpr double symbolSize = 100;
+constexpr int animationFrames = 31;  // frame 1 at rest, then one 30-frame pulse from "f1"
+
+Color withAlpha(Color colour, std::uint8_t alpha) {
+    colour.a = alpha;
+    return colour;
+}
+
+// One symbol's picture with its win animation: a glow that breathes behind
+// it, a gold frame round the cell and a gentle pulse of the picture itself.
+std::shared_ptr<MovieClip> makeSymbolPicture(const AssetCatalogue& catalogue, const SlotArtLook& look,
+                                             int symbol) {
+    auto clip = makeClip("symbol_mc", animationFrames);
+    auto glow = std::make_shared<Shape>();
+    glow->circle(50, 50, 52, Fill::radial({{0, withAlpha(look.glowColour, 230)},
+                                           {0.55, withAlpha(look.glowColour, 110)},
+                                           {1, withAlpha(look.glowColour, 0)}}));
+    auto border = std::make_shared<Shape>();
+    border->roundRect(2, 2, 96, 96, 12, Fill::none(), {rgb(0xf3cd5c), 3.5});
+    border->roundRect(5, 5, 90, 90, 10, Fill::none(), {withAlpha(rgb(0xfff4c2), 150), 1.2});
+    auto picture = makePicture(catalogue, look.imageFolder + "/symbol_" + std::to_string(symbol), 0, 0,
+                               symbolSize, symbolSize);
+    for (const DisplayObjectPtr& part : std::initializer_list<DisplayObjectPtr>{glow, picture, border}) {
+        part->mouseEnabled = false;
+        clip->addChild(part);
+    }
+    clip->addLabel("f1", 2);
+    clip->addFrameAnimator([glow, border, picture](int frame) {
+        const bool animating = frame > 1;
+        glow->visible = animating;
+        border->visible = animating;
+        const double phase = animating ? (frame - 2) * 2 * std::numbers::pi / (animationFrames - 1) : 0;
+        const double wave = (1 - std::cos(phase)) / 2;  // 0 at rest, 1 at the peak
+        glow->alpha = 0.35 + 0.65 * wave;
+        scaleAbout(*glow, 0.85 + 0.25 * wave, 50, 50, symbolSize, symbolSize);
+        scaleAbout(*picture, 1 + 0.1 * wave, 50, 50, symbolSize, symbolSize);
+        border->alpha = 0.6 + 0.4 * wave;
+    });
+    // The pulse repeats until the next spin puts the symbol back to rest.
+    clip->addFrameScript(animationFrames, [raw = clip.get()] { raw->gotoAndPlay("f1"); });
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<MovieClip> makeSymbolClip(const AssetCatalogue& catalogue, const SlotArtLook& look) {
+    const int symbols = look.tables->symbolCount;
+    auto clip = makeClip("", symbols);
+    clip->mouseEnabled = false;
+    for (int symbol = 0; symbol < symbols; ++symbol) {
+        clip->addTimelineChild(makeSymbolPicture(catalogue, look, symbol), symbol + 1, symbol + 1);
+    }
+    return clip;
+}
+
+}  // namespace qs

@@ -1,0 +1,285 @@
+#include "slots/engine/page/slot_page.h"
+
+#include "account/common.h"
+#include "account/number_text.h"
+#include "client/game_client.h"
+#include "client/input_interface.h"
+#include "client/intervals_holder.h"
+#include "client/sound_manager.h"
+#include "runtime/asset_catalogue.h"
+
+#include <cmath>
+
+namespace qs {
+
+SlotPage::SlotPage(GameClient& client, const SlotMath& gameMath)
+    : Page(client),
+      owner(client),
+      math(gameMath),
+      tables(gameMath.tables()),
+      game(*client.terminal().gameProperties(gameMath.tables().gameId)),
+      account(client.terminal()),
+      timerNames(gameMath.tables().gameWord) {
+    name = tables.gameWord + "Game";
+}
+
+SlotPage::~SlotPage() = default;
+
+std::shared_ptr<MovieClip> SlotPage::createArtwork() {
+    return owner.catalogue().createAs<MovieClip>(tables.gameWord + "Page");
+}
+
+// --- Opening ------------------------------------------------------------------
+
+void SlotPage::open() {
+    removeAllSounds();
+    Terminal& terminal = owner.terminal();
+    game.betPerLine = Common::initQuillonBet(
+        static_cast<double>(terminal.credits()) / terminal.denomination, game.lines);
+
+    artwork = createArtwork();
+    addChild(artwork);
+    buildReels();
+    initBetLines(false);
+    setText("win_action_type_txt", "");
+    setText("win_action_paid_txt", "");
+    setText("bet_line_txt", std::to_string(game.betPerLine));
+    if (auto* bonusMessage = objectNamed("main_bonus_message_mc")) {
+        bonusMessage->visible = false;
+    }
+    if (auto* autoMarker = objectNamed("auto_mc")) {
+        autoMarker->visible = false;
+    }
+    showFreeGamesBanner(game.freeGames > 0 && game.freeGames != game.freeGame);
+    setUpGameArtwork();
+
+    const int paid = game.paid();
+    setText("win_txt", paid == 0 ? "" : (game.isTaken ? "WINNER PAID " : "WIN ") + std::to_string(paid));
+    chooseOpeningState();
+    if (freeGamesOver()) {
+        math.endFreeGames(game);
+    }
+    installHooks();
+    setGameStatus(gameStatus);
+}
+
+void SlotPage::buildReels() {
+    auto* layer = dynamic_cast<Container*>(objectNamed("slots_mc.slots_layer"));
+    if (!layer) {
+        throw UnknownAssetError("reel layer slots_mc.slots_layer of", tables.gameWord + "Page");
+    }
+    slotReels = std::make_unique<SlotReels>(math, owner.catalogue(), *layer, Common::randomSource());
+    slotReels->setSoundPlayer([this](const std::string& asset) { playSound(asset); });
+    // The hidden clip above each reel gets a base-game filler at opening.
+    slotReels->initSlots(game.slots, SpinContext{});
+}
+
+void SlotPage::chooseOpeningState() {
+    if (freeGameDue()) {
+        gameStatus = freeGamesWonStatus;
+        showMessageFrame(7);
+        if (auto* prompt = clipNamed("message_mc.message_mc")) {
+            prompt->gotoAndPlay("f1");
+        }
+        return;
+    }
+    if (game.paid() == 0 || game.isTaken) {
+        gameStatus = idleStatus;
+        const int frame = owner.terminal().credits() == 0 ? 3
+                          : game.gamble > 0               ? 5
+                          : game.freeGames > 0            ? 6
+                                                          : 2;
+        showMessageFrame(frame);
+        return;
+    }
+    gameStatus = winPendingStatus;
+    showMessageFrame(4);
+    setText("message_mc.multi_txt", std::to_string(5 - game.gamble));
+    loopSound("SoundWait");
+}
+
+void SlotPage::installHooks() {
+    owner.showCredits = [this] { showCredits(); };
+    owner.showDenomination = [this] { showDenomination(); };
+    owner.showCurrency = [this] { showCurrency(); };
+    showCredits();
+    showDenomination();
+    showCurrency();
+    if (auto* button = objectNamed("denomination_btn")) {
+        button->buttonMode = true;
+        button->onClick = [this] { owner.inputInterface().ctrlInput(18); };
+    }
+    owner.inputInterface().ctrlInputListener = [this](int code) { onInput(code); };
+}
+
+// --- Display hooks ------------------------------------------------------------
+
+int SlotPage::creditsShown() const {
+    const Terminal& terminal = owner.terminal();
+    return static_cast<int>(std::floor(static_cast<double>(terminal.credits()) / terminal.denomination));
+}
+
+void SlotPage::showCredits() {
+    setText("credits_txt", std::to_string(creditsShown()));
+    MovieClip* message = clipNamed("message_mc");
+    if (owner.terminal().credits() > 0 && message && message->currentFrame() == 3) {
+        showMessageFrame(2);
+    }
+}
+
+void SlotPage::showDenomination() {
+    setText("denomination_txt", formatReal(owner.terminal().denomination / 10.0));
+    showCredits();
+}
+
+void SlotPage::showCurrency() {
+    if (MovieClip* currency = clipNamed("currency_mc")) {
+        currency->gotoAndStop(owner.terminal().currencyId);
+    }
+}
+
+// --- Status and input ---------------------------------------------------------
+
+void SlotPage::setGameStatus(int value) {
+    gameStatus = value;
+    if (!autoPlay) {
+        applyMask(statusMask(value));
+    }
+}
+
+void SlotPage::onInput(int code) {
+    block(SlotPageNames::click, true);
+    if (gameStatus == idleStatus && code == 0 && !autoPlay) {
+        block(SlotPageNames::click, false);
+        // Routing discards this page; it runs after the listener has returned.
+        GameClient& client = owner;
+        owner.eventLoop().post([&client] { client.initGameSelector(); });
+        return;
+    }
+    handleInput(code);
+    block(SlotPageNames::click, false);
+}
+
+void SlotPage::handleInput(int code) {
+    if (autoPlay) {
+        if (code == 7) {
+            endAutoPlay();
+        }
+        return;
+    }
+    switch (gameStatus) {
+        case idleStatus:
+            handleIdleInput(code);
+            break;
+        case winPendingStatus:
+            if (code == 7) {
+                takeWin();
+            } else if (code == 8) {
+                showGamble();
+            }
+            break;
+        case freeGamesWonStatus:
+            startBonus();
+            break;
+        case gambleStatus:
+            if (code == 2) {
+                selectCard(0);
+            } else if (code == 6) {
+                selectCard(1);
+            } else if (code == 7) {
+                takeGambleWin();
+            }
+            break;
+        case infoPageStatus:
+            if (code == 1) {
+                initNextInfoPage();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SlotPage::handleIdleInput(int code) {
+    static constexpr std::array<int, 5> lineChoices{1, 3, 5, 7, 9};
+    switch (code) {
+        case 1: initInfoPage(); break;
+        case 2: case 3: case 4: case 5: case 6: setLines(lineChoices[code - 2]); break;
+        case 7: startScrolling(); break;
+        case 8: setNextBet(); break;
+        case 9: setMaxBet(); break;
+        case 17: startAutoPlay(); break;
+        // 18 would change the denomination, which a game page never does.
+        default: break;
+    }
+}
+
+bool SlotPage::forceNextScreen(const Screen& screen) {
+    forcedScreens.push_back(screen);
+    return true;
+}
+
+// --- Artwork look-ups -----------------------------------------------------------
+
+DisplayObject* SlotPage::objectNamed(std::string_view path) const {
+    return artwork ? artwork->find(path) : nullptr;
+}
+
+TextField* SlotPage::textNamed(std::string_view path) const {
+    return dynamic_cast<TextField*>(objectNamed(path));
+}
+
+MovieClip* SlotPage::clipNamed(std::string_view path) const {
+    return dynamic_cast<MovieClip*>(objectNamed(path));
+}
+
+void SlotPage::setText(std::string_view path, const std::string& text) {
+    if (TextField* field = textNamed(path)) {
+        field->setText(text);
+    }
+}
+
+void SlotPage::showMessageFrame(int frame) {
+    if (MovieClip* message = clipNamed("message_mc")) {
+        message->gotoAndStop(frame);
+    }
+}
+
+void SlotPage::setMessageText(const std::string& text) {
+    showMessageFrame(1);
+    setText("message_mc.message_txt", text);
+}
+
+// --- Services ----------------------------------------------------------------
+
+void SlotPage::block(const std::string& blockName, bool blocked) {
+    owner.inputInterface().setCtrlBlocking(blockName, blocked);
+}
+
+void SlotPage::applyMask(const InputMask& mask) {
+    owner.inputInterface().setCtrlBtnsEnabled(mask);
+}
+
+void SlotPage::every(const std::string& timer, int ms, std::function<void()> handler) {
+    owner.intervalsHolder().addInterval(timer, ms, std::move(handler));
+}
+
+void SlotPage::after(const std::string& timer, int ms, std::function<void()> handler) {
+    owner.intervalsHolder().addTimeout(timer, ms, std::move(handler));
+}
+
+void SlotPage::cancelInterval(const std::string& timer) { owner.intervalsHolder().removeInterval(timer); }
+
+void SlotPage::cancelTimeout(const std::string& timer) { owner.intervalsHolder().removeTimeout(timer); }
+
+void SlotPage::playSound(const std::string& asset, std::function<void()> onComplete) {
+    owner.soundManager().initSimpleSound(asset, 0, std::move(onComplete));
+}
+
+void SlotPage::loopSound(const std::string& asset) { owner.soundManager().initBackgroundSound(asset); }
+
+void SlotPage::removeAllSounds() { owner.soundManager().removeAllSounds(); }
+
+void SlotPage::removeSimpleSounds() { owner.soundManager().removeSimpleSounds(); }
+
+}  // namespace qs

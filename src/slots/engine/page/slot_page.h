@@ -1,0 +1,220 @@
+#pragma once
+
+#include "client/page.h"
+#include "runtime/movie_clip.h"
+#include "runtime/text_field.h"
+#include "slots/engine/math/slot_math.h"
+#include "slots/engine/math/win_actions.h"
+#include "slots/engine/page/slot_page_names.h"
+#include "slots/engine/page/slot_reels.h"
+#include "slots/engine/page/terminal_slot_account.h"
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qs {
+
+class GameClient;
+
+// The page every slot game shares: the round and its controls, the reel
+// spin, the win presentation and take, the double-up, the free games and the
+// info pages, all run on a game's tables. A game is a small subclass that
+// names its math (tables and rule hooks) and overrides the presentation
+// hooks below where its rules differ; its constructor calls open().
+//
+// Sections (one source file each):
+//   slot_page.cpp         opening, status and masks, input, display hooks, artwork look-ups
+//   slot_page_round.cpp   spin start and stop, lines and bets, autoplay
+//   slot_page_win.cpp     win presentation and the take count-up
+//   slot_page_gamble.cpp  double-up
+//   slot_page_bonus.cpp   free games and info pages
+class SlotPage : public Page {
+public:
+    SlotPage(GameClient& client, const SlotMath& math);
+    ~SlotPage() override;
+
+    int status() const override { return gameStatus; }
+    bool forceNextScreen(const Screen& screen) override;
+
+    // Setting the status installs its mask, unless autoplay holds the mask.
+    void setGameStatus(int status);
+    bool isAutoPlay() const { return autoPlay; }
+
+    const SlotMath& gameMath() const { return math; }
+    SlotGameProperties& gameState() const { return game; }
+    SlotReels& reels() { return *slotReels; }
+    const SlotPageNames& names() const { return timerNames; }
+
+    // The engine's operations, public so that scripted runs and tests reach them.
+    void onInput(int code);
+    void startScrolling();
+    void setLines(int lines);
+    void setBet(int betIndex);
+    void setNextBet();
+    void setMaxBet();
+    void startAutoPlay();
+    void beginAutoPlay();
+    void endAutoPlay();
+    void takeWin();
+    void showGamble();
+    void selectCard(int colour);  // 0 red, 1 black
+    void takeGambleWin();
+    void startBonus();
+    void initInfoPage();
+    void initNextInfoPage();
+
+    // Named elements of the page's artwork (null when the artwork lacks one).
+    TextField* textNamed(std::string_view path) const;
+    MovieClip* clipNamed(std::string_view path) const;
+    DisplayObject* objectNamed(std::string_view path) const;
+
+    // The pages on show in pay_table_layer_mc (null when none).
+    MovieClip* currentInfoPageMc() const { return currentInfoPage.get(); }
+    MovieClip* gamblePanel() const { return gambleMc.get(); }
+    const std::vector<WinAction>& currentWinActions() const { return winActions; }
+    int currentTotalWin() const { return totalWin; }
+
+protected:
+    // Builds the page from its tables; the subclass's constructor calls it last.
+    void open();
+
+    // --- Hooks for the games whose presentation differs --------------------
+    // The page's artwork (default: the catalogue clip "<GameWord>Page").
+    virtual std::shared_ptr<MovieClip> createArtwork();
+    // Extra set-up of a game's own elements at opening (backgrounds, badges).
+    virtual void setUpGameArtwork() {}
+    // The sounds at the start of a spin (default: all removed, the reel loop started).
+    virtual void startSpinSounds();
+    // The sounds when the last reel has settled (default: all removed).
+    virtual void stopSpinSounds();
+    // True to let the reels run freely after the decision; the game starts
+    // the stop itself with startReelStop().
+    virtual bool holdReelStop() { return false; }
+    // What the filler symbols of the spinning reels are drawn with.
+    virtual SpinContext fillerContext() const;
+    // What the presentation evaluates the screen with.
+    virtual SpinContext presentationContext() const;
+    // The multiplier of the shown wins.
+    virtual int presentationMultiplier() const;
+    // The spin's win list; the default is the engine's (lines, then scatter).
+    virtual std::vector<WinAction> buildWinActions(int multiplier);
+    // Shows one action; returns how long it stays, in ms.
+    virtual int showWinAction(int index);
+    virtual void hideWinAction(int index);
+    virtual void showWinnerPaid();
+    // Whether the presented screen leads to the free-games announcement.
+    virtual bool awardsFreeGames() const;
+    virtual void showBonusWin();
+    virtual void waitBonus();
+    virtual void endBonus();
+    virtual void hideBonus();
+    virtual void initPayTable(MovieClip& page);
+    // The banner of free games shown or hidden (games with more banners follow it).
+    virtual void showFreeGamesBanner(bool shown);
+
+    // --- Helpers the games use ---------------------------------------------
+    void startReelStop();
+    void showWin();
+    void showWinAnimation();
+    void playWinSound(int row, int count, int win, int& duration);
+    void showMessageFrame(int frame);
+    void setMessageText(const std::string& text);
+    void setText(std::string_view path, const std::string& text);
+    void showLine(int line, int markedFrame);
+    void removeLine(int line);
+    void initBetLines(bool withLines);
+    bool stakeFits() const;
+    bool freeGameDue() const { return game.freeGames > game.freeGame; }
+    bool freeGamesOver() const { return game.freeGames > 0 && game.freeGames == game.freeGame; }
+    int creditsShown() const;
+    int scatterCount() const;
+
+    // Platform services through the client.
+    void block(const std::string& name, bool blocked);
+    void applyMask(const InputMask& mask);
+    void every(const std::string& name, int ms, std::function<void()> handler);
+    void after(const std::string& name, int ms, std::function<void()> handler);
+    void cancelInterval(const std::string& name);
+    void cancelTimeout(const std::string& name);
+    void playSound(const std::string& asset, std::function<void()> onComplete = {});
+    void loopSound(const std::string& asset);
+    void removeAllSounds();
+    void removeSimpleSounds();
+
+    GameClient& owner;
+    const SlotMath& math;
+    const SlotTables& tables;
+    SlotGameProperties& game;
+    TerminalSlotAccount account;
+    SlotPageNames timerNames;
+
+    std::shared_ptr<MovieClip> artwork;
+    std::unique_ptr<SlotReels> slotReels;
+
+    int gameStatus = busyStatus;
+    bool autoPlay = false;
+    bool tmpAutoPlay = false;
+
+    // Win presentation.
+    std::vector<WinAction> winActions;
+    int winActionIndex = 0;
+    int winnerPaid = 0;  // credits shown so far in this pass
+    int totalWin = 0;    // the spin's whole win, credits
+    bool showWinStarted = false;
+    bool animationEnded = false;
+
+private:
+    void handleInput(int code);
+    void handleIdleInput(int code);
+    void installHooks();
+    void showCredits();
+    void showDenomination();
+    void showCurrency();
+    void chooseOpeningState();
+    void buildReels();
+    SpinOutcome decideSpin();
+    void runScrolling();
+    void endScrolling();
+    void stopScrolling();
+    void continueAfterNoWin();
+    void continueAfterPass();
+    void startWinAnimations();
+    void takeWinAnimation();
+    void finishTake();
+    void continueRoundIdle();
+    void showGambleAnimation();
+    void showGambleIcons();
+    void removeGamblePanel();
+    void showCardBack();
+    void continueGambleResult();
+    void infoPageAppearanceAnimation();
+    void removeInfoPages();
+    std::shared_ptr<MovieClip> makeInfoPage(int index);
+
+    std::deque<Screen> forcedScreens;  // decided in turn by the next spins
+    std::array<std::shared_ptr<MovieClip>, payLineCount> lineClips{};
+    std::array<std::shared_ptr<MovieClip>, payLineCount> betMarkers{};
+
+    // Take count-up.
+    int takeWinPaid = 0;
+    int takeWinCollected = 0;
+    bool takeSlow = false;
+
+    // Double-up.
+    std::shared_ptr<MovieClip> gambleMc;
+    int gambleResult = 0;  // 1 won, 0 lost
+    int gambleAnnimationCurrentFrame = 0;
+    double gamblePanelWidth = 0;
+
+    // Info pages.
+    int infoPageNum = 0;
+    std::shared_ptr<MovieClip> prevInfoPage;
+    std::shared_ptr<MovieClip> currentInfoPage;
+    int infoPageAnimationCurrentFrame = 0;
+};
+
+}  // namespace qs

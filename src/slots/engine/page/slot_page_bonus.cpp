@@ -1,0 +1,186 @@
+#include "slots/engine/page/slot_page.h"
+
+#include "client/game_client.h"
+#include "runtime/asset_catalogue.h"
+
+#include <cmath>
+
+namespace qs {
+
+// --- Free games ---------------------------------------------------------------------
+
+void SlotPage::showFreeGamesBanner(bool shown) {
+    if (DisplayObject* banner = objectNamed("red_bonus_message_mc")) {
+        banner->visible = shown;
+    }
+}
+
+void SlotPage::showBonusWin() {
+    setGameStatus(busyStatus);
+    block(timerNames.bonus, true);
+    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
+        message->visible = true;
+    }
+    showFreeGamesBanner(true);
+    if (MovieClip* inner = clipNamed("main_bonus_message_mc.message_mc")) {
+        inner->gotoAndStop(game.freeGames > tables.freeGames ? 3 : 1);
+    }
+    showMessageFrame(7);
+    if (MovieClip* prompt = clipNamed("message_mc.message_mc")) {
+        prompt->gotoAndStop(1);
+    }
+    removeAllSounds();
+    playSound("Sound" + tables.bonusStartSound);
+    after(timerNames.waitBonus, tables.waitShowBonusTimeout, [this] { waitBonus(); });
+}
+
+// Autoplay is set aside, not ended: its marker and the ignored blocking stay.
+void SlotPage::waitBonus() {
+    tmpAutoPlay = autoPlay;
+    autoPlay = false;
+    block(timerNames.bonus, false);
+    if (MovieClip* prompt = clipNamed("message_mc.message_mc")) {
+        prompt->gotoAndPlay("f1");
+    }
+    setGameStatus(freeGamesWonStatus);
+}
+
+void SlotPage::startBonus() {
+    autoPlay = tmpAutoPlay;
+    setGameStatus(busyStatus);
+    if (autoPlay) {
+        applyMask(autoPlayMask());
+    }
+    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
+        message->visible = false;
+    }
+    startScrolling();
+}
+
+void SlotPage::endBonus() {
+    block(timerNames.bonus, true);
+    math.endFreeGames(game);
+    setGameStatus(busyStatus);
+    showFreeGamesBanner(false);
+    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
+        message->visible = true;
+    }
+    if (MovieClip* inner = clipNamed("main_bonus_message_mc.message_mc")) {
+        inner->gotoAndStop(2);
+    }
+    setText("main_bonus_message_mc.message_mc.win_txt", std::to_string(game.paid()));
+    setMessageText("");
+    removeAllSounds();
+    playSound("Sound" + tables.bonusEndSound);
+    after(timerNames.waitBonus, tables.waitHideBonusTimeout, [this] { hideBonus(); });
+}
+
+void SlotPage::hideBonus() {
+    block(timerNames.bonus, false);
+    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
+        message->visible = false;
+    }
+    showMessageFrame(4);
+    setText("message_mc.multi_txt", "5");
+    if (autoPlay) {
+        takeWin();
+        return;
+    }
+    removeAllSounds();
+    loopSound("SoundWait");
+    setGameStatus(winPendingStatus);
+}
+
+// --- Info pages ----------------------------------------------------------------------
+
+std::shared_ptr<MovieClip> SlotPage::makeInfoPage(int index) {
+    auto page = owner.catalogue().createAs<MovieClip>(tables.infoPagesClass.at(index));
+    // The first page is the pay table, filled with the present bet.
+    if (index == 0) {
+        initPayTable(*page);
+    }
+    return page;
+}
+
+void SlotPage::removeInfoPages() {
+    for (std::shared_ptr<MovieClip>* page : {&prevInfoPage, &currentInfoPage}) {
+        if (*page) {
+            if (Container* layer = (*page)->parent()) {
+                layer->removeChild(page->get());
+            }
+            page->reset();
+        }
+    }
+}
+
+void SlotPage::initInfoPage() {
+    setGameStatus(busyStatus);
+    block(SlotPageNames::showPayTable, true);
+    removeAllSounds();
+    playSound("SoundInfo");
+    removeInfoPages();
+    auto* layer = dynamic_cast<Container*>(objectNamed("pay_table_layer_mc"));
+    if (infoPageNum != 0) {
+        prevInfoPage = makeInfoPage(infoPageNum - 1);
+        if (layer) {
+            layer->addChild(prevInfoPage);
+        }
+    }
+    currentInfoPage = makeInfoPage(infoPageNum);
+    currentInfoPage->y = -Page::designHeight;
+    if (layer) {
+        layer->addChild(currentInfoPage);
+    }
+    ++infoPageNum;
+    infoPageAnimationCurrentFrame = 0;
+    every(timerNames.infoPageAnimation, 20, [this] { infoPageAppearanceAnimation(); });
+}
+
+void SlotPage::infoPageAppearanceAnimation() {
+    const int total = tables.infoPageAnimationTotalFrames;
+    if (infoPageAnimationCurrentFrame < total) {
+        ++infoPageAnimationCurrentFrame;
+        currentInfoPage->y = -std::round(Page::designHeight * (total - infoPageAnimationCurrentFrame) / total);
+        return;
+    }
+    currentInfoPage->y = 0;
+    cancelInterval(timerNames.infoPageAnimation);
+    infoPageAnimationCurrentFrame = 0;
+    setGameStatus(infoPageStatus);
+    block(SlotPageNames::showPayTable, false);
+}
+
+void SlotPage::initNextInfoPage() {
+    if (infoPageNum == static_cast<int>(tables.infoPagesClass.size())) {
+        infoPageNum = 0;
+        removeInfoPages();
+        setGameStatus(idleStatus);
+        return;
+    }
+    initInfoPage();
+}
+
+void SlotPage::initPayTable(MovieClip& page) {
+    for (int symbol = 0; symbol < tables.symbolCount; ++symbol) {
+        for (int count = 1; count <= 5; ++count) {
+            const std::string field = "slot_" + std::to_string(symbol) + "_" + std::to_string(count);
+            auto* text = dynamic_cast<TextField*>(page.find(field + "_txt"));
+            if (!text) {
+                continue;
+            }
+            const int pay = tables.payTable[symbol][count - 1] * game.betPerLine;
+            if (symbol == tables.bonusSlotIndex) {
+                text->setText(std::to_string(pay * game.lines));
+            } else {
+                text->setText(std::to_string(pay));
+            }
+            if (symbol != tables.bonusSlotIndex && symbol != tables.wildSlotIndex) {
+                if (auto* doubled = dynamic_cast<TextField*>(page.find(field + "_double_txt"))) {
+                    doubled->setText(std::to_string(pay * 2));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace qs

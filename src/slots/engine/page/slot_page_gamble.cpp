@@ -1,0 +1,191 @@
+#include "slots/engine/page/slot_page.h"
+
+#include "account/common.h"
+#include "client/game_client.h"
+#include "client/input_interface.h"
+#include "runtime/asset_catalogue.h"
+
+#include <cmath>
+
+namespace qs {
+
+namespace {
+
+void setVisible(MovieClip& panel, std::string_view path, bool shown) {
+    if (DisplayObject* object = panel.find(path)) {
+        object->visible = shown;
+    }
+}
+
+void setPanelText(MovieClip& panel, std::string_view path, const std::string& text) {
+    if (auto* field = dynamic_cast<TextField*>(panel.find(path))) {
+        field->setText(text);
+    }
+}
+
+}  // namespace
+
+void SlotPage::showGamble() {
+    setGameStatus(busyStatus);
+    block(timerNames.showGamble, true);
+    setMessageText("");
+    removeGamblePanel();
+    auto* layer = dynamic_cast<Container*>(objectNamed("gamble_layer_mc"));
+    gambleMc = owner.catalogue().createAs<MovieClip>(tables.gambleClass);
+    setVisible(*gambleMc, "card_mc", false);
+    setVisible(*gambleMc, "select_red_mc", false);
+    setVisible(*gambleMc, "select_black_mc", false);
+    setPanelText(*gambleMc, "gamble_win_txt", std::to_string(game.paid() * 2));
+    setPanelText(*gambleMc, "gamble_amount_txt", std::to_string(game.paid()));
+    InputInterface& input = owner.inputInterface();
+    if (DisplayObject* red = gambleMc->find("red_btn")) {
+        red->buttonMode = true;
+        red->onClick = [&input] { input.ctrlInput(2); };
+    }
+    if (DisplayObject* black = gambleMc->find("black_btn")) {
+        black->buttonMode = true;
+        black->onClick = [&input] { input.ctrlInput(6); };
+    }
+    showGambleIcons();
+    showCardBack();
+    if (layer) {
+        layer->addChild(gambleMc);
+        gamblePanelWidth = gambleMc->bounds().x + gambleMc->bounds().width;
+        layer->x = gamblePanelWidth;
+    }
+    removeAllSounds();
+    playSound("SoundShowGamble");
+    gambleAnnimationCurrentFrame = 0;
+    every(timerNames.showGambleAnimation, 20, [this] { showGambleAnimation(); });
+}
+
+void SlotPage::showGambleAnimation() {
+    DisplayObject* layer = objectNamed("gamble_layer_mc");
+    const int total = tables.gambleAnnimationTotalFrames;
+    if (gambleAnnimationCurrentFrame < total) {
+        ++gambleAnnimationCurrentFrame;
+        if (layer) {
+            layer->x = std::round(gamblePanelWidth * (total - gambleAnnimationCurrentFrame) / total);
+        }
+        return;
+    }
+    cancelInterval(timerNames.showGambleAnimation);
+    showMessageFrame(8);
+    removeAllSounds();
+    loopSound("SoundChangeCard");
+    if (gambleMc) {
+        setVisible(*gambleMc, "card_mc", true);
+    }
+    if (layer) {
+        layer->x = 0;
+    }
+    gambleAnnimationCurrentFrame = 0;
+    setGameStatus(gambleStatus);
+    block(timerNames.showGamble, false);
+}
+
+void SlotPage::showCardBack() {
+    if (!gambleMc) {
+        return;
+    }
+    if (auto* card = dynamic_cast<MovieClip*>(gambleMc->find("card_mc"))) {
+        card->gotoAndStop(1);
+        if (card->numChildren() > 0) {
+            if (auto* back = dynamic_cast<MovieClip*>(card->childAt(0))) {
+                back->gotoAndPlay(1);
+            }
+        }
+    }
+}
+
+void SlotPage::showGambleIcons() {
+    if (!gambleMc) {
+        return;
+    }
+    for (std::size_t index = 0; index < game.gambleIcons.size(); ++index) {
+        if (auto* icon = dynamic_cast<MovieClip*>(gambleMc->find("card_icon_" + std::to_string(index)))) {
+            icon->gotoAndStop(game.gambleIcons[index] + 1);
+        }
+    }
+}
+
+void SlotPage::removeGamblePanel() {
+    if (gambleMc) {
+        if (Container* layer = gambleMc->parent()) {
+            layer->removeChild(gambleMc.get());
+        }
+        gambleMc.reset();
+    }
+}
+
+void SlotPage::selectCard(int colour) {
+    removeAllSounds();
+    block(timerNames.selectCard, true);
+    setVisible(*gambleMc, "card_mc", false);
+    setVisible(*gambleMc, "select_red_mc", colour == 0);
+    setVisible(*gambleMc, "select_black_mc", colour == 1);
+    setMessageText("");
+    ++game.gamble;
+
+    const int denomination = account.denomination();
+    bool won = false;
+    // A doubling the bank cannot pay is lost without a draw.
+    if (static_cast<double>(game.paid()) * denomination * 2 <= account.maxWin()) {
+        won = Common::randRange(1, 100, false) <= account.percentage() / 2;
+    }
+    const int suit = Common::randRange(0, 1, true);
+    const int card = (won ? colour : 1 - colour) * 2 + suit;
+    game.setPaid(won ? game.paid() * 2 : 0);
+
+    if (auto* cardMc = dynamic_cast<MovieClip*>(gambleMc->find("card_mc"))) {
+        cardMc->gotoAndStop(card + 2);
+        cardMc->visible = true;
+    }
+    setPanelText(*gambleMc, "gamble_win_txt", std::to_string(game.paid() * 2));
+    setPanelText(*gambleMc, "gamble_amount_txt", std::to_string(game.paid()));
+    setText("win_txt", won ? "WIN " + std::to_string(game.paid()) : "");
+
+    auto& icons = game.gambleIcons;
+    for (std::size_t index = icons.size() - 1; index > 0; --index) {
+        icons[index] = icons[index - 1];
+    }
+    icons[0] = card;
+    showGambleIcons();
+
+    gambleResult = won ? 1 : 0;
+    if (won) {
+        playSound("SoundGambleWin" + std::to_string(game.gamble));
+    }
+    after(timerNames.continueGamble, tables.waitContinueGambleTimeout, [this] { continueGambleResult(); });
+}
+
+void SlotPage::continueGambleResult() {
+    static constexpr int maxDoublings = 5;
+    const bool lost = gambleResult == 0;
+    const bool fifth = game.gamble >= maxDoublings;
+    showMessageFrame(lost || fifth ? 5 : 8);
+    if (lost || fifth) {
+        removeGamblePanel();
+    }
+    if (!lost && fifth) {
+        takeWin();
+    } else if (lost) {
+        setGameStatus(idleStatus);
+    } else {
+        setVisible(*gambleMc, "select_red_mc", false);
+        setVisible(*gambleMc, "select_black_mc", false);
+        showCardBack();
+        removeAllSounds();
+        loopSound("SoundChangeCard");
+        setGameStatus(gambleStatus);
+    }
+    block(timerNames.selectCard, false);
+}
+
+void SlotPage::takeGambleWin() {
+    removeGamblePanel();
+    removeAllSounds();
+    takeWin();
+}
+
+}  // namespace qs

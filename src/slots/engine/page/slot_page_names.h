@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace qs {
+
+// The named timers and blockings of one slot page: the game word followed by
+// the step ("OndaviraScrolling", "OndaviraTakeWin"). Shared names are fixed.
+struct SlotPageNames {
+    explicit SlotPageNames(const std::string& gameWord)
+        : scrolling(gameWord + "Scrolling"),
+          runScrolling(gameWord + "RunScrolling"),
+          endScrolling(gameWord + "EndScrolling"),
+          showWin(gameWord + "ShowWin"),
+          winAnimation(gameWord + "WinAnimation"),
+          takeWin(gameWord + "TakeWin"),
+          showGamble(gameWord + "ShowGamble"),
+          showGambleAnimation(gameWord + "ShowGambleAnimation"),
+          selectCard(gameWord + "SelectCard"),
+          continueGamble(gameWord + "ContinueGamble"),
+          bonus(gameWord + "Bonus"),
+          waitBonus(gameWord + "WaitBonus"),
+          beginAutoPlay(gameWord + "BeginAutoPlay"),
+          infoPageAnimation(gameWord + "InfoPageAnimation") {}
+
+    static constexpr const char* click = "click";
+    static constexpr const char* showPayTable = "showPayTable";
+
+    std::string scrolling;
+    std::string runScrolling;
+    std::string endScrolling;
+    std::string showWin;
+    std::string winAnimation;
+    std::string takeWin;
+    std::string showGamble;
+    std::string showGambleAnimation;
+    std::string selectCard;
+    std::string continueGamble;
+    std::string bonus;
+    std::string waitBonus;
+    std::string beginAutoPlay;
+    std::string infoPageAnimation;
+};
+
+// The 20 input codes a status accepts (1 accepted).
+using InputMask = std::array<int, 20>;
+
+// Page statuses of a slot game.
+enum SlotStatus : int {
+    busyStatus = -1,
+    idleStatus = 0,
+    winPendingStatus = 1,
+    freeGamesWonStatus = 2,
+    gambleStatus = 3,
+    infoPageStatus = 4,
+};
+
+// The mask of a status; any other value accepts nothing.
+inline InputMask statusMask(int status) {
+    switch (status) {
+        case idleStatus: return {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0};
+        case winPendingStatus: return {0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        case freeGamesWonStatus: return {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+        case gambleStatus: return {0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        case infoPageStatus: return {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        default: return {};
+    }
+}
+
+// Under autoplay only the start button (ending it) is accepted.
+inline InputMask autoPlayMask() {
+    InputMask mask{};
+    mask[7] = 1;
+    return mask;
+}
+
+}  // namespace qs

@@ -1,0 +1,245 @@
+#include "slots/engine/page/slot_page.h"
+
+#include "account/common.h"
+#include "client/game_client.h"
+#include "client/input_interface.h"
+#include "runtime/asset_catalogue.h"
+#include "slots/engine/page/slot_page_texts.h"
+
+namespace qs {
+
+// --- Spin ---------------------------------------------------------------------
+
+bool SlotPage::stakeFits() const {
+    const Terminal& terminal = owner.terminal();
+    return static_cast<long long>(game.betPerLine) * game.lines * terminal.denomination <= terminal.credits();
+}
+
+void SlotPage::startScrolling() {
+    const bool freeSpin = freeGameDue();
+    if (!freeSpin && !stakeFits()) {
+        return;
+    }
+    setGameStatus(busyStatus);
+    block(timerNames.scrolling, true);
+    initBetLines(false);
+    showMessageFrame(1);
+    if (freeSpin) {
+        math.countFreeSpin(game);
+        setText("message_mc.message_txt", freeGamesMessage(game.freeGame, game.freeGames));
+    } else {
+        const int stake = game.betPerLine * game.lines * account.denomination();
+        account.setMaxWin(account.maxWin() + math.bankRaise(stake, account.percentage()));
+        account.setCredits(account.credits() - stake);
+        showCredits();
+        game.isTaken = false;
+        game.gamble = 0;
+        setText("message_mc.message_txt", "");
+        setText("win_txt", "");
+    }
+    every(timerNames.runScrolling, 40, [this] { runScrolling(); });
+    startSpinSounds();
+    const SpinOutcome outcome = decideSpin();
+    slotReels->prepareStop(game.slots, outcome.stopScrollingSounds);
+    if (!holdReelStop()) {
+        startReelStop();
+    }
+}
+
+SpinOutcome SlotPage::decideSpin() {
+    if (!forcedScreens.empty()) {
+        const Screen screen = forcedScreens.front();
+        forcedScreens.pop_front();
+        return math.decideScreen(game, screen, Common::randomSource());
+    }
+    return math.getScrollingGameResult(game, account, Common::randomSource());
+}
+
+void SlotPage::startSpinSounds() {
+    removeAllSounds();
+    loopSound("SoundReeling");
+}
+
+void SlotPage::startReelStop() {
+    cancelInterval(timerNames.runScrolling);
+    every(timerNames.endScrolling, 40, [this] { endScrolling(); });
+}
+
+SpinContext SlotPage::fillerContext() const { return math.spinContext(game); }
+
+void SlotPage::runScrolling() { slotReels->runScrolling(fillerContext()); }
+
+void SlotPage::endScrolling() {
+    if (slotReels->endScrolling(fillerContext())) {
+        cancelInterval(timerNames.endScrolling);
+        stopScrolling();
+    }
+}
+
+void SlotPage::stopScrolling() {
+    block(timerNames.scrolling, false);
+    stopSpinSounds();
+    showWin();
+}
+
+void SlotPage::stopSpinSounds() { removeAllSounds(); }
+
+// --- Lines and bets -----------------------------------------------------------
+
+void SlotPage::initBetLines(bool withLines) {
+    setText("lines_bet_txt", std::to_string(game.lines));
+    setText("total_bet_txt", std::to_string(game.lines * game.betPerLine));
+    auto* markers = dynamic_cast<Container*>(objectNamed("lines_bet_mc"));
+    for (int line = 1; line <= payLineCount; ++line) {
+        const bool active = line <= game.lines;
+        if (!active || !withLines) {
+            removeLine(line);
+        }
+        if (withLines && active && !lineClips[line - 1]) {
+            showLine(line, 1);
+        }
+        std::shared_ptr<MovieClip>& marker = betMarkers[line - 1];
+        if (!active && marker) {
+            if (markers) {
+                markers->removeChild(marker.get());
+            }
+            marker.reset();
+        }
+        if (active && markers) {
+            if (!marker) {
+                marker = owner.catalogue().createAs<MovieClip>("CommonGameLinesBet");
+                marker->gotoAndStop(line);
+                markers->addChild(marker);
+            }
+            for (const char* side : {"left_txt", "right_txt"}) {
+                if (auto* field = dynamic_cast<TextField*>(marker->find(side))) {
+                    field->setText(std::to_string(game.betPerLine));
+                }
+            }
+        }
+    }
+}
+
+void SlotPage::showLine(int line, int markedFrame) {
+    auto* layer = dynamic_cast<Container*>(objectNamed("lines_win_mc"));
+    if (!layer) {
+        return;
+    }
+    std::shared_ptr<MovieClip>& clip = lineClips[line - 1];
+    if (!clip) {
+        clip = owner.catalogue().createAs<MovieClip>("CommonGameLines");
+        clip->gotoAndStop(line);
+        layer->addChild(clip);
+    }
+    if (auto* inner = dynamic_cast<MovieClip*>(clip->find("line_mc"))) {
+        inner->gotoAndStop(markedFrame);
+    }
+}
+
+void SlotPage::removeLine(int line) {
+    std::shared_ptr<MovieClip>& clip = lineClips[line - 1];
+    if (clip) {
+        if (Container* layer = clip->parent()) {
+            layer->removeChild(clip.get());
+        }
+        clip.reset();
+    }
+}
+
+void SlotPage::setLines(int lines) {
+    const Terminal& terminal = owner.terminal();
+    if (static_cast<long long>(terminal.denomination) * game.betPerLine * lines > terminal.credits()) {
+        return;
+    }
+    removeAllSounds();
+    playSound("SoundBet");
+    game.lines = lines;
+    initBetLines(true);
+}
+
+void SlotPage::setBet(int betIndex) {
+    removeAllSounds();
+    playSound("SoundBet");
+    game.betPerLine = Common::quillonBets[betIndex];
+    setText("bet_line_txt", std::to_string(game.betPerLine));
+    setText("total_bet_txt", std::to_string(game.betPerLine * game.lines));
+    initBetLines(true);
+}
+
+namespace {
+
+bool betFits(int betIndex, int lines, const Terminal& terminal) {
+    return static_cast<long long>(Common::quillonBets[betIndex]) * terminal.denomination * lines <=
+           terminal.credits();
+}
+
+}  // namespace
+
+void SlotPage::setNextBet() {
+    const auto& bets = Common::quillonBets;
+    const int last = static_cast<int>(bets.size()) - 1;
+    int index = 0;
+    for (int i = 1; i <= last; ++i) {
+        if (bets[i] == game.betPerLine) {
+            index = i;
+            break;
+        }
+    }
+    const bool stepUp = index < last && betFits(index + 1, game.lines, owner.terminal());
+    setBet(stepUp ? index + 1 : 0);
+}
+
+void SlotPage::setMaxBet() {
+    const int last = static_cast<int>(Common::quillonBets.size()) - 1;
+    int index = 0;
+    while (index < last && betFits(index + 1, game.lines, owner.terminal())) {
+        ++index;
+    }
+    setBet(index);
+}
+
+// --- Autoplay -------------------------------------------------------------------
+
+void SlotPage::startAutoPlay() {
+    if (!stakeFits()) {
+        return;
+    }
+    setGameStatus(busyStatus);
+    if (auto* marker = objectNamed("auto_mc")) {
+        marker->visible = true;
+    }
+    playSound("SoundAutoStart");
+    after(timerNames.beginAutoPlay, tables.autoPlayDelay, [this] { beginAutoPlay(); });
+}
+
+void SlotPage::beginAutoPlay() {
+    cancelTimeout(timerNames.beginAutoPlay);
+    owner.inputInterface().setStopCtrlBlocking(true);
+    autoPlay = true;
+    applyMask(autoPlayMask());
+    startScrolling();
+}
+
+void SlotPage::endAutoPlay() {
+    owner.inputInterface().setStopCtrlBlocking(false);
+    playSound("SoundAutoStop");
+    autoPlay = false;
+    if (auto* marker = objectNamed("auto_mc")) {
+        marker->visible = false;
+    }
+    setGameStatus(gameStatus);
+}
+
+// After a spin without a win or after a take: the next autoplay spin, or idle.
+void SlotPage::continueRoundIdle() {
+    if (autoPlay && stakeFits()) {
+        startScrolling();
+        return;
+    }
+    if (autoPlay) {
+        endAutoPlay();
+    }
+    setGameStatus(idleStatus);
+}
+
+}  // namespace qs

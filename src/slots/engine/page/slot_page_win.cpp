@@ -1,0 +1,224 @@
+#include "slots/engine/page/slot_page.h"
+
+#include "client/game_client.h"
+#include "slots/engine/math/slot_round.h"
+#include "slots/engine/page/slot_page_texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace qs {
+
+// --- Building the presentation ---------------------------------------------------
+
+SpinContext SlotPage::presentationContext() const { return math.spinContext(game); }
+
+int SlotPage::scatterCount() const {
+    return static_cast<int>(std::count(game.slots.begin(), game.slots.end(), tables.bonusSlotIndex));
+}
+
+// The spin that has just awarded free games was paid without the multiplier.
+int SlotPage::presentationMultiplier() const {
+    if (game.freeGames <= 0) {
+        return 1;
+    }
+    const bool triggerSpin = game.freeGames == tables.freeGames && math.awards(game.slots);
+    return triggerSpin ? 1 : math.freeSpinMultiplier(game);
+}
+
+std::vector<WinAction> SlotPage::buildWinActions(int multiplier) {
+    return qs::winActions(math, game.slots, game.lines, game.betPerLine, multiplier, presentationContext());
+}
+
+void SlotPage::showWin() {
+    block(timerNames.showWin, true);
+    winActions.clear();
+    winActionIndex = 0;
+    winnerPaid = 0;
+    showWinStarted = false;
+    animationEnded = false;
+    const int multiplier = presentationMultiplier();
+    totalWin = math.getWin(game.slots, game.lines, presentationContext()) * game.betPerLine * multiplier;
+    winActions = buildWinActions(multiplier);
+    if (winActions.empty()) {
+        block(timerNames.showWin, false);
+        continueAfterNoWin();
+        return;
+    }
+    startWinAnimations();
+    showWinAnimation();
+}
+
+void SlotPage::continueAfterNoWin() {
+    if (freeGamesOver()) {
+        endBonus();
+        return;
+    }
+    if (game.freeGames > 0) {
+        startScrolling();
+        return;
+    }
+    setText("win_txt", "");
+    showMessageFrame(owner.terminal().credits() == 0 ? 3 : 2);
+    continueRoundIdle();
+}
+
+void SlotPage::startWinAnimations() {
+    std::set<int> cells;
+    for (const WinAction& action : winActions) {
+        cells.insert(action.cells.begin(), action.cells.end());
+    }
+    for (const int cell : cells) {
+        MovieClip* clip = slotReels->getSlotMc(cell / rowCount, cell % rowCount);
+        if (clip && clip->numChildren() > 0) {
+            if (auto* picture = dynamic_cast<MovieClip*>(clip->childAt(0))) {
+                picture->gotoAndPlay("f1");
+            }
+        }
+    }
+}
+
+// --- Stepping through the actions ----------------------------------------------------
+
+void SlotPage::showWinAnimation() {
+    if (winActionIndex == 0 && showWinStarted && !animationEnded) {
+        continueAfterPass();
+        return;
+    }
+    const int count = static_cast<int>(winActions.size());
+    if (!showWinStarted) {
+        showWinStarted = true;
+    } else {
+        hideWinAction((winActionIndex + count - 1) % count);
+    }
+    const int duration = showWinAction(winActionIndex);
+    winActionIndex = (winActionIndex + 1) % count;
+    after(timerNames.winAnimation, duration, [this] { showWinAnimation(); });
+}
+
+void SlotPage::continueAfterPass() {
+    for (int index = 0; index < static_cast<int>(winActions.size()); ++index) {
+        hideWinAction(index);
+    }
+    block(timerNames.showWin, false);
+    if (awardsFreeGames()) {
+        showBonusWin();
+        return;
+    }
+    animationEnded = true;
+    if (freeGamesOver()) {
+        endBonus();
+        return;
+    }
+    if (game.freeGames > 0) {
+        startScrolling();
+        return;
+    }
+    showMessageFrame(4);
+    setText("message_mc.multi_txt", "5");
+    if (autoPlay) {
+        takeWin();
+        return;
+    }
+    removeAllSounds();
+    loopSound("SoundWait");
+    setGameStatus(winPendingStatus);
+}
+
+bool SlotPage::awardsFreeGames() const { return math.awards(game.slots); }
+
+// --- One action --------------------------------------------------------------------
+
+int SlotPage::showWinAction(int index) {
+    const WinAction& action = winActions[index];
+    winnerPaid += action.win;
+    const bool line = action.type == WinActionType::line;
+    setText("win_action_type_txt", line ? "LINE PAYS" : "SCATTER PAYS");
+    setText("win_action_paid_txt", std::to_string(action.win));
+    showWinnerPaid();
+    if (line) {
+        showLine(action.line, action.slots + 1);
+    }
+    const int row = line ? action.slot : tables.bonusSlotIndex;
+    int duration = 0;
+    playWinSound(row, action.slots, action.win, duration);
+    return duration;
+}
+
+void SlotPage::playWinSound(int row, int count, int win, int& duration) {
+    const WinSound sound = winSound(tables, row, count, win);
+    duration = sound.duration;
+    if (sound.combination < 0) {
+        return;
+    }
+    const std::string combination = "Sound" + tables.combsSounds[sound.combination];
+    if (sound.ring < 0) {
+        playSound(combination);
+        return;
+    }
+    // A sweep of all sounds while the ring plays completes it too, which
+    // starts the combination sound as the ring's own end would.
+    playSound("Sound" + tables.combsSounds[sound.ring], [this, combination] { playSound(combination); });
+}
+
+void SlotPage::showWinnerPaid() {
+    setMessageText(creditsWonMessage(winnerPaid));
+    setText("win_txt", "WIN " + std::to_string(game.paid() + winnerPaid - totalWin));
+}
+
+void SlotPage::hideWinAction(int index) {
+    setText("win_action_type_txt", "");
+    setText("win_action_paid_txt", "");
+    const WinAction& action = winActions[index];
+    if (action.type == WinActionType::line) {
+        removeLine(action.line);
+    }
+}
+
+// --- Take ------------------------------------------------------------------------------
+
+void SlotPage::takeWin() {
+    setGameStatus(busyStatus);
+    block(timerNames.takeWin, true);
+    // The count-up owns the credits display until it ends.
+    owner.showCredits = [] {};
+    SlotRound(math, game, account).takeWin();
+    takeSlow = true;
+    setMessageText("");
+    removeAllSounds();
+    loopSound("SoundTakeSlow");
+    takeWinCollected = 0;
+    takeWinPaid = game.paid();
+    every(timerNames.takeWin, 40, [this] { takeWinAnimation(); });
+}
+
+void SlotPage::takeWinAnimation() {
+    if (takeWinCollected == takeWinPaid) {
+        finishTake();
+        return;
+    }
+    const int rest = takeWinPaid - takeWinCollected;
+    const int step = std::min(rest, (rest + tables.takeVolume - 1) / tables.takeVolume);
+    setText("credits_txt", std::to_string(creditsShown() - takeWinPaid + takeWinCollected));
+    setText("win_txt", "WIN " + std::to_string(rest));
+    takeWinCollected += step;
+    if (takeSlow && takeWinCollected >= 0.9 * takeWinPaid) {
+        removeAllSounds();
+        loopSound("SoundTakeFast");
+        takeSlow = false;
+    }
+}
+
+void SlotPage::finishTake() {
+    removeAllSounds();
+    showMessageFrame(game.gamble > 0 ? 5 : game.freeGames > 0 ? 6 : 2);
+    cancelInterval(timerNames.takeWin);
+    setText("win_txt", "WINNER PAID " + std::to_string(takeWinPaid));
+    owner.showCredits = [this] { showCredits(); };
+    showCredits();
+    block(timerNames.takeWin, false);
+    continueRoundIdle();
+}
+
+}  // namespace qs

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "account/terminal.h"
+#include "slots/engine/math/slot_account.h"
+
+namespace qs {
+
+// The player's account as a slot round sees it: every change goes straight
+// to the Terminal, so a new balance saves the record at once.
+class TerminalSlotAccount : public SlotAccount {
+public:
+    explicit TerminalSlotAccount(Terminal& terminal) : account(terminal) {}
+
+    int credits() const override { return account.credits(); }
+    void setCredits(int value) override { account.setCredits(value); }
+    double maxWin() const override { return account.maxWin; }
+    void setMaxWin(double value) override { account.maxWin = value; }
+    double percentage() const override { return account.percentage; }
+    int denomination() const override { return account.denomination; }
+
+private:
+    Terminal& account;
+};
+
+}  // namespace qs
