@@ -21,6 +21,7 @@ SlotPage::SlotPage(GameClient& client, const SlotMath& gameMath)
       account(client.terminal()),
       timerNames(gameMath.tables().gameWord) {
     name = tables.gameWord + "Game";
+    className = name;
 }
 
 SlotPage::~SlotPage() = default;

@@ -214,14 +214,14 @@ void SlotPage::startAutoPlay() {
 
 void SlotPage::beginAutoPlay() {
     cancelTimeout(timerNames.beginAutoPlay);
-    owner.inputInterface().setStopCtrlBlocking(true);
+    owner.inputInterface().stopCtrlBlocking = true;
     autoPlay = true;
     applyMask(autoPlayMask());
     startScrolling();
 }
 
 void SlotPage::endAutoPlay() {
-    owner.inputInterface().setStopCtrlBlocking(false);
+    owner.inputInterface().stopCtrlBlocking = false;
     playSound("SoundAutoStop");
     autoPlay = false;
     if (auto* marker = objectNamed("auto_mc")) {

@@ -20,12 +20,12 @@ struct SlotArtLook {
     // Message-area prompts by role (frames 2 to 8 of message_mc).
     std::string idlePrompt = "CHOOSE LINES AND BET, THEN PRESS START";
     std::string noCreditsPrompt = "NO CREDITS LEFT: BUY MORE IN THE LOBBY";
-    std::string takeOrGamblePrompt = "START TAKES THE WIN, GAMBLE DOUBLES IT. DOUBLE-UPS LEFT:";
+    std::string takeOrGamblePrompt = "TAKE THE WIN OR GAMBLE IT. DOUBLE-UPS LEFT:";
     std::string afterGamblePrompt = "PRESS START TO SPIN AGAIN";
     std::string freeGamesIdlePrompt = "FREE GAMES ARE WAITING: PRESS START";
     std::string freeGamesPrompt = "FREE GAMES WON!";
     std::string pressKeyPrompt = "PRESS ANY BUTTON TO START THE FREE GAMES";
-    std::string gamblePrompt = "PICK RED OR BLACK TO DOUBLE, OR START TO TAKE THE WIN";
+    std::string gamblePrompt = "PICK RED OR BLACK, OR START TO TAKE THE WIN";
 
     // The large free-games message: won, over (with its total), won again.
     std::string freeGamesWonTitle = "FREE GAMES WON!";

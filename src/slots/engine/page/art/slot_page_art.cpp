@@ -29,7 +29,7 @@ std::shared_ptr<Container> makeReels(const AssetCatalogue& catalogue) {
 }
 
 std::shared_ptr<TextField> promptText(const std::string& text) {
-    auto field = makeText("prompt_txt", text, textStyle(15, creamText), 34, 15, 490, 22);
+    auto field = makeText("prompt_txt", text, textStyle(16, creamText), 34, 14, 490, 22);
     return field;
 }
 

@@ -1,0 +1,154 @@
+#include "slot_page_fixture.h"
+
+namespace qs::test {
+namespace {
+
+constexpr int spinMs = 43 * 40;
+
+class SlotBonusTest : public SlotPageTest {
+protected:
+    // Triggers free games at 9 lines and bet 2 and waits for the key.
+    void triggerFreeGames() {
+        start();
+        page().setBet(1);
+        force(threeScatters);
+        press(7);
+        advance(spinMs);
+        EXPECT_EQ(game().paid(), 90);  // 5 x 9 lines x bet 2, no multiplier
+        EXPECT_EQ(game().freeGames, 15);
+        EXPECT_EQ(text("win_action_paid_txt"), "90");
+        advance(743);  // the scatter action, SoundWin1
+        EXPECT_EQ(page().status(), -1);
+        EXPECT_TRUE(isVisible("main_bonus_message_mc"));
+        EXPECT_TRUE(isVisible("red_bonus_message_mc"));
+        EXPECT_EQ(frameOf("main_bonus_message_mc.message_mc"), 1);
+        EXPECT_EQ(frameOf("message_mc"), 7);
+        EXPECT_EQ(audio.played.back().name, "SoundOVBonusStart");
+        advance(3100);
+        EXPECT_EQ(page().status(), 2);
+    }
+};
+
+TEST_F(SlotBonusTest, FifteenFreeSpinsPayTripleThenTheTotalWaitsToBeTaken) {
+    triggerFreeGames();
+    for (int spin = 1; spin <= 15; ++spin) {
+        force(spin % 5 == 0 ? threeZerosOnLine1 : nullScreen);
+    }
+    const int creditsBefore = terminal().credits();
+    press(4);  // any key
+    EXPECT_FALSE(isVisible("main_bonus_message_mc"));
+    EXPECT_EQ(text("message_mc.message_txt"), "1 OF 15 FREE GAMES");
+    EXPECT_EQ(game().freeGame, 1);
+    advance(spinMs * 4);  // spins without a win follow each other at once
+    EXPECT_EQ(text("message_mc.message_txt"), "5 OF 15 FREE GAMES");
+    advance(spinMs);
+    EXPECT_EQ(game().paid(), 90 + 30);  // 5 x bet 2 x 3
+    EXPECT_EQ(text("win_txt"), "WIN 120");
+    ASSERT_TRUE(advanceUntilStatus(1, 120000));
+    EXPECT_EQ(game().paid(), 90 + 3 * 30);
+    EXPECT_EQ(game().freeGames, 0);
+    EXPECT_EQ(game().freeGame, 0);
+    EXPECT_EQ(terminal().credits(), creditsBefore);  // free spins move no money
+    EXPECT_FALSE(isVisible("main_bonus_message_mc"));
+    EXPECT_FALSE(isVisible("red_bonus_message_mc"));
+    EXPECT_EQ(frameOf("message_mc"), 4);
+    EXPECT_TRUE(played("SoundOVBonusEnd"));
+}
+
+TEST_F(SlotBonusTest, TheFinalMessageShowsTheWholeWinFor5700Ms) {
+    triggerFreeGames();
+    for (int spin = 1; spin <= 15; ++spin) {
+        force(nullScreen);
+    }
+    press(7);
+    advance(15 * spinMs);
+    EXPECT_EQ(page().status(), -1);
+    EXPECT_TRUE(isVisible("main_bonus_message_mc"));
+    EXPECT_EQ(frameOf("main_bonus_message_mc.message_mc"), 2);
+    EXPECT_EQ(text("main_bonus_message_mc.message_mc.win_txt"), "90");
+    advance(5700 - 10);
+    EXPECT_EQ(page().status(), -1);
+    advance(10);
+    EXPECT_EQ(page().status(), 1);
+    EXPECT_EQ(audio.played.back().name, "SoundWait");
+}
+
+TEST_F(SlotBonusTest, ARetriggerOnTheFifteenthSpinAddsFifteenMore) {
+    triggerFreeGames();
+    for (int spin = 1; spin <= 14; ++spin) {
+        force(nullScreen);
+    }
+    force(threeScatters);
+    press(7);
+    advance(15 * spinMs);
+    EXPECT_EQ(game().freeGames, 30);
+    EXPECT_EQ(game().freeGame, 15);
+    EXPECT_EQ(game().paid(), 90 + 3 * 90);  // the retrigger spin pays triple
+    EXPECT_EQ(text("win_action_paid_txt"), "270");
+    ASSERT_TRUE(advanceUntilStatus(2));
+    EXPECT_EQ(frameOf("main_bonus_message_mc.message_mc"), 3);
+    force(nullScreen);
+    press(7);
+    EXPECT_EQ(text("message_mc.message_txt"), "16 OF 30 FREE GAMES");
+}
+
+TEST_F(SlotBonusTest, AutoplayIsSetAsideWhileTheFreeGamesWait) {
+    start();
+    page().setBet(0);
+    force(threeScatters);
+    press(17);
+    advance(1000 + spinMs + 743 + 3100);
+    EXPECT_EQ(page().status(), 2);
+    EXPECT_FALSE(page().isAutoPlay());
+    EXPECT_TRUE(isVisible("auto_mc"));
+    for (int code = 0; code < 20; ++code) {
+        EXPECT_TRUE(input().ctrlBtnsEnabled()[code]);
+    }
+    for (int spin = 1; spin <= 15; ++spin) {
+        force(nullScreen);
+    }
+    press(3);
+    EXPECT_TRUE(page().isAutoPlay());
+    // Under autoplay the free-games total is taken at once and play goes on.
+    const int afterTake = 10000 - 90 + 450;
+    for (int waited = 0; waited < 120000 && terminal().credits() != afterTake - 90; waited += 10) {
+        advance(10);
+    }
+    EXPECT_EQ(terminal().credits(), afterTake - 90);
+    EXPECT_TRUE(game().isTaken == false);
+    EXPECT_TRUE(page().isAutoPlay());
+}
+
+TEST_F(SlotPageTest, InfoPagesSlideInThenReturnToTheGame) {
+    start();
+    page().setBet(2);  // bet 3
+    press(1);
+    EXPECT_EQ(page().status(), -1);
+    EXPECT_TRUE(played("SoundInfo"));
+    MovieClip* first = page().currentInfoPageMc();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->y, -600);
+    advance(20);
+    EXPECT_EQ(first->y, -550);
+    advance(12 * 20);
+    EXPECT_EQ(first->y, 0);
+    EXPECT_EQ(page().status(), 4);
+    EXPECT_EQ(first->findAs<TextField>("slot_12_5_txt")->text(), std::to_string(500 * 3 * 9));
+    EXPECT_EQ(first->findAs<TextField>("slot_11_5_txt")->text(), std::to_string(9000 * 3));
+    EXPECT_EQ(first->findAs<TextField>("slot_0_5_txt")->text(), "300");
+    EXPECT_EQ(first->findAs<TextField>("slot_0_5_double_txt")->text(), "600");
+    EXPECT_EQ(first->findAs<TextField>("slot_0_2_txt")->text(), "6");
+
+    press(1);
+    advance(13 * 20);
+    EXPECT_EQ(page().status(), 4);
+    auto* layer = dynamic_cast<Container*>(page().objectNamed("pay_table_layer_mc"));
+    EXPECT_EQ(layer->numChildren(), 2u);  // the rules over the pay table
+
+    press(1);
+    EXPECT_EQ(page().status(), 0);
+    EXPECT_EQ(layer->numChildren(), 0u);
+}
+
+}  // namespace
+}  // namespace qs::test

@@ -1,0 +1,97 @@
+#include "slot_page_fixture.h"
+
+#include "art/sounds/register_sounds.h"
+#include "client/frame_art.h"
+#include "slots/games/ondavira/art/ondavira_art.h"
+#include "slots/games/ondavira/page/ondavira_game.h"
+
+#include <algorithm>
+
+namespace qs::test {
+
+std::unique_ptr<AssetCatalogue> SlotPageTest::catalogue;
+
+// Pictures, artwork and the synthesised sounds are made once for all tests.
+void SlotPageTest::SetUpTestSuite() {
+    if (catalogue) {
+        return;
+    }
+    catalogue = std::make_unique<AssetCatalogue>();
+    catalogue->loadImages(std::string(QS_SOURCE_DIR) + "/assets");
+    registerFrameArt(*catalogue);
+    registerOndaviraArt(*catalogue);
+    registerSounds(*catalogue);
+}
+
+void SlotPageTest::SetUp() {
+    Common::seed(20261223);
+    registry.registerLobby([](GameClient& owner) { return std::make_shared<LobbyStandIn>(owner); });
+    registry.registerGame(1, [](GameClient& owner) { return std::make_shared<OndaviraGame>(owner); });
+}
+
+void SlotPageTest::TearDown() { client.reset(); }
+
+void SlotPageTest::start(const std::optional<std::string>& record) {
+    client.reset();  // one client at a time: the server clock is a single instance
+    ClientPlatform platform{stage, *catalogue, audio, http, registry, "127.0.0.1:1",
+                            [](int) { return nullScreen; }};
+    client = std::make_unique<GameClient>(
+        platform, 1280, 800, record, [this](const std::string& text) { saved.push_back(text); },
+        std::vector<std::string>(11, "product"), [](const std::string&) {}, 14400);
+    client->initGame(1);
+}
+
+void SlotPageTest::reopenGame() {
+    client->initGameSelector();
+    client->initGame(1);
+}
+
+SlotPage& SlotPageTest::page() const {
+    auto* shown = dynamic_cast<SlotPage*>(client->pageLoader().page());
+    if (!shown) {
+        throw std::logic_error("no slot page on show");
+    }
+    return *shown;
+}
+
+bool SlotPageTest::advanceUntilStatus(int status, std::int64_t limitMs) {
+    for (std::int64_t waited = 0; waited < limitMs; waited += 10) {
+        if (page().status() == status) {
+            return true;
+        }
+        advance(10);
+    }
+    return page().status() == status;
+}
+
+std::string SlotPageTest::text(std::string_view path) const {
+    TextField* field = page().textNamed(path);
+    return field ? field->text() : "<no " + std::string(path) + ">";
+}
+
+int SlotPageTest::frameOf(std::string_view path) const {
+    MovieClip* clip = page().clipNamed(path);
+    return clip ? clip->currentFrame() : -1;
+}
+
+bool SlotPageTest::isVisible(std::string_view path) const {
+    DisplayObject* object = page().objectNamed(path);
+    return object && object->visible;
+}
+
+std::vector<std::string> SlotPageTest::soundsSince(std::int64_t at) const {
+    std::vector<std::string> names;
+    for (const PlayedSound& sound : audio.played) {
+        if (sound.at >= at) {
+            names.push_back(sound.name);
+        }
+    }
+    return names;
+}
+
+bool SlotPageTest::played(const std::string& name) const {
+    return std::any_of(audio.played.begin(), audio.played.end(),
+                       [&](const PlayedSound& sound) { return sound.name == name; });
+}
+
+}  // namespace qs::test

@@ -1,0 +1,269 @@
+#include "slot_page_fixture.h"
+
+#include "account/number_text.h"
+
+namespace qs::test {
+namespace {
+
+constexpr int spinMs = 43 * 40;  // from the start of a spin to stopScrolling
+
+TEST_F(SlotPageTest, OpensIdleWithTheStartBetAndNoWin) {
+    start();
+    EXPECT_EQ(page().status(), 0);
+    EXPECT_EQ(frameOf("message_mc"), 2);
+    EXPECT_EQ(text("credits_txt"), "1000");
+    EXPECT_EQ(text("denomination_txt"), "1");
+    EXPECT_EQ(text("win_txt"), "");
+    EXPECT_EQ(game().betPerLine, Common::initQuillonBet(1000.0, 9));
+    EXPECT_EQ(text("bet_line_txt"), std::to_string(game().betPerLine));
+    EXPECT_FALSE(isVisible("auto_mc"));
+    EXPECT_FALSE(isVisible("main_bonus_message_mc"));
+    EXPECT_FALSE(isVisible("red_bonus_message_mc"));
+}
+
+TEST_F(SlotPageTest, EveryStatusInstallsItsMask) {
+    start();
+    const std::vector<std::pair<int, InputMask>> cases{
+        {0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}},
+        {1, {0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {2, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {3, {0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {4, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {-1, {}},
+        {7, {}},
+    };
+    for (const auto& [status, mask] : cases) {
+        page().setGameStatus(status);
+        for (int code = 0; code < 20; ++code) {
+            EXPECT_EQ(input().ctrlBtnsEnabled()[code], mask[code] == 1) << "status " << status << " code " << code;
+        }
+    }
+}
+
+// The stake, the bank raise, the pending win and the take, each at its moment.
+TEST_F(SlotPageTest, MoneyMovesAtTheMomentsOfTheRound) {
+    start();
+    page().setBet(1);  // bet 2, 9 lines: stake 18 credits, 180 money units
+    force(threeZerosOnLine1);
+    press(7);
+    EXPECT_EQ(terminal().credits(), 10000 - 180);
+    EXPECT_DOUBLE_EQ(terminal().maxWin, 20000 + 180 * 0.95);
+    EXPECT_EQ(game().paid(), 10);
+    EXPECT_FALSE(game().isTaken);
+    EXPECT_EQ(text("credits_txt"), "982");
+    // The record holds the pending win as collected.
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.back().substr(0, saved.back().find('#')), std::to_string(10000 - 180 + 100));
+
+    ASSERT_TRUE(advanceUntilStatus(1));
+    EXPECT_EQ(terminal().credits(), 10000 - 180);
+    EXPECT_EQ(frameOf("message_mc"), 4);
+    EXPECT_EQ(text("message_mc.multi_txt"), "5");
+
+    press(7);
+    EXPECT_EQ(terminal().credits(), 10000 - 180 + 100);
+    EXPECT_DOUBLE_EQ(terminal().maxWin, 20000 + 180 * 0.95 - 100);
+    EXPECT_TRUE(game().isTaken);
+    EXPECT_EQ(game().paid(), 10);
+    ASSERT_TRUE(advanceUntilStatus(0));
+    EXPECT_EQ(text("win_txt"), "WINNER PAID 10");
+    EXPECT_EQ(text("credits_txt"), "992");
+    EXPECT_EQ(saved.back(), terminal().record());
+}
+
+TEST_F(SlotPageTest, ASpinWithoutAWinReturnsToIdle) {
+    start();
+    force(nullScreen);
+    press(7);
+    EXPECT_EQ(page().status(), -1);
+    advance(spinMs - 40);
+    EXPECT_EQ(page().status(), -1);
+    advance(40);
+    EXPECT_EQ(page().status(), 0);
+    EXPECT_EQ(game().paid(), 0);
+    EXPECT_EQ(frameOf("message_mc"), 2);
+    EXPECT_EQ(text("win_txt"), "");
+}
+
+TEST_F(SlotPageTest, RefusesWhatTheCreditsCannotPay) {
+    start("250#20000#0,0,0,-1#0#-1");  // 25 credits
+    page().setBet(0);
+    EXPECT_EQ(game().lines, 9);
+    page().setBet(2);  // bet 3: 9 lines would cost 270
+    page().setLines(3);
+    EXPECT_EQ(game().lines, 3);
+    page().setLines(9);
+    EXPECT_EQ(game().lines, 3);
+    page().setBet(0);
+    page().setLines(9);
+    EXPECT_EQ(game().lines, 9);
+    force(nullScreen);
+    press(7);  // 90 of 250
+    EXPECT_EQ(terminal().credits(), 160);
+    advanceUntilStatus(0);
+    force(nullScreen);
+    press(7);
+    EXPECT_EQ(terminal().credits(), 70);
+    advanceUntilStatus(0);
+    press(7);  // 90 > 70: refused without a message
+    EXPECT_EQ(terminal().credits(), 70);
+    EXPECT_EQ(page().status(), 0);
+}
+
+TEST_F(SlotPageTest, NextAndMaximumBetStayAffordable) {
+    struct Case {
+        std::string record;
+        int lines;
+        int betBefore;
+        int step;  // 0 next bet, 1 maximum bet
+        int betAfter;
+    };
+    const std::vector<Case> cases{
+        {"100000#20000#0,0,0,-1#0#-1", 1, 300, 0, 1},  // the last bet wraps round
+        {"400#20000#0,0,0,-1#0#-1", 9, 5, 0, 1},       // bet 10 would cost 900
+        {"400#20000#0,0,0,-1#0#-1", 1, 5, 0, 10},
+        {"50#20000#0,0,0,-1#0#-1", 9, 1, 1, 1},        // even bet 1 costs 90
+        {"2000#20000#0,0,0,-1#0#-1", 9, 1, 1, 20},
+    };
+    for (const Case& item : cases) {
+        start(item.record);
+        game().lines = item.lines;
+        game().betPerLine = item.betBefore;
+        if (item.step == 0) {
+            page().setNextBet();
+        } else {
+            page().setMaxBet();
+        }
+        EXPECT_EQ(game().betPerLine, item.betAfter) << item.record << " lines " << item.lines;
+        EXPECT_EQ(text("bet_line_txt"), std::to_string(item.betAfter));
+        EXPECT_EQ(text("total_bet_txt"), std::to_string(item.betAfter * item.lines));
+    }
+}
+
+TEST_F(SlotPageTest, LinesAndBetShowTheActiveLinesAndMarkers) {
+    start();
+    page().setLines(5);
+    EXPECT_EQ(text("lines_bet_txt"), "5");
+    auto* lines = dynamic_cast<Container*>(page().objectNamed("lines_win_mc"));
+    auto* markers = dynamic_cast<Container*>(page().objectNamed("lines_bet_mc"));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->numChildren(), 5u);
+    EXPECT_EQ(markers->numChildren(), 5u);
+    auto* marker = dynamic_cast<MovieClip*>(markers->childAt(4));
+    EXPECT_EQ(marker->currentFrame(), 5);
+    EXPECT_EQ(marker->findAs<TextField>("left_txt")->text(), std::to_string(game().betPerLine));
+    EXPECT_TRUE(played("SoundBet"));
+    force(nullScreen);
+    press(7);
+    EXPECT_EQ(lines->numChildren(), 0u);  // the spin clears the drawn lines
+    EXPECT_EQ(markers->numChildren(), 5u);
+}
+
+TEST_F(SlotPageTest, DenominationCodeChangesNothing) {
+    start();
+    const std::string before = terminal().record();
+    press(18);
+    EXPECT_EQ(terminal().record(), before);
+    EXPECT_EQ(page().status(), 0);
+}
+
+TEST_F(SlotPageTest, OpeningResumesWhatTheStateHolds) {
+    start();
+    game().setPaid(40);
+    game().isTaken = true;
+    reopenGame();
+    EXPECT_EQ(text("win_txt"), "WINNER PAID 40");
+    EXPECT_EQ(frameOf("message_mc"), 2);
+    EXPECT_EQ(page().status(), 0);
+
+    game().gamble = 2;
+    reopenGame();
+    EXPECT_EQ(frameOf("message_mc"), 5);
+
+    game().gamble = 0;
+    game().isTaken = false;
+    reopenGame();
+    EXPECT_EQ(page().status(), 1);
+    EXPECT_EQ(frameOf("message_mc"), 4);
+    EXPECT_EQ(text("win_txt"), "WIN 40");
+    EXPECT_EQ(audio.played.back().name, "SoundWait");
+
+    game().freeGames = 15;
+    game().freeGame = 4;
+    reopenGame();
+    EXPECT_EQ(page().status(), 2);
+    EXPECT_EQ(frameOf("message_mc"), 7);
+    EXPECT_TRUE(isVisible("red_bonus_message_mc"));
+}
+
+TEST_F(SlotPageTest, NoCreditsPromptTurnsIdleWhenCreditsArrive) {
+    start("0#20000#0,0,0,-1#0#-1");
+    EXPECT_EQ(frameOf("message_mc"), 3);
+    terminal().setCredits(5000);
+    client->showCredits();
+    EXPECT_EQ(frameOf("message_mc"), 2);
+    EXPECT_EQ(text("credits_txt"), "500");
+}
+
+TEST_F(SlotPageTest, StateSurvivesAVisitToTheLobby) {
+    start();
+    force(threeZerosOnLine1);
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(1));
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(0));
+    const Screen shown = game().slots;
+    press(0);
+    advance(1);
+    EXPECT_EQ(client->pageLoader().page()->status(), 0);
+    EXPECT_EQ(dynamic_cast<SlotPage*>(client->pageLoader().page()), nullptr);
+    client->initGame(1);
+    EXPECT_EQ(game().slots, shown);
+    EXPECT_EQ(text("win_txt"), "WINNER PAID " + std::to_string(game().paid()));
+    for (int cell = 0; cell < 15; ++cell) {
+        MovieClip* clip = page().reels().getSlotMc(cell / 3, cell % 3);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->currentFrame(), shown[cell] + 1);
+    }
+}
+
+TEST_F(SlotPageTest, AutoplayEndsWhenTheCreditsRunShort) {
+    start("100#20000#0,0,0,-1#0#-1");  // 10 credits: one spin of 9 lines at bet 1
+    page().setBet(0);
+    force(threeZerosOnLine1);  // wins 5 credits
+    press(17);
+    EXPECT_TRUE(isVisible("auto_mc"));
+    EXPECT_TRUE(played("SoundAutoStart"));
+    advance(1000);
+    EXPECT_TRUE(page().isAutoPlay());
+    EXPECT_EQ(terminal().credits(), 10);
+    for (int code = 0; code < 20; ++code) {
+        EXPECT_EQ(input().ctrlBtnsEnabled()[code], code == 7);
+    }
+    // The win is taken at once; 60 money units left cannot pay 90.
+    ASSERT_TRUE(advanceUntilStatus(0));
+    EXPECT_EQ(terminal().credits(), 60);
+    EXPECT_FALSE(page().isAutoPlay());
+    EXPECT_FALSE(isVisible("auto_mc"));
+    EXPECT_TRUE(played("SoundAutoStop"));
+    EXPECT_FALSE(input().stopCtrlBlocking);
+}
+
+TEST_F(SlotPageTest, StartEndsAutoplayAndTheSpinRunsToItsEnd) {
+    start();
+    page().setBet(0);
+    for (int spin = 0; spin < 3; ++spin) {
+        force(nullScreen);
+    }
+    press(17);
+    advance(1000 + 200);
+    EXPECT_TRUE(input().stopCtrlBlocking);
+    press(7);
+    EXPECT_FALSE(page().isAutoPlay());
+    EXPECT_EQ(page().status(), -1);
+    ASSERT_TRUE(advanceUntilStatus(0));
+    EXPECT_EQ(terminal().credits(), 10000 - 90);
+}
+
+}  // namespace
+}  // namespace qs::test
