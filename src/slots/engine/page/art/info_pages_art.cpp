@@ -38,10 +38,10 @@ void addSymbolCell(MovieClip& page, const AssetCatalogue& catalogue, const SlotA
         page.addChild(makeText("", std::to_string(count), textStyle(15, creamText, true, TextAlign::left),
                                x + 82, rowY, 16, 20));
         page.addChild(makeText(field + "_txt", "", textStyle(15, goldText, true, TextAlign::left), x + 98,
-                               rowY, 44, 20));
+                               rowY, withDouble ? 54 : 90, 20));
         if (withDouble) {
-            page.addChild(makeText(field + "_double_txt", "", textStyle(13, look.panelAccent, true, TextAlign::left),
-                                   x + 142, rowY + 2, 40, 18));
+            page.addChild(makeText(field + "_double_txt", "", textStyle(12, look.panelAccent, true, TextAlign::left),
+                                   x + 152, rowY + 3, 48, 18));
         }
     }
 }

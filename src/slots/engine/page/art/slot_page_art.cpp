@@ -123,9 +123,9 @@ std::shared_ptr<MovieClip> makeSlotPageArt(const AssetCatalogue& catalogue, cons
 
     page->addChild(makeText("title_txt", look.title, textStyle(34, look.titleColour), 200, 18, 400, 42));
     page->addChild(makeText("win_action_type_txt", "", textStyle(17, creamText, true, TextAlign::right),
-                            170, 62, 226, 22));
+                            170, 65, 226, 22));
     page->addChild(makeText("win_action_paid_txt", "", textStyle(19, goldText, true, TextAlign::left),
-                            406, 60, 226, 24));
+                            406, 63, 226, 24));
 
     auto autoMarker = makeClip("auto_mc", 1, 690, 44);
     autoMarker->addChild(makePicture(catalogue, "ui/slot/auto_badge", 0, 0));
@@ -136,8 +136,9 @@ std::shared_ptr<MovieClip> makeSlotPageArt(const AssetCatalogue& catalogue, cons
     page->addChild(makeMessageArea(catalogue, look));
     addBottomPanel(*page, catalogue);
 
-    auto banner = makeClip("red_bonus_message_mc", 1, 210, 8);
-    banner->addChild(makePicture(catalogue, "ui/slot/freegames_banner", 0, 0));
+    // Over the title only, so the win being shown stays readable below it.
+    auto banner = makeClip("red_bonus_message_mc", 1, 248, -2);
+    banner->addChild(makePicture(catalogue, "ui/slot/freegames_banner", 0, 0, 304, 64));
     banner->mouseEnabled = false;
     page->addChild(banner);
     page->addChild(makeBonusMessage(catalogue, look));
