@@ -43,7 +43,7 @@ SpinOutcome SlotMath::decideScreen(SlotGameProperties& state, const Screen& scre
     const SpinContext context = spinContext(state);
     outcome.slots = screen;
     outcome.screenWin = getWin(screen, state.lines, context);
-    outcome.chestWin = openChests(screen, context, random, true, chests) * state.betPerLine * state.lines;
+    outcome.chestWin = openChests(screen, context, random, true, &chests) * state.betPerLine * state.lines;
     state.slots = screen;
     payOutcome(state, outcome);
     storeChests(state, chests);
