@@ -1,5 +1,6 @@
 #include "slot_page_fixture.h"
 
+#include "art/panel_button.h"
 #include "art/sounds/register_sounds.h"
 #include "client/frame_art.h"
 #include "slots/games/ondavira/art/ondavira_art.h"
@@ -19,6 +20,7 @@ void SlotPageTest::SetUpTestSuite() {
     catalogue = std::make_unique<AssetCatalogue>();
     catalogue->loadImages(std::string(QS_SOURCE_DIR) + "/assets");
     registerFrameArt(*catalogue);
+    registerPanelButton(*catalogue);
     registerOndaviraArt(*catalogue);
     registerSounds(*catalogue);
 }

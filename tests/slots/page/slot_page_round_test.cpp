@@ -246,7 +246,7 @@ TEST_F(SlotPageTest, AutoplayEndsWhenTheCreditsRunShort) {
     EXPECT_FALSE(page().isAutoPlay());
     EXPECT_FALSE(isVisible("auto_mc"));
     EXPECT_TRUE(played("SoundAutoStop"));
-    EXPECT_FALSE(input().stopCtrlBlocking);
+    EXPECT_FALSE(input().stopCtrlBlocking());
 }
 
 TEST_F(SlotPageTest, StartEndsAutoplayAndTheSpinRunsToItsEnd) {
@@ -257,7 +257,7 @@ TEST_F(SlotPageTest, StartEndsAutoplayAndTheSpinRunsToItsEnd) {
     }
     press(17);
     advance(1000 + 200);
-    EXPECT_TRUE(input().stopCtrlBlocking);
+    EXPECT_TRUE(input().stopCtrlBlocking());
     press(7);
     EXPECT_FALSE(page().isAutoPlay());
     EXPECT_EQ(page().status(), -1);

@@ -258,7 +258,11 @@ void SlotPage::block(const std::string& blockName, bool blocked) {
 }
 
 void SlotPage::applyMask(const InputMask& mask) {
-    owner.inputInterface().setCtrlBtnsEnabled(mask);
+    InputInterface::Mask flags{};
+    for (std::size_t code = 0; code < flags.size(); ++code) {
+        flags[code] = mask[code] != 0;
+    }
+    owner.inputInterface().setCtrlBtnsEnabled(flags);
 }
 
 void SlotPage::every(const std::string& timer, int ms, std::function<void()> handler) {

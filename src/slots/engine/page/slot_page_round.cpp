@@ -214,14 +214,14 @@ void SlotPage::startAutoPlay() {
 
 void SlotPage::beginAutoPlay() {
     cancelTimeout(timerNames.beginAutoPlay);
-    owner.inputInterface().stopCtrlBlocking = true;
+    owner.inputInterface().setStopCtrlBlocking(true);
     autoPlay = true;
     applyMask(autoPlayMask());
     startScrolling();
 }
 
 void SlotPage::endAutoPlay() {
-    owner.inputInterface().stopCtrlBlocking = false;
+    owner.inputInterface().setStopCtrlBlocking(false);
     playSound("SoundAutoStop");
     autoPlay = false;
     if (auto* marker = objectNamed("auto_mc")) {

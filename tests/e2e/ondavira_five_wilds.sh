@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Five wilds on line 1 at bet 2 pay 18000: the ring, then the wilds' own sound.
+source "$(dirname "$0")/ondavira_common.sh"
+run_game <<SCRIPT
+$OPEN_AT_BET_1
+code 8
+force 1 11 2 4 11 5 6 11 7 3 11 8 2 11 1
+code 7
+wait 1800
+dump DIR/ring.json
+shot DIR/line_win.png
+wait 3569
+dump DIR/combination.json
+wait 2242
+dump DIR/pending.json
+code 7
+wait 6000
+dump DIR/taken.json
+SCRIPT
+
+expect "bet" "$(key ring.json games.1.betPerLine)" 2
+expect "paid" "$(key ring.json games.1.paid)" 18000
+expect "sounds at first" "$(key ring.json sounds)" '["SoundRing2"]'
+expect "action" "$(node ring.json win_action_type_txt text)" "LINE PAYS"
+expect "action amount" "$(node ring.json win_action_paid_txt text)" 18000
+expect "message" "$(node ring.json message_mc.message_txt text)" "18000 CREDITS WON"
+expect "sounds after the ring" "$(key combination.json sounds)" '["SoundOVSlot11"]'
+expect "status after the pass" "$(key pending.json page.status)" 1
+expect "status after the take" "$(key taken.json page.status)" 0
+expect "win line" "$(node taken.json win_txt text)" "WINNER PAID 18000"
+expect "credits" "$(key taken.json account.credits)" 189820
+[ -s "$dir/line_win.png" ] || fail "no screenshot"
+expect "saved record" "$(record)" "189820#-159829#0,0,0,-1#0#-1"
+echo "ok"
