@@ -2,6 +2,7 @@
 
 #include "client/game_client.h"
 #include "runtime/asset_catalogue.h"
+#include "slots/engine/math/pay_table_page.h"
 
 #include <cmath>
 
@@ -161,24 +162,9 @@ void SlotPage::initNextInfoPage() {
 }
 
 void SlotPage::initPayTable(MovieClip& page) {
-    for (int symbol = 0; symbol < tables.symbolCount; ++symbol) {
-        for (int count = 1; count <= 5; ++count) {
-            const std::string field = "slot_" + std::to_string(symbol) + "_" + std::to_string(count);
-            auto* text = dynamic_cast<TextField*>(page.find(field + "_txt"));
-            if (!text) {
-                continue;
-            }
-            const int pay = tables.payTable[symbol][count - 1] * game.betPerLine;
-            if (symbol == tables.bonusSlotIndex) {
-                text->setText(std::to_string(pay * game.lines));
-            } else {
-                text->setText(std::to_string(pay));
-            }
-            if (symbol != tables.bonusSlotIndex && symbol != tables.wildSlotIndex) {
-                if (auto* doubled = dynamic_cast<TextField*>(page.find(field + "_double_txt"))) {
-                    doubled->setText(std::to_string(pay * 2));
-                }
-            }
+    for (const PayTableField& field : payTableFields(tables, game.betPerLine, game.lines)) {
+        if (auto* text = dynamic_cast<TextField*>(page.find(field.name))) {
+            text->setText(std::to_string(field.value));
         }
     }
 }
