@@ -14,6 +14,10 @@ void SlotPage::showFreeGamesBanner(bool shown) {
     if (DisplayObject* banner = objectNamed("red_bonus_message_mc")) {
         banner->visible = shown;
     }
+    // The banner takes the title's place while free games are awarded.
+    if (DisplayObject* title = objectNamed("title_txt")) {
+        title->visible = !shown;
+    }
 }
 
 void SlotPage::showBonusWin() {
