@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A win of 5 staked on red and lost: the win is gone, the card is black.
 source "$(dirname "$0")/ondavira_common.sh"
-run_game "${QS_LOSE_SEED:-7}" <<SCRIPT
+run_game 7 <<SCRIPT  # with seed 7 the first guess is wrong
 $OPEN_AT_BET_1
 force 1 0 3 4 0 6 7 0 1 2 3 4 5 6 7
 code 7

@@ -8,9 +8,9 @@ namespace qs {
 
 namespace {
 
-constexpr double bodyX = 34;
+constexpr double bodyX = 28;
 constexpr double bodyY = 96;
-constexpr double cellWidth = 183;
+constexpr double cellWidth = 181;
 constexpr double cellHeight = 112;
 
 std::shared_ptr<MovieClip> makeInfoBackground(const AssetCatalogue& catalogue, const std::string& title,
