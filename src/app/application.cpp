@@ -25,6 +25,7 @@
 #include "platform/services/curl_http_client.h"
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
+#include "slots/games/registry/math/slot_games.h"
 
 namespace qs {
 
@@ -116,7 +117,10 @@ Application::Application(Settings settings) : parts(std::make_unique<Parts>(std:
                            GameClient::SaveFunction save, std::vector<std::string> productIds,
                            GameClient::BuyFunction buy, double bonusInterval) {
         ClientPlatform platform{p.stage, p.catalogue, *p.audio, p.http, p.pages,
-                                p.settings.timeEndpoint, {}};
+                                p.settings.timeEndpoint, [](int gameId) {
+                                    // Each game's first screen pays nothing, drawn on its own tables.
+                                    return findSlotMath(gameId)->getRandomNullSlots({}, Common::randomSource());
+                                }};
         return std::make_unique<GameClient>(std::move(platform), width, height, record, std::move(save),
                                             std::move(productIds), std::move(buy), bonusInterval);
     };

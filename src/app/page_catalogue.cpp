@@ -7,6 +7,8 @@
 #include "lobby/cards_bonus.h"
 #include "lobby/gamble_bonus.h"
 #include "lobby/game_selector_mc.h"
+#include "slots/games/ondavira/art/ondavira_art.h"
+#include "slots/games/ondavira/page/ondavira_game.h"
 
 namespace qs {
 
@@ -21,10 +23,16 @@ void registerLobbyPages(PageRegistry& registry, AssetCatalogue& catalogue) {
     });
 }
 
+void registerSlotPages(PageRegistry& registry, AssetCatalogue& catalogue) {
+    registerOndaviraArt(catalogue);
+    registry.registerGame(1, [](GameClient& client) { return std::make_shared<OndaviraGame>(client); });
+}
+
 }  // namespace
 
 void registerPages(PageRegistry& registry, AssetCatalogue& catalogue) {
     registerLobbyPages(registry, catalogue);
+    registerSlotPages(registry, catalogue);
 }
 
 }  // namespace qs
