@@ -4,6 +4,7 @@
 #include "client/game_client.h"
 #include "client/input_interface.h"
 #include "runtime/asset_catalogue.h"
+#include "slots/engine/math/slot_round.h"
 
 #include <cmath>
 
@@ -125,17 +126,9 @@ void SlotPage::selectCard(int colour) {
     setVisible(*gambleMc, "select_red_mc", colour == 0);
     setVisible(*gambleMc, "select_black_mc", colour == 1);
     setMessageText("");
-    ++game.gamble;
-
-    const int denomination = account.denomination();
-    bool won = false;
-    // A doubling the bank cannot pay is lost without a draw.
-    if (static_cast<double>(game.paid()) * denomination * 2 <= account.maxWin()) {
-        won = Common::randRange(1, 100, false) <= account.percentage() / 2;
-    }
+    const bool won = SlotRound(math, game, account).doubleUp(Common::randomSource());
     const int suit = Common::randRange(0, 1, true);
     const int card = (won ? colour : 1 - colour) * 2 + suit;
-    game.setPaid(won ? game.paid() * 2 : 0);
 
     if (auto* cardMc = dynamic_cast<MovieClip*>(gambleMc->find("card_mc"))) {
         cardMc->gotoAndStop(card + 2);

@@ -19,13 +19,7 @@ int SlotPage::scatterCount() const {
 }
 
 // The spin that has just awarded free games was paid without the multiplier.
-int SlotPage::presentationMultiplier() const {
-    if (game.freeGames <= 0) {
-        return 1;
-    }
-    const bool triggerSpin = game.freeGames == tables.freeGames && math.awards(game.slots);
-    return triggerSpin ? 1 : math.freeSpinMultiplier(game);
-}
+int SlotPage::presentationMultiplier() const { return qs::presentationMultiplier(math, game); }
 
 std::vector<WinAction> SlotPage::buildWinActions(int multiplier) {
     return qs::winActions(math, game.slots, game.lines, game.betPerLine, multiplier, presentationContext());
