@@ -70,6 +70,13 @@ std::shared_ptr<MovieClip> makeMessageArea(const AssetCatalogue& catalogue, cons
 void addPlaque(Container& page, const AssetCatalogue& catalogue, const std::string& image, const std::string& label,
                const std::string& textName, double x, double width, double textLeft) {
     page.addChild(makePicture(catalogue, image, x, plaqueY, width, 46));
+    // A dark pill keeps the small label readable over a light background.
+    auto pill = std::make_shared<Shape>();
+    const double pillWidth = 12 + 8.5 * static_cast<double>(label.size());
+    pill->roundRect(x + (width - pillWidth) / 2, labelY - 1, pillWidth, 17, 8.5,
+                    Fill::solid(Color{10, 6, 24, 150}));
+    pill->mouseEnabled = false;
+    page.addChild(pill);
     page.addChild(makeText("", label, textStyle(12, creamText), x, labelY, width, 16));
     page.addChild(makeText(textName, "", textStyle(19, goldText), x + textLeft, plaqueY + 9,
                            width - textLeft - 8, 24));
@@ -85,6 +92,10 @@ void addBottomPanel(Container& page, const AssetCatalogue& catalogue) {
     auto button = makeLayer("denomination_btn", 724, plaqueY + 2);
     button->addChild(makePicture(catalogue, "ui/slot/denomination_button", 0, 0));
     page.addChild(button);
+    auto coinPill = std::make_shared<Shape>();
+    coinPill->roundRect(738, labelY - 1, 42, 17, 8.5, Fill::solid(Color{10, 6, 24, 150}));
+    coinPill->mouseEnabled = false;
+    page.addChild(coinPill);
     page.addChild(makeText("", "COIN", textStyle(12, creamText), 724, labelY, 70, 16));
     auto currency = makeClip("currency_mc", 1, 729, plaqueY + 10);
     currency->mouseEnabled = false;
