@@ -3,6 +3,7 @@
 #include "slots/engine/page/art/art_parts.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace qs {
@@ -17,18 +18,40 @@ Color withAlpha(Color colour, std::uint8_t alpha) {
     return colour;
 }
 
+// The glow and the frame are the same on every symbol: one picture each, so
+// the renderer rasterises them once per size for all twenty reel clips.
+VectorImagePtr sharedGlow(Color colour) {
+    static std::map<std::uint32_t, VectorImagePtr> glows;
+    const std::uint32_t key = (colour.r << 16) | (colour.g << 8) | colour.b;
+    VectorImagePtr& image = glows[key];
+    if (!image) {
+        Shape glow;
+        glow.circle(50, 50, 50, Fill::radial({{0, withAlpha(colour, 230)},
+                                              {0.55, withAlpha(colour, 110)},
+                                              {1, withAlpha(colour, 0)}}));
+        image = glow.image();
+    }
+    return image;
+}
+
+VectorImagePtr sharedBorder() {
+    static const VectorImagePtr image = [] {
+        Shape border;
+        border.rect(0, 0, 100, 100, Fill::none());
+        border.roundRect(2, 2, 96, 96, 12, Fill::none(), {rgb(0xf3cd5c), 3.5});
+        border.roundRect(5, 5, 90, 90, 10, Fill::none(), {withAlpha(rgb(0xfff4c2), 150), 1.2});
+        return border.image();
+    }();
+    return image;
+}
+
 // One symbol's picture with its win animation: a glow that breathes behind
 // it, a gold frame round the cell and a gentle pulse of the picture itself.
 std::shared_ptr<MovieClip> makeSymbolPicture(const AssetCatalogue& catalogue, const SlotArtLook& look,
                                              int symbol) {
     auto clip = makeClip("symbol_mc", animationFrames);
-    auto glow = std::make_shared<Shape>();
-    glow->circle(50, 50, 52, Fill::radial({{0, withAlpha(look.glowColour, 230)},
-                                           {0.55, withAlpha(look.glowColour, 110)},
-                                           {1, withAlpha(look.glowColour, 0)}}));
-    auto border = std::make_shared<Shape>();
-    border->roundRect(2, 2, 96, 96, 12, Fill::none(), {rgb(0xf3cd5c), 3.5});
-    border->roundRect(5, 5, 90, 90, 10, Fill::none(), {withAlpha(rgb(0xfff4c2), 150), 1.2});
+    auto glow = std::make_shared<Picture>(sharedGlow(look.glowColour));
+    auto border = std::make_shared<Picture>(sharedBorder());
     auto picture = makePicture(catalogue, look.imageFolder + "/symbol_" + std::to_string(symbol), 0, 0,
                                symbolSize, symbolSize);
     for (const DisplayObjectPtr& part : std::initializer_list<DisplayObjectPtr>{glow, picture, border}) {
