@@ -214,6 +214,27 @@ TEST_F(GameClientTest, PanelButtonsReactOnSlotPagesOnly) {
     EXPECT_FALSE(client->inputInterface().buttonsEnabled());
 }
 
+TEST_F(GameClientTest, KeysReachTheControlPanel) {
+    client->initGame(1);
+    auto& input = client->inputInterface();
+    InputInterface::Mask mask{};
+    mask[7] = true;
+    input.setCtrlBtnsEnabled(mask);
+    std::vector<int> codes;
+    input.ctrlInputListener = [&](int code) { codes.push_back(code); };
+    world.stage.key({KeyEvent::Kind::down, "Space", false});
+    world.loop.advance(300);
+    world.stage.key({KeyEvent::Kind::up, "Space", false});
+    EXPECT_EQ(codes, std::vector<int>{7});
+}
+
+TEST_F(GameClientTest, ComingBackToTheForegroundSynchronisesTheClock) {
+    auto asked = world.http.urls.size();
+    world.stage.activate();
+    EXPECT_EQ(world.http.urls.size(), asked + 1);
+    EXPECT_EQ(world.http.urls.back(), "http://127.0.0.1:9/");
+}
+
 TEST_F(GameClientTest, ButtonsSitInTheirColumnsInOrder) {
     auto order = [&](const char* column) {
         auto* frame = client->display()->findAs<Container>(std::string(column) + ".buttons_frame_mc");
