@@ -78,11 +78,9 @@ struct Application::Parts {
     std::unique_ptr<QuillonSlotsAndroid> app;
 };
 
-Application::Application(Settings settings) : parts(std::make_unique<Parts>(std::move(settings))) {
-    auto& p = *parts;
-    if (p.settings.seed) {
-        Common::seed(*p.settings.seed);
-    }
+namespace {
+
+void openDisplayAndSound(Application::Parts& p) {
     if (p.settings.headless) {
         p.surface = std::make_unique<HeadlessSurface>(p.settings.width, p.settings.height);
         p.audio = std::make_unique<HeadlessAudio>(p.loop);
@@ -93,29 +91,31 @@ Application::Application(Settings settings) : parts(std::make_unique<Parts>(std:
         p.audio = openAudio(p.loop);
     }
     p.audio->setMuted(p.settings.mute);
+}
 
+void registerArtAndPages(Application::Parts& p) {
     p.catalogue.loadImages(p.settings.assetsDir);
     registerFrameArt(p.catalogue);
     registerPanelButton(p.catalogue);
     registerSounds(p.catalogue);
     registerPages(p.pages, p.catalogue);
+}
 
-    p.properties = std::make_unique<PropertiesHolder>(
-        p.settings.dataDir, [&loop = p.loop](std::function<void()> task) { loop.post(std::move(task)); });
-    p.notifications = std::make_unique<StoredNotifications>(
-        p.loop, p.settings.dataDir / "notifications.json", [&p] { return p.wallClockMs(); });
-
-    QuillonSlotsAndroid::BillingFactory billing;
-    if (p.settings.store == "sandbox") {
-        billing = [&p] {
-            return std::make_unique<SandboxBilling>(
-                p.stage, storeItemDetails(QuillonSlotsAndroid::productIDs()),
-                SandboxBilling::Options{p.settings.storeFailCode, p.settings.storeFailDetails});
-        };
+QuillonSlotsAndroid::BillingFactory billingFactory(Application::Parts& p) {
+    if (p.settings.store != "sandbox") {
+        return {};  // no billing on this platform
     }
-    auto makeClient = [&p](int width, int height, const std::optional<std::string>& record,
-                           GameClient::SaveFunction save, std::vector<std::string> productIds,
-                           GameClient::BuyFunction buy, double bonusInterval) {
+    return [&p] {
+        return std::make_unique<SandboxBilling>(
+            p.stage, storeItemDetails(QuillonSlotsAndroid::productIDs()),
+            SandboxBilling::Options{p.settings.storeFailCode, p.settings.storeFailDetails});
+    };
+}
+
+QuillonSlotsAndroid::ClientFactory clientFactory(Application::Parts& p) {
+    return [&p](int width, int height, const std::optional<std::string>& record,
+                GameClient::SaveFunction save, std::vector<std::string> productIds,
+                GameClient::BuyFunction buy, double bonusInterval) {
         ClientPlatform platform{p.stage, p.catalogue, *p.audio, p.http, p.pages,
                                 p.settings.timeEndpoint, [](int gameId) {
                                     // Each game's first screen pays nothing, drawn on its own tables.
@@ -124,9 +124,24 @@ Application::Application(Settings settings) : parts(std::make_unique<Parts>(std:
         return std::make_unique<GameClient>(std::move(platform), width, height, record, std::move(save),
                                             std::move(productIds), std::move(buy), bonusInterval);
     };
+}
+
+}  // namespace
+
+Application::Application(Settings settings) : parts(std::make_unique<Parts>(std::move(settings))) {
+    auto& p = *parts;
+    if (p.settings.seed) {
+        Common::seed(*p.settings.seed);
+    }
+    openDisplayAndSound(p);
+    registerArtAndPages(p);
+    p.properties = std::make_unique<PropertiesHolder>(
+        p.settings.dataDir, [&loop = p.loop](std::function<void()> task) { loop.post(std::move(task)); });
+    p.notifications = std::make_unique<StoredNotifications>(
+        p.loop, p.settings.dataDir / "notifications.json", [&p] { return p.wallClockMs(); });
     p.app = std::make_unique<QuillonSlotsAndroid>(QuillonSlotsAndroid::Services{
-        p.stage, p.catalogue, *p.properties, p.notifications.get(), std::move(billing),
-        p.settings.publicKey, [&p] { return p.wallClockMs(); }, std::move(makeClient)});
+        p.stage, p.catalogue, *p.properties, p.notifications.get(), billingFactory(p),
+        p.settings.publicKey, [&p] { return p.wallClockMs(); }, clientFactory(p)});
 }
 
 Application::~Application() = default;
