@@ -158,15 +158,15 @@ std::string settingsHelp() {
     return text;
 }
 
-CommandLine parseCommandLine(const std::vector<std::string>& arguments,
-                             const std::filesystem::path& defaultDataDir,
-                             const std::filesystem::path& defaultAssetsDir) {
-    CommandLine result;
+namespace {
+
+// Flags in order as (option, value); --help only sets `help`.
+Assignments readFlags(const std::vector<std::string>& arguments, bool& help) {
     Assignments flags;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const auto& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
-            result.help = true;
+            help = true;
             continue;
         }
         if (argument.rfind("--", 0) != 0) {
@@ -182,18 +182,34 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
         if (!option) {
             throw SettingsError("unknown flag --" + name + " (see --help)");
         }
-        std::string value = inlineValue.value_or("");
         if (option->value && !inlineValue) {
             if (i + 1 >= arguments.size()) {
                 throw SettingsError("--" + name + " needs a value: " + option->value);
             }
-            value = arguments[++i];
+            inlineValue = arguments[++i];
         }
-        flags.emplace_back(option, value);
+        flags.emplace_back(option, inlineValue.value_or(""));
     }
+    return flags;
+}
+
+void applyAll(Settings& settings, const Assignments& assignments) {
+    for (const auto& [option, value] : assignments) {
+        option->apply(settings, value);
+    }
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments,
+                             const std::filesystem::path& defaultDataDir,
+                             const std::filesystem::path& defaultAssetsDir) {
+    CommandLine result;
+    auto flags = readFlags(arguments, result.help);
     auto& settings = result.settings;
     settings.dataDir = defaultDataDir;
     settings.assetsDir = defaultAssetsDir;
+    // The data directory first: it says which settings file to read.
     for (const auto& [option, value] : flags) {
         if (std::string(option->name) == "data-dir") {
             option->apply(settings, value);
@@ -201,13 +217,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     }
     // With no data directory yet (the platform's is not opened), no file is read.
     if (!result.help && !settings.dataDir.empty()) {
-        for (const auto& [option, value] : readSettingsFile(settings.dataDir / "settings.json")) {
-            option->apply(settings, value);
-        }
+        applyAll(settings, readSettingsFile(settings.dataDir / "settings.json"));
     }
-    for (const auto& [option, value] : flags) {
-        option->apply(settings, value);
-    }
+    applyAll(settings, flags);
     return result;
 }
 
