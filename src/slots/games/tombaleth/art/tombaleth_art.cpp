@@ -1,0 +1,83 @@
+#include "slots/games/tombaleth/art/tombaleth_art.h"
+
+#include "slots/engine/page/art/common_lines_art.h"
+#include "slots/engine/page/art/gamble_panel_art.h"
+#include "slots/engine/page/art/info_pages_art.h"
+#include "slots/engine/page/art/slot_page_art.h"
+#include "slots/games/tombaleth/art/tombaleth_art_parts.h"
+#include "slots/games/tombaleth/math/tombaleth_math.h"
+
+namespace qs {
+
+namespace {
+
+const SlotArtLook& tombalethLook() {
+    static const SlotArtLook look{
+        .tables = &tombalethTables(),
+        .imageFolder = "tombaleth",
+        .title = "TOMBALETH",
+        .titleColour = rgb(0xffe08a),
+        .glowColour = rgb(0xffc94a),
+        .panelAccent = tombTurquoise,
+        .freeGamesPrompt = "THE BOOK AWAKENS...",
+        .pressKeyPrompt = "PRESS ANY BUTTON TO ENTER THE TOMB",
+        .freeGamesWonTitle = "10 FREE GAMES",
+        .freeGamesWonText = "THE BOOK CHOOSES YOUR SYMBOL",
+        .freeGamesOverTitle = "THE TOMB CLOSES",
+        .freeGamesOverText = "FREE GAMES TOTAL WIN",
+        .freeGamesAgainTitle = "10 MORE FREE GAMES",
+        .freeGamesAgainText = "THE SAME SYMBOL SPREADS ON",
+        .rules = {
+            {"THE GAME", "Five reels, three rows and up to nine pay lines. Choose the lines (1, 3, 5, 7 or 9) and "
+                         "the bet per line, then press START. Hold START to play by itself; press it again to stop."},
+            {"LINE WINS", "Matching symbols pay from the leftmost reel along a played line, as the pay table shows, "
+                          "times the bet per line. Each line pays only its best win."},
+            {"THE BOOK", "The book stands in for every symbol on a line; a line of books alone pays as the pharaoh. "
+                         "Books also pay anywhere on the screen, times the lines played."},
+            {"FREE GAMES", "Three or more books award 10 free games. The book opens and chooses one symbol: the bonus "
+                           "symbol of the whole round. Three more books during free games add 10 more."},
+            {"THE BONUS SYMBOL", "In free games the bonus symbol lands marked. On enough reels (three, or two for the "
+                                 "scarab, ankh, eye and pharaoh), wherever they stand, it fills those reels and pays "
+                                 "on every played line, on top of the other wins."},
+            {"DOUBLE UP", "After a win, press GAMBLE and pick red or black: a right guess doubles the win, a wrong "
+                          "one loses it. Up to five doublings; START takes the win."},
+        },
+    };
+    return look;
+}
+
+// The shared page with the frame round the reels over its reel frame, the
+// free-games message above the reels (the book opens below it) and the book on top.
+MovieClipPtr makeTombalethPage(const AssetCatalogue& catalogue) {
+    MovieClipPtr page = makeSlotPageArt(catalogue, tombalethLook());
+    const DisplayObject* lines = page->find("lines_win_mc");
+    const auto& children = page->childList();
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        if (children[index].get() == lines) {
+            page->addChildAt(makeTombalethFrame(), index);
+            break;
+        }
+    }
+    if (DisplayObject* message = page->find("main_bonus_message_mc")) {
+        message->scaleX = 0.6;
+        message->scaleY = 0.6;
+        message->x = 250;
+        message->y = 58;
+    }
+    page->addChildAt(makeTombalethBookClip(catalogue), page->numChildren() - 2);
+    return page;
+}
+
+}  // namespace
+
+void registerTombalethArt(AssetCatalogue& catalogue) {
+    registerCommonSlotArt(catalogue);
+    const AssetCatalogue* assets = &catalogue;
+    catalogue.registerClip("TombalethPage", [assets] { return makeTombalethPage(*assets); });
+    catalogue.registerClip("TombalethSlot", [assets] { return makeTombalethSymbolClip(*assets, tombalethLook()); });
+    catalogue.registerClip("TombalethGamble", [assets] { return makeGamblePanelArt(*assets); });
+    catalogue.registerClip("TombalethPayTable", [assets] { return makeTombalethPayTable(*assets, tombalethLook()); });
+    catalogue.registerClip("TombalethInfo", [assets] { return makeRulesPageArt(*assets, tombalethLook()); });
+}
+
+}  // namespace qs

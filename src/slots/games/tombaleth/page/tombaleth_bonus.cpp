@@ -1,0 +1,187 @@
+#include "account/common.h"
+#include "slots/games/tombaleth/math/tombaleth_math.h"
+#include "slots/games/tombaleth/page/tombaleth_game.h"
+
+#include <array>
+
+namespace qs {
+
+namespace {
+
+constexpr std::array<const char*, 4> framePlayedParts{"background_mc.top_mc", "background_mc.bottom_mc",
+                                                      "background_mc.left_mc", "background_mc.right_mc"};
+constexpr std::array<const char*, 4> frameSeparators{"background_mc.sep0_mc", "background_mc.sep1_mc",
+                                                     "background_mc.sep2_mc", "background_mc.sep3_mc"};
+
+}  // namespace
+
+// --- Award sequence ----------------------------------------------------------------------
+
+void TombalethGame::showBonusWin() {
+    setGameStatus(busyStatus);
+    block(timerNames.bonus, true);
+    removeAllSounds();
+    showMessageFrame(7);
+    if (MovieClip* prompt = clipNamed("message_mc.message_mc")) {
+        prompt->gotoAndStop(1);
+    }
+    if (game.freeGames <= tables.freeGames) {
+        startFirstAward();
+        return;
+    }
+    // More free games during free games: the book stays at rest, the symbol stays.
+    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
+        message->visible = true;
+    }
+    if (MovieClip* inner = clipNamed("main_bonus_message_mc.message_mc")) {
+        inner->gotoAndStop(3);
+    }
+    playSound("SoundTBLBonusStart");
+    after(timerNames.waitBonus, tombalethTimings.waitBonusTimeout, [this] { waitBonus(); });
+}
+
+// The books on the screen light up and the frame round the reels turns to its
+// free-games look; the book opens once that has run its course.
+void TombalethGame::startFirstAward() {
+    playSound("SoundTBLBonusInit");
+    for (const int cell : cellsHolding(game.slots, TombalethMath::book)) {
+        if (MovieClip* picture = pictureAt(cell)) {
+            picture->gotoAndPlay("f3");
+        }
+    }
+    for (const char* part : framePlayedParts) {
+        if (MovieClip* clip = clipNamed(part)) {
+            clip->gotoAndPlay("f1");
+        }
+    }
+    for (const char* part : frameSeparators) {
+        if (MovieClip* clip = clipNamed(part)) {
+            clip->gotoAndStop("f1");
+        }
+    }
+    after(openBookTimer, tombalethTimings.bookAnimationTimeout, [this] { openBook(); });
+}
+
+void TombalethGame::openBook() {
+    playSound("SoundTBLBonusBookOpen");
+    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
+        message->visible = true;
+    }
+    if (MovieClip* inner = clipNamed("main_bonus_message_mc.message_mc")) {
+        inner->gotoAndStop(1);
+    }
+    if (MovieClip* top = clipNamed("background_mc.top_mc")) {
+        top->gotoAndPlay("f0");
+    }
+    MovieClip* bonusBook = book();
+    if (!bonusBook) {
+        selectSymbol();
+        return;
+    }
+    bonusBook->visible = true;
+    bonusBook->gotoAndPlay(1);
+    bonusBook->onEnterFrame = [this] { openBookAnimation(); };
+}
+
+// Display-frame notice of the opening book; replacing the notice here is
+// safe, as the runtime calls a copy of it.
+void TombalethGame::openBookAnimation() {
+    MovieClip* bonusBook = book();
+    if (bonusBook->currentFrame() < tombalethTimings.bookOpenedFrame) {
+        return;
+    }
+    bonusBook->gotoAndStop(tombalethTimings.bookOpenedFrame);
+    bonusBook->onEnterFrame = nullptr;
+    if (MovieClip* symbols = clipNamed("bonus_book_mc.bonus_sym_mc")) {
+        symbols->gotoAndPlay(Common::randRange(1, symbols->totalFrames()));
+    }
+    loopSound("SoundTBLBonusSymbolChange");
+    after(selectSymbolTimer, tombalethTimings.symbolAnimationTimeout, [this] { selectSymbol(); });
+}
+
+void TombalethGame::selectSymbol() {
+    removeAllSounds();
+    if (MovieClip* symbols = clipNamed("bonus_book_mc.bonus_sym_mc")) {
+        symbols->gotoAndStop(1 + state.bonusSymbol);
+    }
+    if (MovieClip* top = clipNamed("background_mc.top_mc")) {
+        top->gotoAndPlay("f2");
+    }
+    if (MovieClip* bonusBook = book()) {
+        bonusBook->gotoAndPlay(tombalethTimings.bookOpenedFrame + 1);
+        bonusBook->onEnterFrame = [this] { moveBookAnimation(); };
+    }
+    playSound("SoundTBLBonusStart");
+    after(timerNames.waitBonus, tombalethTimings.waitBonusTimeout, [this] { waitBonus(); });
+}
+
+// Display-frame notice of the book on its way to rest: it carries the bonus
+// symbol's picture and pays, and stops at its last frame.
+void TombalethGame::moveBookAnimation() {
+    MovieClip* bonusBook = book();
+    if (MovieClip* picture = clipNamed("bonus_book_mc.book_mc.symbol_mc")) {
+        picture->gotoAndStop(1 + 3 * state.bonusSymbol);
+    }
+    setText("bonus_book_mc.book_mc.book_txt", getBonusSymbolPaymentsText(state.bonusSymbol, game.betPerLine));
+    if (bonusBook->currentFrame() >= bonusBook->totalFrames()) {
+        bonusBook->gotoAndStop(bonusBook->totalFrames());
+        bonusBook->onEnterFrame = nullptr;
+    }
+}
+
+// --- Wait, start and end ------------------------------------------------------------------
+
+void TombalethGame::waitBonus() {
+    cancelTimeout(timerNames.waitBonus);
+    removeAllSounds();
+    showFreeGamesBanner(true);
+    musicDue = true;  // the key that starts the free spins starts their music
+    SlotPage::waitBonus();
+}
+
+void TombalethGame::hideBonus() {
+    resetFrameParts();
+    if (MovieClip* bonusBook = book()) {
+        bonusBook->onEnterFrame = nullptr;
+        bonusBook->gotoAndStop(1);
+        bonusBook->visible = false;
+    }
+    SlotPage::hideBonus();
+}
+
+// --- The book and the frame at rest ---------------------------------------------------------
+
+void TombalethGame::showRestingBook() {
+    MovieClip* bonusBook = book();
+    if (!bonusBook) {
+        return;
+    }
+    bonusBook->visible = true;
+    bonusBook->gotoAndStop(bonusBook->totalFrames());
+    if (MovieClip* picture = clipNamed("bonus_book_mc.book_mc.symbol_mc")) {
+        picture->gotoAndStop(1 + 3 * state.bonusSymbol);
+    }
+    setText("bonus_book_mc.book_mc.book_txt", getBonusSymbolPaymentsText(state.bonusSymbol, game.betPerLine));
+}
+
+void TombalethGame::showFramePartsAtRest() {
+    for (const auto& parts : {framePlayedParts, frameSeparators}) {
+        for (const char* part : parts) {
+            if (MovieClip* clip = clipNamed(part)) {
+                clip->gotoAndStop(clip->totalFrames());
+            }
+        }
+    }
+}
+
+void TombalethGame::resetFrameParts() {
+    for (const auto& parts : {framePlayedParts, frameSeparators}) {
+        for (const char* part : parts) {
+            if (MovieClip* clip = clipNamed(part)) {
+                clip->gotoAndStop(1);
+            }
+        }
+    }
+}
+
+}  // namespace qs
