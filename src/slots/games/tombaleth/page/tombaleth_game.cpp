@@ -1,6 +1,5 @@
 #include "slots/games/tombaleth/page/tombaleth_game.h"
 
-#include "client/game_client.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
 
 #include <algorithm>
@@ -28,6 +27,7 @@ void TombalethGame::setUpGameArtwork() {
         bonusBook->visible = false;
     }
     // Opening during a round (the wait for a key): the free-games frame and the book at rest.
+    musicDue = freeGameDue();
     if (freeGameDue() && state.bonusSymbol >= 0) {
         showFramePartsAtRest();
         showRestingBook();
