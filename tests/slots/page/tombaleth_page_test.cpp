@@ -35,11 +35,24 @@ protected:
         registry.registerGame(18, [](GameClient& owner) { return std::make_shared<TombalethGame>(owner); });
     }
 
+    void TearDown() override {
+        if (client) {
+            stage.removeChild(client->display().get());
+        }
+        SlotPageTest::TearDown();
+    }
+
     TombalethProperties& tomb() const { return terminal().tombalethProperties; }
+
+    // The book opens on display frames: the client's frame goes on the stage.
+    void startOnStage() {
+        start();
+        stage.addChild(client->display());
+    }
 
     // Opens the page at 9 lines and bet 1.
     void openTombaleth() {
-        start();
+        startOnStage();
         client->initGame(18);
         page().setBet(0);
         ASSERT_EQ(tomb().betPerLine, 1);
@@ -47,12 +60,16 @@ protected:
 
     // Opens the page in the wait for a key of a free-games round.
     void openDuringFreeGames(int bonusSymbol, int played) {
-        start();
+        startOnStage();
         tomb().freeGames = 10;
         tomb().freeGame = played;
         tomb().bonusSymbol = bonusSymbol;
         client->initGame(18);
         ASSERT_EQ(page().status(), 2);
+    }
+
+    // Free spins are paid at the bet of the round; these tests play it at 1.
+    void betOne() {
         page().setBet(0);
         ASSERT_EQ(tomb().betPerLine, 1);
     }
@@ -82,6 +99,7 @@ protected:
 
 TEST_F(TombalethPageTest, TheBonusSymbolSpreadsOverItsReelsThenPaysEveryLine) {
     openDuringFreeGames(0, 0);
+    betOne();
     force(zeroOnThreeReels);
     press(7);
     EXPECT_EQ(playedAt("SoundReeling"), -1);  // a free spin has no reel loop
@@ -178,6 +196,7 @@ TEST_F(TombalethPageTest, TheBonusSymbolPaysNothingOnTooFewReelsAndTheRoundEndsA
 
 TEST_F(TombalethPageTest, BooksDuringFreeGamesAddTenMoreAndKeepTheSymbolWithoutTheBook) {
     openDuringFreeGames(3, 0);
+    betOne();
     force(threeBooks);
     press(7);
     advance(spinMs);

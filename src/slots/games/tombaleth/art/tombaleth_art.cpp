@@ -6,6 +6,7 @@
 #include "slots/engine/page/art/slot_page_art.h"
 #include "slots/games/tombaleth/art/tombaleth_art_parts.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
+#include "runtime/shape.h"
 
 namespace qs {
 
@@ -22,11 +23,11 @@ const SlotArtLook& tombalethLook() {
         .freeGamesPrompt = "THE BOOK AWAKENS...",
         .pressKeyPrompt = "PRESS ANY BUTTON TO ENTER THE TOMB",
         .freeGamesWonTitle = "10 FREE GAMES",
-        .freeGamesWonText = "THE BOOK CHOOSES YOUR SYMBOL",
+        .freeGamesWonText = "THE BOOK PICKS A SYMBOL",
         .freeGamesOverTitle = "THE TOMB CLOSES",
         .freeGamesOverText = "FREE GAMES TOTAL WIN",
         .freeGamesAgainTitle = "10 MORE FREE GAMES",
-        .freeGamesAgainText = "THE SAME SYMBOL SPREADS ON",
+        .freeGamesAgainText = "THE SYMBOL STAYS",
         .rules = {
             {"THE GAME", "Five reels, three rows and up to nine pay lines. Choose the lines (1, 3, 5, 7 or 9) and "
                          "the bet per line, then press START. Hold START to play by itself; press it again to stop."},
@@ -36,9 +37,8 @@ const SlotArtLook& tombalethLook() {
                          "Books also pay anywhere on the screen, times the lines played."},
             {"FREE GAMES", "Three or more books award 10 free games. The book opens and chooses one symbol: the bonus "
                            "symbol of the whole round. Three more books during free games add 10 more."},
-            {"THE BONUS SYMBOL", "In free games the bonus symbol lands marked. On enough reels (three, or two for the "
-                                 "scarab, ankh, eye and pharaoh), wherever they stand, it fills those reels and pays "
-                                 "on every played line, on top of the other wins."},
+            {"THE BONUS SYMBOL", "In free games it lands marked. On three reels (two for the scarab, ankh, eye and "
+                                 "pharaoh), wherever they stand, it fills them and pays on every played line."},
             {"DOUBLE UP", "After a win, press GAMBLE and pick red or black: a right guess doubles the win, a wrong "
                           "one loses it. Up to five doublings; START takes the win."},
         },
@@ -46,25 +46,46 @@ const SlotArtLook& tombalethLook() {
     return look;
 }
 
-// The shared page with the frame round the reels over its reel frame, the
-// free-games message above the reels (the book opens below it) and the book on top.
-MovieClipPtr makeTombalethPage(const AssetCatalogue& catalogue) {
-    MovieClipPtr page = makeSlotPageArt(catalogue, tombalethLook());
-    const DisplayObject* lines = page->find("lines_win_mc");
-    const auto& children = page->childList();
+// Puts a child in under a named one of the page.
+void addBelow(MovieClip& page, DisplayObjectPtr child, std::string_view above) {
+    const DisplayObject* upper = page.find(above);
+    const auto& children = page.childList();
     for (std::size_t index = 0; index < children.size(); ++index) {
-        if (children[index].get() == lines) {
-            page->addChildAt(makeTombalethFrame(), index);
-            break;
+        if (children[index].get() == upper) {
+            page.addChildAt(std::move(child), index);
+            return;
         }
     }
+    page.addChild(std::move(child));
+}
+
+// A lapis cartouche under the title and the win being shown, so that both
+// read clearly over the gold of the hall.
+DisplayObjectPtr makeTitlePlaque() {
+    auto plaque = std::make_shared<Shape>();
+    plaque->roundRect(240, 14, 320, 80, 36,
+                      Fill::linear({{0, Color{28, 40, 110, 225}}, {0.6, Color{12, 18, 60, 235}},
+                                    {1, Color{6, 8, 30, 235}}}),
+                      {tombGold, 2.5});
+    plaque->roundRect(246, 20, 308, 68, 30, Fill::none(), {Color{79, 224, 208, 120}, 1.2});
+    plaque->mouseEnabled = false;
+    return plaque;
+}
+
+// The shared page with the frame round the reels over its reel frame, the
+// free-games message small over the top of the reels and the book under it,
+// opening over the rest of the reels.
+MovieClipPtr makeTombalethPage(const AssetCatalogue& catalogue) {
+    MovieClipPtr page = makeSlotPageArt(catalogue, tombalethLook());
+    addBelow(*page, makeTombalethFrame(), "lines_win_mc");
+    addBelow(*page, makeTitlePlaque(), "title_txt");
+    addBelow(*page, makeTombalethBookClip(catalogue), "main_bonus_message_mc");
     if (DisplayObject* message = page->find("main_bonus_message_mc")) {
         message->scaleX = 0.6;
         message->scaleY = 0.6;
         message->x = 250;
         message->y = 58;
     }
-    page->addChildAt(makeTombalethBookClip(catalogue), page->numChildren() - 2);
     return page;
 }
 

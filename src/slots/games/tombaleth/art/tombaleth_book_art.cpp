@@ -25,9 +25,9 @@ constexpr double openWidth = 200;
 constexpr double openHeight = 140;
 constexpr double symbolCenterX = 100;  // the glow on the open pages
 constexpr double symbolCenterY = 68;
-constexpr double restX = 8;
-constexpr double restY = 4;
-constexpr double restScale = 0.9;  // of the 160 x 110 book at rest
+constexpr double restX = 4;
+constexpr double restY = 0;
+constexpr double restScale = 0.8;  // of the 160 x 110 book at rest
 constexpr double restWidth = 160;
 constexpr double restHeight = 110;
 
@@ -76,6 +76,13 @@ std::shared_ptr<MovieClip> makeRestingBook(const AssetCatalogue& catalogue) {
     return book;
 }
 
+// The tomb darkens round the book while it opens.
+std::shared_ptr<Shape> makeVeil() {
+    auto veil = std::make_shared<Shape>();
+    veil->rect(122, 110, 556, 300, Fill::radial({{0, Color{20, 10, 30, 90}}, {1, Color{6, 2, 12, 215}}}));
+    return veil;
+}
+
 std::shared_ptr<Shape> makeBookGlow() {
     auto glow = std::make_shared<Shape>();
     glow->circle(100, 100, 100, Fill::radial({{0, rgb(0xfff2b0)}, {0.35, Color{255, 214, 110, 150}},
@@ -88,12 +95,14 @@ std::shared_ptr<Shape> makeBookGlow() {
 std::shared_ptr<MovieClip> makeTombalethBookClip(const AssetCatalogue& catalogue) {
     auto book = makeClip("bonus_book_mc", lastFrame);
     book->mouseEnabled = false;
+    auto veil = makeVeil();
     auto glow = makeBookGlow();
     auto closed = makePicture(catalogue, "tombaleth/book_closed", 0, 0, closedSize, closedSize);
     auto open = makePicture(catalogue, "tombaleth/book_open", 0, 0, openWidth, openHeight);
     auto symbol = makeCyclingSymbol(catalogue);
     auto resting = makeRestingBook(catalogue);
-    for (const DisplayObjectPtr& part : std::initializer_list<DisplayObjectPtr>{glow, closed, open, symbol, resting}) {
+    const std::initializer_list<DisplayObjectPtr> parts{veil, glow, closed, open, symbol, resting};
+    for (const DisplayObjectPtr& part : parts) {
         part->mouseEnabled = false;
         book->addChild(part);
     }
@@ -130,6 +139,10 @@ std::shared_ptr<MovieClip> makeTombalethBookClip(const AssetCatalogue& catalogue
         glow->visible = halo > 0.02;
         glow->alpha = halo * (frame > flipFrame && frame <= openedFrame ? 1.0 : 0.75);
         place(*glow, centerX, centerY, 200, 200, scale * 1.5, scale * 1.5);
+
+        const double dusk = frame <= openedFrame ? grown : 1 - travel;
+        veil->visible = dusk > 0.02;
+        veil->alpha = dusk;
 
         resting->visible = arrival > 0;
         resting->alpha = arrival;

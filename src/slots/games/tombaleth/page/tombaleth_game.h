@@ -40,6 +40,7 @@ protected:
     void showBonusWin() override;
     void waitBonus() override;
     void hideBonus() override;
+    void showFreeGamesBanner(bool shown) override;
 
 private:
     // The spread and pay of the bonus symbol (tombaleth_spread.cpp).
