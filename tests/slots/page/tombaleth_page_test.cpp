@@ -307,5 +307,25 @@ TEST_F(TombalethPageTest, ALineOfBooksOnlySoundsAsThePharaohRow) {
     EXPECT_EQ(page().status(), 1);
 }
 
+TEST_F(TombalethPageTest, ThePayTableShowsLinePaysAtTheBetAndTheBookTimesTheLines) {
+    openTombaleth();
+    page().setBet(1);
+    const int bet = tomb().betPerLine;
+    press(1);
+    MovieClip* table = page().currentInfoPageMc();
+    ASSERT_NE(table, nullptr);
+    const auto field = [&](const std::string& name) {
+        auto* text = dynamic_cast<TextField*>(table->find(name));
+        return text ? text->text() : "<no " + name + ">";
+    };
+    EXPECT_EQ(field("slot_8_5_txt"), std::to_string(5000 * bet));
+    EXPECT_EQ(field("slot_8_2_txt"), std::to_string(10 * bet));
+    EXPECT_EQ(field("slot_0_3_txt"), std::to_string(5 * bet));
+    EXPECT_EQ(field("slot_9_3_txt"), std::to_string(2 * bet * 9));
+    EXPECT_EQ(field("slot_9_5_txt"), std::to_string(200 * bet * 9));
+    EXPECT_EQ(table->find("slot_0_2_txt"), nullptr);  // symbol 0 pays nothing for two
+    EXPECT_EQ(table->find("slot_8_5_double_txt"), nullptr);
+}
+
 }  // namespace
 }  // namespace qs::test
