@@ -78,7 +78,7 @@ DisplayObjectPtr makeTitlePlaque() {
 MovieClipPtr makeTombalethPage(const AssetCatalogue& catalogue) {
     MovieClipPtr page = makeSlotPageArt(catalogue, tombalethLook());
     addBelow(*page, makeTombalethFrame(), "lines_win_mc");
-    addBelow(*page, makeTitlePlaque(), "title_txt");
+    addBelow(*page, makeTitlePlaque(), "background_mc");  // the winged sun of the frame goes over it
     addBelow(*page, makeTombalethBookClip(catalogue), "main_bonus_message_mc");
     if (DisplayObject* message = page->find("main_bonus_message_mc")) {
         message->scaleX = 0.6;

@@ -20,7 +20,7 @@ constexpr double separatorWidth = 16;
 
 // A part's timeline: base look on frame 1, the change from "f1", the free look at rest.
 constexpr int changeFirst = 2;
-constexpr int changeLast = 20;
+constexpr int changeLast = 151;  // five seconds: the tomb wakes slowly while the books glow
 constexpr int flareFrames = 20;  // top_mc's "f0" and "f2", each ending on the free look
 
 Color withAlpha(Color colour, std::uint8_t alpha) {
