@@ -149,14 +149,6 @@ void TombalethGame::hideBonus() {
     SlotPage::hideBonus();
 }
 
-// The banner takes the title's place on its plaque.
-void TombalethGame::showFreeGamesBanner(bool shown) {
-    SlotPage::showFreeGamesBanner(shown);
-    if (DisplayObject* title = objectNamed("title_txt")) {
-        title->visible = !shown;
-    }
-}
-
 // --- The book and the frame at rest ---------------------------------------------------------
 
 void TombalethGame::showRestingBook() {

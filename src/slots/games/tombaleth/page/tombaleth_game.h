@@ -40,7 +40,6 @@ protected:
     void showBonusWin() override;
     void waitBonus() override;
     void hideBonus() override;
-    void showFreeGamesBanner(bool shown) override;
 
 private:
     // The spread and pay of the bonus symbol (tombaleth_spread.cpp).
