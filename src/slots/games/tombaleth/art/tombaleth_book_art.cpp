@@ -70,7 +70,8 @@ std::shared_ptr<MovieClip> makeRestingBook(const AssetCatalogue& catalogue) {
         symbol->addTimelineChild(makePicture(catalogue, image, 0, 0, 56, 56), index + 1, index + 1);
     }
     book->addChild(symbol);
-    auto pays = makeText("book_txt", "", textStyle(11, rgb(0x4a2508), true, TextAlign::center), 84, 20, 66, 66);
+    // Room for "5 - 1500000", the pharaoh at the highest bet.
+    auto pays = makeText("book_txt", "", textStyle(9.5, rgb(0x4a2508), false, TextAlign::center), 82, 20, 72, 66);
     pays->setMultiline(true);
     book->addChild(pays);
     return book;
