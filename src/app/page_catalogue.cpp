@@ -9,6 +9,8 @@
 #include "lobby/game_selector_mc.h"
 #include "slots/games/ondavira/art/ondavira_art.h"
 #include "slots/games/ondavira/page/ondavira_game.h"
+#include "slots/games/tombaleth/art/tombaleth_art.h"
+#include "slots/games/tombaleth/page/tombaleth_game.h"
 
 namespace qs {
 
@@ -26,6 +28,8 @@ void registerLobbyPages(PageRegistry& registry, AssetCatalogue& catalogue) {
 void registerSlotPages(PageRegistry& registry, AssetCatalogue& catalogue) {
     registerOndaviraArt(catalogue);
     registry.registerGame(1, [](GameClient& client) { return std::make_shared<OndaviraGame>(client); });
+    registerTombalethArt(catalogue);
+    registry.registerGame(18, [](GameClient& client) { return std::make_shared<TombalethGame>(client); });
 }
 
 }  // namespace
