@@ -63,7 +63,8 @@ dump DIR/spread.json
 SCRIPT
 expect "status at the wait" "$(key wait.json page.status)" "2"
 expect "symbol kept" "$(key wait.json games.18.bonusSymbol)" "$symbol"
-expect "book pays" "$(node wait.json bonus_book_mc.book_mc.book_txt text | head -1)" "5 - ${fives[$symbol]}"
+book=$(node wait.json bonus_book_mc.book_mc.book_txt text)
+expect "book pays" "${book%%$'\n'*}" "5 - ${fives[$symbol]}"
 expect "spread pay" "$(key spread.json games.18.paid)" "$(( 18 + 9 * ${pays[$symbol]} ))"
 expect "fifth line" "$(node spread.json message_mc.message_txt text)" "$(( 5 * ${pays[$symbol]} )) CREDITS WON"
 expect "line text" "$(node spread.json win_action_type_txt text)" "LINE PAYS"
