@@ -203,9 +203,13 @@ void QuillonSlotsAndroid::onStoreError(const PropertiesEvent& event) {
     }
     failure = event.error;
     if (auto* text = preloader ? preloader->findAs<TextField>("message_txt") : nullptr) {
-        text->setText("The saved game cannot be opened, so the game stops here and leaves it as it is.\n" +
-                      event.error + "\nFile: " + services.properties.databasePath().string());
+        text->setText("The saved game cannot be opened: it is left untouched and the game stops here.\n" +
+                      event.error + "\nFile: " + services.properties.databasePath().string() +
+                      " (restore it, or move it away to start a new game)");
         text->visible = true;
+        if (auto* progress = preloader->find("progress_mc")) {
+            progress->visible = false;
+        }
     }
 }
 

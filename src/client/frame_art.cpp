@@ -127,7 +127,7 @@ DisplayObjectPtr makePreloader(const AssetCatalogue& catalogue) {
     message->name = "message_txt";
     message->setMultiline(true);
     message->x = (background->width() - 760) / 2;
-    message->y = 528;
+    message->y = 466;  // over the progress bar, which a failure hides
     message->visible = false;
     splash->addChild(message);
     return splash;

@@ -11,7 +11,7 @@ printf 'wait 1000\ndump %s/dump.json\n' "$dir" > "$dir/script"
 "$game" --headless --data-dir "$dir/data" --time-endpoint 127.0.0.1:9 --script "$dir/script" 2>/dev/null
 after=$(sha256sum < "$dir/data/properties.db")
 [ "$before" = "$after" ] || { echo "FAIL: the damaged file was changed"; exit 1; }
-grep -q "saved game cannot be opened" "$dir/dump.json" || { echo "FAIL: no explanation on the splash"; exit 1; }
+grep -q "The saved game cannot be opened" "$dir/dump.json" || { echo "FAIL: no explanation on the splash"; exit 1; }
 grep -q "$dir/data/properties.db" "$dir/dump.json" || { echo "FAIL: the file is not named"; exit 1; }
 grep -q '"account": null' "$dir/dump.json" || { echo "FAIL: the game went on"; exit 1; }
 echo "ok"
