@@ -2,6 +2,8 @@
 #include "slots/games/tombaleth/art/tombaleth_art_parts.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
 
 namespace qs {
@@ -30,31 +32,57 @@ double wave(int frame, int first) {
     return (1 - std::cos((frame - first) * 2 * std::numbers::pi / loopFrames)) / 2;
 }
 
-std::shared_ptr<Shape> makeGlow(Color colour) {
-    auto glow = std::make_shared<Shape>();
-    glow->circle(50, 50, 54, Fill::radial({{0, faded(colour, 220)}, {0.6, faded(colour, 90)}, {1, faded(colour, 0)}}));
-    return glow;
+// The glows, frames and rays are the same on every symbol: one picture each,
+// so the renderer rasterises them once per size for all twenty reel clips.
+// Each spans the whole 100 x 100 cell, so it scales like the symbol.
+VectorImagePtr cellImage(const std::function<void(Shape&)>& draw) {
+    Shape shape;
+    shape.rect(0, 0, size, size, Fill::none());
+    draw(shape);
+    return shape.image();
+}
+
+VectorImagePtr sharedGlow(Color colour) {
+    static std::map<std::uint32_t, VectorImagePtr> glows;
+    VectorImagePtr& image = glows[(colour.r << 16) | (colour.g << 8) | colour.b];
+    if (!image) {
+        image = cellImage([colour](Shape& glow) {
+            glow.circle(50, 50, 50, Fill::radial({{0, faded(colour, 220)}, {0.6, faded(colour, 90)},
+                                                  {1, faded(colour, 0)}}));
+        });
+    }
+    return image;
 }
 
 // A cartouche outline round the cell: the tomb's own frame for a win.
-std::shared_ptr<Shape> makeCartouche(Color colour) {
-    auto frame = std::make_shared<Shape>();
-    frame->roundRect(3, 3, 94, 94, 30, Fill::none(), {colour, 3.5});
-    frame->roundRect(7, 7, 86, 86, 26, Fill::none(), {faded(rgb(0xfff1c4), 140), 1.2});
-    return frame;
+VectorImagePtr sharedCartouche(Color colour) {
+    static std::map<std::uint32_t, VectorImagePtr> frames;
+    VectorImagePtr& image = frames[(colour.r << 16) | (colour.g << 8) | colour.b];
+    if (!image) {
+        image = cellImage([colour](Shape& frame) {
+            frame.roundRect(3, 3, 94, 94, 30, Fill::none(), {colour, 3.5});
+            frame.roundRect(7, 7, 86, 86, 26, Fill::none(), {faded(rgb(0xfff1c4), 140), 1.2});
+        });
+    }
+    return image;
 }
 
-// Four rays of light turning slowly round a spread symbol.
-std::shared_ptr<Shape> makeRays() {
-    auto rays = std::make_shared<Shape>();
-    const Fill light = Fill::linear({{0, faded(rgb(0xfff3b0), 0)}, {0.5, faded(rgb(0xfff3b0), 170)},
-                                     {1, faded(rgb(0xfff3b0), 0)}});
-    rays->polygon({{46, 0}, {54, 0}, {52, 100}, {48, 100}}, light);
-    rays->polygon({{0, 46}, {100, 48}, {100, 52}, {0, 54}}, Fill::linear({{0, faded(rgb(0xfff3b0), 0)},
-                                                                          {0.5, faded(rgb(0xfff3b0), 150)},
-                                                                          {1, faded(rgb(0xfff3b0), 0)}},
-                                                                         0));
-    return rays;
+// Two rays of light crossing behind a spread symbol.
+VectorImagePtr sharedRays() {
+    static const VectorImagePtr image = cellImage([](Shape& rays) {
+        const auto light = [](double angle) {
+            return Fill::linear({{0, faded(rgb(0xfff3b0), 0)}, {0.5, faded(rgb(0xfff3b0), 160)},
+                                 {1, faded(rgb(0xfff3b0), 0)}},
+                                angle);
+        };
+        rays.polygon({{46, 0}, {54, 0}, {52, 100}, {48, 100}}, light(90));
+        rays.polygon({{0, 46}, {100, 48}, {100, 52}, {0, 54}}, light(0));
+    });
+    return image;
+}
+
+std::shared_ptr<Picture> makeShared(VectorImagePtr image) {
+    return std::make_shared<Picture>(std::move(image), size, size);
 }
 
 void addStill(MovieClip& clip, const DisplayObjectPtr& part, int first, int last) {
@@ -65,13 +93,13 @@ void addStill(MovieClip& clip, const DisplayObjectPtr& part, int first, int last
 std::shared_ptr<MovieClip> makeSymbolPicture(const AssetCatalogue& catalogue, const SlotArtLook& look, int symbol) {
     auto clip = makeClip("symbol_mc", spreadLast);
     const std::string stem = look.imageFolder + "/symbol_" + std::to_string(symbol);
-    auto winGlow = makeGlow(look.glowColour);
-    auto spreadGlow = makeGlow(rgb(0xffd75a));
-    auto rays = makeRays();
+    auto winGlow = makeShared(sharedGlow(look.glowColour));
+    auto spreadGlow = makeShared(sharedGlow(rgb(0xffd75a)));
+    auto rays = makeShared(sharedRays());
     auto plain = makePicture(catalogue, stem, 0, 0, size, size);
     auto marked = makePicture(catalogue, stem + "_marked", 0, 0, size, size);
-    auto cartouche = makeCartouche(tombGold);
-    auto spreadCartouche = makeCartouche(rgb(0xfff1a8));
+    auto cartouche = makeShared(sharedCartouche(tombGold));
+    auto spreadCartouche = makeShared(sharedCartouche(rgb(0xfff1a8)));
     addStill(*clip, winGlow, winFirst, winLast);
     addStill(*clip, plain, 1, winLast);
     addStill(*clip, cartouche, winFirst, winLast);
