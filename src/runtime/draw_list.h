@@ -34,6 +34,20 @@ struct DrawCommand {
     RectF clip;  // stage pixels, when clipped
 };
 
+// A command for an image drawn at `destination` (stage pixels).
+inline DrawCommand imageCommand(const VectorImage* image, RectF destination, double alpha,
+                                const RectF* clip) {
+    DrawCommand command;
+    command.image = image;
+    command.destination = destination;
+    command.alpha = alpha;
+    if (clip) {
+        command.clipped = true;
+        command.clip = *clip;
+    }
+    return command;
+}
+
 // Built afresh every rendered frame by walking the display tree; the pointers
 // stay valid until the tree next changes.
 struct DrawList {

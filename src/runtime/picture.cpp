@@ -20,16 +20,8 @@ void Picture::collectDrawing(DrawList& list, const Transform& toStage, double pa
     if (!shown) {
         return;
     }
-    DrawCommand command;
-    command.kind = DrawCommand::Kind::image;
-    command.image = shown.get();
-    command.destination = toStage.apply(contentBounds());
-    command.alpha = parentAlpha;
-    if (clip) {
-        command.clipped = true;
-        command.clip = *clip;
-    }
-    list.commands.push_back(command);
+    list.commands.push_back(
+        imageCommand(shown.get(), toStage.apply(contentBounds()), parentAlpha, clip));
 }
 
 }  // namespace qs

@@ -188,16 +188,7 @@ void Shape::collectDrawing(DrawList& list, const Transform& toStage, double pare
     if (!picture) {
         return;
     }
-    DrawCommand command;
-    command.kind = DrawCommand::Kind::image;
-    command.image = picture.get();
-    command.destination = toStage.apply(area);
-    command.alpha = parentAlpha;
-    if (clip) {
-        command.clipped = true;
-        command.clip = *clip;
-    }
-    list.commands.push_back(command);
+    list.commands.push_back(imageCommand(picture.get(), toStage.apply(area), parentAlpha, clip));
 }
 
 }  // namespace qs

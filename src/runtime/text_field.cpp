@@ -61,16 +61,10 @@ void TextField::collectDrawing(DrawList& list, const Transform& toStage, double 
     if (content.text.empty()) {
         return;
     }
-    DrawCommand command;
+    DrawCommand command = imageCommand(nullptr, toStage.apply(contentBounds()), parentAlpha, clip);
     command.kind = DrawCommand::Kind::text;
     command.text = &content;
-    command.destination = toStage.apply(contentBounds());
     command.textScale = std::abs(toStage.scaleY);
-    command.alpha = parentAlpha;
-    if (clip) {
-        command.clipped = true;
-        command.clip = *clip;
-    }
     list.commands.push_back(command);
 }
 
