@@ -102,8 +102,12 @@ protected:
     virtual int presentationMultiplier() const;
     // The spin's win list; the default is the engine's (lines, then scatter).
     virtual std::vector<WinAction> buildWinActions(int multiplier);
+    // The label from which a winning cell's symbol plays its win animation.
+    virtual std::string winAnimationLabel(int cell) const;
     // Shows one action; returns how long it stays, in ms.
     virtual int showWinAction(int index);
+    // What follows a shown action: by default the next one after its time (ms).
+    virtual void afterWinAction(int index, int duration);
     virtual void hideWinAction(int index);
     virtual void showWinnerPaid();
     // Whether the presented screen leads to the free-games announcement.

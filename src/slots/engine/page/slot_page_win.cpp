@@ -67,7 +67,7 @@ void SlotPage::startWinAnimations() {
         MovieClip* clip = slotReels->getSlotMc(cell / rowCount, cell % rowCount);
         if (clip && clip->numChildren() > 0) {
             if (auto* picture = dynamic_cast<MovieClip*>(clip->childAt(0))) {
-                picture->gotoAndPlay("f1");
+                picture->gotoAndPlay(winAnimationLabel(cell));
             }
         }
     }
@@ -86,10 +86,17 @@ void SlotPage::showWinAnimation() {
     } else {
         hideWinAction((winActionIndex + count - 1) % count);
     }
-    const int duration = showWinAction(winActionIndex);
+    const int shown = winActionIndex;
+    const int duration = showWinAction(shown);
     winActionIndex = (winActionIndex + 1) % count;
+    afterWinAction(shown, duration);
+}
+
+void SlotPage::afterWinAction(int, int duration) {
     after(timerNames.winAnimation, duration, [this] { showWinAnimation(); });
 }
+
+std::string SlotPage::winAnimationLabel(int) const { return "f1"; }
 
 void SlotPage::continueAfterPass() {
     for (int index = 0; index < static_cast<int>(winActions.size()); ++index) {
