@@ -26,8 +26,9 @@ std::shared_ptr<MovieClip> makeInfoBackground(const AssetCatalogue& catalogue, c
 void addSymbolCell(MovieClip& page, const AssetCatalogue& catalogue, const SlotArtLook& look, int symbol,
                    double x, double y, bool withDouble) {
     const SlotTables& tables = *look.tables;
-    page.addChild(makePicture(catalogue, look.imageFolder + "/symbol_" + std::to_string(symbol), x + 4,
-                              y + (cellHeight - 72) / 2, 72, 72));
+    const bool ownScatter = symbol == tables.bonusSlotIndex && !look.scatterImage.empty();
+    const std::string image = ownScatter ? look.scatterImage : look.imageFolder + "/symbol_" + std::to_string(symbol);
+    page.addChild(makePicture(catalogue, image, x + 4, y + (cellHeight - 72) / 2, 72, 72));
     int row = 0;
     for (int count = 5; count >= 1; --count) {
         if (tables.payTable[symbol][count - 1] == 0) {
@@ -81,10 +82,9 @@ std::shared_ptr<MovieClip> makePayTablePageArt(const AssetCatalogue& catalogue, 
         note->setMultiline(true);
         page->addChild(note);
     }
-    addSpecialCell(*page, catalogue, look, tables.wildSlotIndex, bodyX, specialY, "WILD",
-                   "Stands in for every symbol but the scatter. Wilds alone pay these amounts.");
+    addSpecialCell(*page, catalogue, look, tables.wildSlotIndex, bodyX, specialY, "WILD", look.wildNote);
     addSpecialCell(*page, catalogue, look, tables.bonusSlotIndex, bodyX + 2 * cellWidth, specialY, "SCATTER",
-                   "Pays anywhere on the screen, times the lines played. 3 or more start free games.");
+                   look.scatterNote);
     return page;
 }
 

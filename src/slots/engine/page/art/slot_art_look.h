@@ -1,12 +1,16 @@
 #pragma once
 
+#include "runtime/display_object.h"
 #include "runtime/graphics.h"
 #include "slots/engine/math/slot_tables.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace qs {
+
+class AssetCatalogue;
 
 // What makes one game's page look its own; the shared builders do the rest.
 struct SlotArtLook {
@@ -16,6 +20,10 @@ struct SlotArtLook {
     Color titleColour = rgb(0xfff4d0);
     Color glowColour = rgb(0xffe27a);  // symbols' win glow
     Color panelAccent = rgb(0x3bd8ff);  // small headings on the info pages
+    // The page background under the reels; none: the picture imageFolder/background.
+    std::function<DisplayObjectPtr(const AssetCatalogue&)> background{};
+    // The scatter's picture on the info pages; empty: imageFolder/symbol_N.
+    std::string scatterImage{};
 
     // Message-area prompts by role (frames 2 to 8 of message_mc).
     std::string idlePrompt = "CHOOSE LINES AND BET, THEN PRESS START";
@@ -34,6 +42,10 @@ struct SlotArtLook {
     std::string freeGamesOverText = "TOTAL WIN";
     std::string freeGamesAgainTitle = "MORE FREE GAMES!";
     std::string freeGamesAgainText;
+
+    // The notes beside the wild and the scatter on the pay table page.
+    std::string wildNote = "Stands in for every symbol but the scatter. Wilds alone pay these amounts.";
+    std::string scatterNote = "Pays anywhere on the screen, times the lines played. 3 or more start free games.";
 
     // The rules page: a heading and its paragraphs, in plain words.
     std::vector<std::pair<std::string, std::string>> rules;

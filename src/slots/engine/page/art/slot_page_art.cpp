@@ -126,7 +126,8 @@ std::shared_ptr<MovieClip> makeBonusMessage(const AssetCatalogue& catalogue, con
 
 std::shared_ptr<MovieClip> makeSlotPageArt(const AssetCatalogue& catalogue, const SlotArtLook& look) {
     auto page = makeClip("", 1);
-    page->addChild(makePicture(catalogue, look.imageFolder + "/background", 0, 0));
+    page->addChild(look.background ? look.background(catalogue)
+                                   : makePicture(catalogue, look.imageFolder + "/background", 0, 0));
     page->addChild(makeReels(catalogue));
     page->addChild(makePicture(catalogue, "ui/slot/reel_frame", windowX - 22, windowY - 20));
     page->addChild(makeLayer("lines_win_mc", windowX, windowY));

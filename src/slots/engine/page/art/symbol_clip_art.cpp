@@ -45,15 +45,16 @@ VectorImagePtr sharedBorder() {
     return image;
 }
 
+}  // namespace
+
 // One symbol's picture with its win animation: a glow that breathes behind
 // it, a gold frame round the cell and a gentle pulse of the picture itself.
 std::shared_ptr<MovieClip> makeSymbolPicture(const AssetCatalogue& catalogue, const SlotArtLook& look,
-                                             int symbol) {
+                                             const std::string& image) {
     auto clip = makeClip("symbol_mc", animationFrames);
     auto glow = std::make_shared<Picture>(sharedGlow(look.glowColour));
     auto border = std::make_shared<Picture>(sharedBorder());
-    auto picture = makePicture(catalogue, look.imageFolder + "/symbol_" + std::to_string(symbol), 0, 0,
-                               symbolSize, symbolSize);
+    auto picture = makePicture(catalogue, image, 0, 0, symbolSize, symbolSize);
     for (const DisplayObjectPtr& part : std::initializer_list<DisplayObjectPtr>{glow, picture, border}) {
         part->mouseEnabled = false;
         clip->addChild(part);
@@ -75,14 +76,13 @@ std::shared_ptr<MovieClip> makeSymbolPicture(const AssetCatalogue& catalogue, co
     return clip;
 }
 
-}  // namespace
-
 std::shared_ptr<MovieClip> makeSymbolClip(const AssetCatalogue& catalogue, const SlotArtLook& look) {
     const int symbols = look.tables->symbolCount;
     auto clip = makeClip("", symbols);
     clip->mouseEnabled = false;
     for (int symbol = 0; symbol < symbols; ++symbol) {
-        clip->addTimelineChild(makeSymbolPicture(catalogue, look, symbol), symbol + 1, symbol + 1);
+        const std::string image = look.imageFolder + "/symbol_" + std::to_string(symbol);
+        clip->addTimelineChild(makeSymbolPicture(catalogue, look, image), symbol + 1, symbol + 1);
     }
     return clip;
 }
