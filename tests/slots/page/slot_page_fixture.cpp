@@ -40,12 +40,12 @@ void SlotPageTest::start(const std::optional<std::string>& record) {
     client = std::make_unique<GameClient>(
         platform, 1280, 800, record, [this](const std::string& text) { saved.push_back(text); },
         std::vector<std::string>(11, "product"), [](const std::string&) {}, 14400);
-    client->initGame(1);
+    client->initGame(gameId);
 }
 
 void SlotPageTest::reopenGame() {
     client->initGameSelector();
-    client->initGame(1);
+    client->initGame(gameId);
 }
 
 SlotPage& SlotPageTest::page() const {

@@ -80,12 +80,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the client from a record (none: a fresh account) and opens game 1.
+    // Builds the client from a record (none: a fresh account) and opens the game.
     void start(const std::optional<std::string>& record = std::nullopt);
     void reopenGame();
 
     SlotPage& page() const;
-    SlotGameProperties& game() const { return client->terminal().ondaviraProperties; }
+    SlotGameProperties& game() const { return *client->terminal().gameProperties(gameId); }
     Terminal& terminal() const { return client->terminal(); }
     InputInterface& input() const { return client->inputInterface(); }
 
@@ -103,6 +103,7 @@ protected:
     bool played(const std::string& name) const;
 
     static std::unique_ptr<AssetCatalogue> catalogue;
+    int gameId = 1;  // the game the tests open; a game's tests register its page and art
     ManualClock clock;
     EventLoop loop{clock};
     Stage stage{loop, 1280, 800};
