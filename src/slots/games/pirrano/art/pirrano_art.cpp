@@ -1,0 +1,83 @@
+#include "slots/games/pirrano/art/pirrano_art.h"
+
+#include "slots/engine/page/art/art_parts.h"
+#include "slots/engine/page/art/common_lines_art.h"
+#include "slots/engine/page/art/gamble_panel_art.h"
+#include "slots/engine/page/art/info_pages_art.h"
+#include "slots/engine/page/art/slot_page_art.h"
+#include "slots/games/pirrano/art/pirrano_info_art.h"
+#include "slots/games/pirrano/art/pirrano_pirate_art.h"
+#include "slots/games/pirrano/art/pirrano_symbol_art.h"
+#include "slots/games/pirrano/math/pirrano_math.h"
+
+namespace qs {
+
+namespace {
+
+const SlotArtLook& pirranoLook() {
+    static const SlotArtLook look{
+        .tables = &pirranoTables(),
+        .imageFolder = "pirrano",
+        .title = "PIRRANO",
+        .titleColour = rgb(0xffd27a),
+        .glowColour = rgb(0xffc14a),
+        .panelAccent = rgb(0xff9a5a),
+        .freeGamesPrompt = "10 FREE GAMES WON!",
+        .pressKeyPrompt = "PRESS ANY BUTTON TO SET SAIL",
+        .freeGamesWonTitle = "FREE GAMES WON!",
+        .freeGamesWonText = "10 FREE GAMES: PIRATES ROW OUT FOR TREASURE",
+        .freeGamesOverTitle = "FREE GAMES OVER",
+        .freeGamesOverText = "THE CREW BRINGS HOME",
+        .freeGamesAgainTitle = "MORE FREE GAMES!",
+        .freeGamesAgainText = "10 MORE FREE GAMES ADDED",
+        .rules = {
+            {"THE GAME", "Five reels, three rows and up to nine pay lines. Choose the lines (1, 3, 5, 7 or 9) and "
+                         "the bet per line, then press START. Hold START to play by itself; press it to stop."},
+            {"SHIP AND ISLAND", "The ship shows only on the first reel, the island only on the last. Together they "
+                                "pay 5 times the total bet and award 10 free games, in free games too."},
+            {"PIRATES", "In free games every ship sends a pirate out in his boat. At each free game he rows one "
+                        "reel to the right until he leaves the last reel. Where he stands, and the ship itself, "
+                        "count as the wild on every line through them."},
+            {"CHESTS", "A pirate or the ship opens every chest on the eight places around him and on his own. "
+                       "Each chest pays from 2 to 50 times the total bet."},
+            {"SHARKS", "Sharks swim in free games only. A shark that lands where a pirate stands eats him: that "
+                       "place is no wild and opens no chest."},
+            {"DOUBLE UP", "After a win press GAMBLE and pick red or black: a right guess doubles the win, a wrong "
+                          "one loses it. Up to five doublings; START takes the win."},
+        },
+    };
+    return look;
+}
+
+// The figures' layer, right above the reels and clipped to their window.
+std::shared_ptr<MovieClip> makePirranoPage(const AssetCatalogue& catalogue) {
+    auto page = makeSlotPageArt(catalogue, pirranoLook());
+    DisplayObject* reels = page->getChildByName("slots_mc");
+    const auto& children = page->childList();
+    std::size_t index = 0;
+    while (index < children.size() && children[index].get() != reels) {
+        ++index;
+    }
+    auto pirates = makeLayer("pirates_mc", reels ? reels->x : 0, reels ? reels->y : 0);
+    pirates->mouseEnabled = false;
+    auto layer = makeLayer("pirates_layer");
+    layer->clipRect = RectF{0, 0, 556, 300};
+    pirates->addChild(layer);
+    page->addChildAt(pirates, index + 1);
+    return page;
+}
+
+}  // namespace
+
+void registerPirranoArt(AssetCatalogue& catalogue) {
+    registerCommonSlotArt(catalogue);
+    const AssetCatalogue* assets = &catalogue;
+    catalogue.registerClip("PirranoPage", [assets] { return makePirranoPage(*assets); });
+    catalogue.registerClip("PirranoSlot", [assets] { return makePirranoSlot(*assets, pirranoLook()); });
+    catalogue.registerClip("PirranoPirate", [assets] { return makePirranoPirate(*assets, pirranoLook()); });
+    catalogue.registerClip("PirranoGamble", [assets] { return makeGamblePanelArt(*assets); });
+    catalogue.registerClip("PirranoPayTable", [assets] { return makePirranoPayTable(*assets, pirranoLook()); });
+    catalogue.registerClip("PirranoInfo", [assets] { return makeRulesPageArt(*assets, pirranoLook()); });
+}
+
+}  // namespace qs
