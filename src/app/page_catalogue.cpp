@@ -9,6 +9,8 @@
 #include "lobby/game_selector_mc.h"
 #include "slots/games/ondavira/art/ondavira_art.h"
 #include "slots/games/ondavira/page/ondavira_game.h"
+#include "slots/games/pirrano/art/pirrano_art.h"
+#include "slots/games/pirrano/page/pirrano_game.h"
 #include "slots/games/tombaleth/art/tombaleth_art.h"
 #include "slots/games/tombaleth/page/tombaleth_game.h"
 
@@ -30,6 +32,8 @@ void registerSlotPages(PageRegistry& registry, AssetCatalogue& catalogue) {
     registry.registerGame(1, [](GameClient& client) { return std::make_shared<OndaviraGame>(client); });
     registerTombalethArt(catalogue);
     registry.registerGame(18, [](GameClient& client) { return std::make_shared<TombalethGame>(client); });
+    registerPirranoArt(catalogue);
+    registry.registerGame(17, [](GameClient& client) { return std::make_shared<PirranoGame>(client); });
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ const SlotArtLook& pirranoLook() {
         .freeGamesPrompt = "10 FREE GAMES WON!",
         .pressKeyPrompt = "PRESS ANY BUTTON TO SET SAIL",
         .freeGamesWonTitle = "FREE GAMES WON!",
-        .freeGamesWonText = "10 FREE GAMES: PIRATES ROW OUT FOR TREASURE",
+        .freeGamesWonText = "10 FREE GAMES, PIRATES ABOARD",
         .freeGamesOverTitle = "FREE GAMES OVER",
         .freeGamesOverText = "THE CREW BRINGS HOME",
         .freeGamesAgainTitle = "MORE FREE GAMES!",

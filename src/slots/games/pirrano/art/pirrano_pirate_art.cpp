@@ -38,6 +38,7 @@ Offset directionOffset(int block) {
 }
 
 struct FigureParts {
+    std::shared_ptr<Shape> water;  // the sea round his boat, over the symbol he stands on
     std::shared_ptr<Shape> ripple;
     std::shared_ptr<Picture> emptyBoat;
     std::shared_ptr<Picture> rest;
@@ -61,9 +62,14 @@ void showOnly(FigureParts& parts, std::initializer_list<DisplayObject*> shown) {
     }
 }
 
+void moveBoat(FigureParts& parts, double x) {
+    parts.water->x = x;
+    parts.ripple->x = x;
+}
+
 void animateRest(FigureParts& parts, bool cheering) {
     parts.target = {};
-    parts.ripple->x = 0;
+    moveBoat(parts, 0);
     if (!cheering) {
         showOnly(parts, {parts.rest.get()});
         place(*parts.rest, 0, 0, boatSize);
@@ -93,7 +99,7 @@ void animateMove(FigureParts& parts, int frame) {
     const double bob = 2 * std::sin(t * 6 * std::numbers::pi);
     showOnly(parts, {parts.rest.get()});
     place(*parts.rest, x, bob, boatSize);
-    parts.ripple->x = x;
+    moveBoat(parts, x);
 }
 
 void animateSwim(FigureParts& parts, int frame) {
@@ -108,7 +114,7 @@ void animateSwim(FigureParts& parts, int frame) {
     showOnly(parts, {parts.emptyBoat.get(), parts.swim.get()});
     place(*parts.emptyBoat, 0, 0, boatSize);
     place(*parts.swim, end.x * eased, end.y * eased + stroke, 66);
-    parts.ripple->x = 0;
+    moveBoat(parts, 0);
     if (within == swimOutFrames - 1) {
         parts.target = chest;
     }
@@ -133,6 +139,12 @@ std::shared_ptr<MovieClip> makePirranoPirate(const AssetCatalogue& catalogue, co
     figure->mouseEnabled = false;
     auto parts = std::make_shared<FigureParts>();
     parts->figure = figure.get();
+    parts->water = std::make_shared<Shape>();
+    Color deep = rgb(0x0b3a5c);
+    deep.a = 235;
+    Color shallow = rgb(0x1f86b0);
+    shallow.a = 235;
+    parts->water->roundRect(3, 3, 94, 94, 14, Fill::linear({{0, shallow}, {1, deep}}), {rgb(0x7fe3ff), 1.5});
     parts->ripple = std::make_shared<Shape>();
     Color foam = rgb(0xbff4ff);
     foam.a = 150;
@@ -146,7 +158,7 @@ std::shared_ptr<MovieClip> makePirranoPirate(const AssetCatalogue& catalogue, co
     auto chest = makePirranoChest(catalogue, look);
     chest->visible = false;
     for (const DisplayObjectPtr& part : std::initializer_list<DisplayObjectPtr>{
-             parts->ripple, parts->emptyBoat, parts->rest, chest, parts->cheer, parts->swim}) {
+             parts->water, parts->ripple, parts->emptyBoat, parts->rest, chest, parts->cheer, parts->swim}) {
         part->mouseEnabled = false;
         figure->addChild(part);
     }
