@@ -24,6 +24,8 @@ constexpr Screen quietSea{1, 2, 3, 4, 5, 7, 0, 1, 2, 3, 4, 5, 7, 0, 1};
 constexpr Screen chestUnderPirate{1, 2, 3, 4, 5, chest, 0, 1, 2, 3, 4, 5, 7, 0, 1};
 // Chests left of (reel 0, bottom) and up-right of (reel 2, middle) that pirate.
 constexpr Screen chestsAround{1, 2, chest, 3, 4, 5, 0, chest, 1, 2, 3, 4, 5, 7, 0};
+// A shark on the bottom row of reel 1, where the awarding ship's pirate lands.
+constexpr Screen sharkUnderPirate{1, 2, 3, 4, 5, PirranoMath::shark, 0, 1, 2, 3, 4, 5, 7, 0, 1};
 // Three 0s on the middle row and two on the top one: 5 + 2 times the bet.
 constexpr Screen twoLinesOfZeros{0, 0, 1, 0, 0, 2, 3, 0, 4, 5, 7, 1, 2, 3, 4};
 
@@ -300,6 +302,32 @@ TEST_F(PirranoPageTest, APirateSwimsToEachOfHisChestsAndBack) {
                                                                          {"in the boat", "2 OF 10 FREE GAMES"}}));
     EXPECT_EQ(timesPlayed("SoundPRChestWin"), 2);
     EXPECT_EQ(game().paid(), 5 + first + second);
+}
+
+TEST_F(PirranoPageTest, ASharkEatsThePirateWhereHeStands) {
+    triggerFreeGames();
+    shown.clear();
+    force(sharkUnderPirate);
+    force(quietSea);
+    press(7);
+    ASSERT_TRUE(advanceUntil([&] { return !shown.empty(); }));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].type, PirranoWinEntry::Type::shark);
+    EXPECT_EQ(shown[0].typeText, "");
+    EXPECT_EQ(shown[0].amount, "");
+    EXPECT_EQ(shown[0].duration, 6900);
+    EXPECT_EQ(soundsSince(shown[0].at), (std::vector<std::string>{"SoundPRShark"}));
+    EXPECT_EQ(pirrano().pirateFigure(1), nullptr);
+    EXPECT_EQ(figureCount(), 0);
+    auto* shark = dynamic_cast<MovieClip*>(page().reels().getSlotMc(1, 2)->childAt(0));
+    EXPECT_TRUE(shark->isPlaying());
+    // At the next free game his entry is gone before the move, and nothing holds the reels.
+    advance(6900);
+    EXPECT_EQ(game().freeGame, 2);
+    EXPECT_EQ(state().pirates, (std::array<int, 4>{-1, -1, -1, -1}));
+    EXPECT_EQ(timesPlayed("SoundPRBoatMove"), 1);
+    advance(spinMs);
+    EXPECT_EQ(game().freeGame, 3);
 }
 
 TEST_F(PirranoPageTest, RunningTotalsAreAlwaysPlural) {

@@ -35,9 +35,8 @@ const SlotArtLook& pirranoLook() {
                          "the bet per line, then press START. Hold START to play by itself; press it to stop."},
             {"SHIP AND ISLAND", "The ship shows only on the first reel, the island only on the last. Together they "
                                 "pay 5 times the total bet and award 10 free games, in free games too."},
-            {"PIRATES", "In free games every ship sends a pirate out in his boat. At each free game he rows one "
-                        "reel to the right until he leaves the last reel. Where he stands, and the ship itself, "
-                        "count as the wild on every line through them."},
+            {"PIRATES", "In free games every ship sends out a pirate in his boat; at each free game he rows one reel "
+                        "right until he leaves the reels. His place and the ship count as the wild on every line."},
             {"CHESTS", "A pirate or the ship opens every chest on the eight places around him and on his own. "
                        "Each chest pays from 2 to 50 times the total bet."},
             {"SHARKS", "Sharks swim in free games only. A shark that lands where a pirate stands eats him: that "

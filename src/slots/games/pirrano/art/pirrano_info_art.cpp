@@ -65,17 +65,17 @@ std::shared_ptr<MovieClip> makePirranoPayTable(const AssetCatalogue& catalogue, 
             bodyX + 2 * cellWidth + 190, specialY + 8, 170);
 
     const double bonusY = specialY + cellHeight;
-    page->addChild(makePicture(catalogue, "pirrano/bonus_ship", bodyX + 4, bonusY + 18, 72, 72));
-    page->addChild(makePicture(catalogue, "pirrano/bonus_island", bodyX + 70, bonusY + 18, 72, 72));
-    addPays(*page, look, PirranoMath::bonus, bodyX + 150, bonusY + 24);
+    page->addChild(makePicture(catalogue, "pirrano/bonus_ship", bodyX + 4, bonusY + 22, 64, 64));
+    page->addChild(makePicture(catalogue, "pirrano/bonus_island", bodyX + 62, bonusY + 22, 64, 64));
+    addPays(*page, look, PirranoMath::bonus, bodyX + 134, bonusY + 30);
     addNote(*page, look, "SHIP AND ISLAND",
             "The ship on the first reel and the island on the last pay 5 times the total bet "
             "and award 10 free games.",
-            bodyX + 250, bonusY + 8, 200);
-    page->addChild(makePicture(catalogue, "pirrano/pirate_rest", bodyX + 2 * cellWidth + 20, bonusY + 18, 72, 72));
+            bodyX + 215, bonusY + 8, 165);
+    page->addChild(makePicture(catalogue, "pirrano/pirate_rest", bodyX + 2 * cellWidth + 30, bonusY + 18, 72, 72));
     addNote(*page, look, "PIRATES", "In free games every ship sends a pirate who rows one reel right per game, "
                                     "stands in for the wild and opens the chests around him.",
-            bodyX + 2 * cellWidth + 100, bonusY + 8, 250);
+            bodyX + 2 * cellWidth + 110, bonusY + 8, 240);
     return page;
 }
 
