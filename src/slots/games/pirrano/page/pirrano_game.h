@@ -23,7 +23,6 @@ public:
     // The figure standing on a reel (0: just left the ship), or null.
     MovieClip* pirateFigure(int reel) const { return piratesMc[reel].get(); }
     const std::vector<PirranoWinEntry>& winEntries() const { return entries; }
-    bool isBonusMusicPlaying() const { return bonusMusicID >= 0; }
 
 protected:
     void setUpGameArtwork() override;
