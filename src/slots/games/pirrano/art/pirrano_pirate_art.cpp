@@ -28,8 +28,9 @@ struct Offset {
     double y = 0;
 };
 
-// Where the swimmer ends beside a chest: at its lower left, so both show.
-constexpr Offset besideChest{-26, 26};
+// Where the swimmer ends beside a chest: at its left, below the chest's
+// picture, so the chest and its amount stay in front.
+constexpr Offset besideChest{-52, 10};
 
 // The eight swimming directions in timeline order (the pirate's own cell is none).
 Offset directionOffset(int block) {
@@ -158,7 +159,7 @@ std::shared_ptr<MovieClip> makePirranoPirate(const AssetCatalogue& catalogue, co
     auto chest = makePirranoChest(catalogue, look);
     chest->visible = false;
     for (const DisplayObjectPtr& part : std::initializer_list<DisplayObjectPtr>{
-             parts->water, parts->ripple, parts->emptyBoat, parts->rest, chest, parts->cheer, parts->swim}) {
+             parts->water, parts->ripple, parts->emptyBoat, parts->rest, parts->cheer, parts->swim, chest}) {
         part->mouseEnabled = false;
         figure->addChild(part);
     }

@@ -5,6 +5,8 @@
 #include "slots/games/pirrano/math/pirrano_math.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
 
 namespace qs {
@@ -36,19 +38,36 @@ Color withAlpha(Color colour, std::uint8_t alpha) {
 
 double wave(double phase) { return (1 - std::cos(phase)) / 2; }
 
-std::shared_ptr<Shape> makeGlow(Color colour) {
-    auto glow = std::make_shared<Shape>();
-    glow->circle(50, 50, 52, Fill::radial({{0, withAlpha(colour, 235)},
-                                           {0.55, withAlpha(colour, 120)},
-                                           {1, withAlpha(colour, 0)}}));
+// Glows, frames and plates are alike on every reel clip: one picture each,
+// rasterised once per size.
+VectorImagePtr sharedImage(const std::string& key, const std::function<void(Shape&)>& draw) {
+    static std::map<std::string, VectorImagePtr> images;
+    VectorImagePtr& image = images[key];
+    if (!image) {
+        Shape shape;
+        draw(shape);
+        image = shape.image();
+    }
+    return image;
+}
+
+std::shared_ptr<Picture> makeGlow(Color colour) {
+    const std::string key = "glow" + std::to_string((colour.r << 16) | (colour.g << 8) | colour.b);
+    auto glow = std::make_shared<Picture>(sharedImage(key, [colour](Shape& shape) {
+        shape.circle(50, 50, 50, Fill::radial({{0, withAlpha(colour, 235)},
+                                               {0.55, withAlpha(colour, 120)},
+                                               {1, withAlpha(colour, 0)}}));
+    }));
     glow->mouseEnabled = false;
     return glow;
 }
 
-std::shared_ptr<Shape> makeBorder() {
-    auto border = std::make_shared<Shape>();
-    border->roundRect(2, 2, 96, 96, 12, Fill::none(), {rgb(0xf3cd5c), 3.5});
-    border->roundRect(5, 5, 90, 90, 10, Fill::none(), {withAlpha(rgb(0xfff4c2), 150), 1.2});
+std::shared_ptr<Picture> makeBorder() {
+    auto border = std::make_shared<Picture>(sharedImage("border", [](Shape& shape) {
+        shape.rect(0, 0, 100, 100, Fill::none());
+        shape.roundRect(2, 2, 96, 96, 12, Fill::none(), {rgb(0xf3cd5c), 3.5});
+        shape.roundRect(5, 5, 90, 90, 10, Fill::none(), {withAlpha(rgb(0xfff4c2), 150), 1.2});
+    }));
     border->mouseEnabled = false;
     return border;
 }
@@ -60,14 +79,19 @@ std::shared_ptr<Picture> cellPicture(const AssetCatalogue& catalogue, const std:
 }
 
 // The dark gold-rimmed plate under the chest's win amount, over its lower front.
-std::shared_ptr<Shape> makeChestWinPlate() {
-    auto plate = std::make_shared<Shape>();
-    plate->roundRect(8, 60, 84, 26, 9, Fill::linear({{0, rgb(0x3a1a05)}, {1, rgb(0x1c0b02)}}), {rgb(0xf3cd5c), 2});
+std::shared_ptr<Picture> makeChestWinPlate() {
+    auto plate = std::make_shared<Picture>(sharedImage("plate", [](Shape& shape) {
+        shape.rect(0, 0, 86, 28, Fill::none());
+        shape.roundRect(1, 1, 84, 26, 9, Fill::linear({{0, rgb(0x3a1a05)}, {1, rgb(0x1c0b02)}}),
+                        {rgb(0xf3cd5c), 2});
+    }));
+    plate->x = 7;
+    plate->y = 59;
     plate->mouseEnabled = false;
     return plate;
 }
 
-void animateChest(int frame, Shape& glow, Picture& closed, Picture& open, Shape& plate, TextField& amount) {
+void animateChest(int frame, Picture& glow, Picture& closed, Picture& open, Picture& plate, TextField& amount) {
     const bool looping = frame >= 2 && frame <= chestLoopEnd;
     const bool opening = frame >= chestOpenFirst;
     const bool lidOpen = frame >= chestLidFrame;
