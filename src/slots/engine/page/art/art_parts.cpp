@@ -49,6 +49,17 @@ std::shared_ptr<MovieClip> makeClip(const std::string& name, int frames, double 
     return clip;
 }
 
+void addChildBelow(Container& parent, DisplayObjectPtr child, std::string_view belowName) {
+    const auto& children = parent.childList();
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        if (children[index]->name == belowName) {
+            parent.addChildAt(std::move(child), index);
+            return;
+        }
+    }
+    parent.addChild(std::move(child));
+}
+
 void scaleAbout(DisplayObject& object, double scale, double centerX, double centerY, double width,
                 double height) {
     object.scaleX = scale;

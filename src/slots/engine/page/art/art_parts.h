@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace qs {
 
@@ -32,6 +33,10 @@ std::shared_ptr<Picture> makePicture(const AssetCatalogue& catalogue, const std:
 // A named container or clip at (x, y).
 std::shared_ptr<Container> makeLayer(const std::string& name, double x = 0, double y = 0);
 std::shared_ptr<MovieClip> makeClip(const std::string& name, int frames, double x = 0, double y = 0);
+
+// Adds a child just below the named child of a container (on top when it has none),
+// so a game's own elements stay under the page's messages and layers.
+void addChildBelow(Container& parent, DisplayObjectPtr child, std::string_view belowName);
 
 // Scales an object about a centre point of its parent's units (its size at scale 1 given).
 void scaleAbout(DisplayObject& object, double scale, double centerX, double centerY, double width,

@@ -1,0 +1,76 @@
+#include "slots/games/regalune/art/regalune_art.h"
+
+#include "slots/engine/page/art/art_parts.h"
+#include "slots/engine/page/art/common_lines_art.h"
+#include "slots/engine/page/art/gamble_panel_art.h"
+#include "slots/engine/page/art/info_pages_art.h"
+#include "slots/engine/page/art/slot_page_art.h"
+#include "slots/engine/page/art/symbol_clip_art.h"
+#include "slots/games/regalune/math/regalune_math.h"
+
+namespace qs {
+
+namespace {
+
+constexpr Color moonSilver = rgb(0xe4dcff);
+
+const SlotArtLook& regaluneLook() {
+    static const SlotArtLook look{
+        .tables = &regaluneTables(),
+        .imageFolder = "regalune",
+        .title = "REGALUNE",
+        .titleColour = rgb(0xf4e3a1),
+        .glowColour = rgb(0xc9a8ff),
+        .panelAccent = rgb(0xd2b6ff),
+        .freeGamesWonText = "15 FREE GAMES, EVERY WIN TRIPLED",
+        .freeGamesAgainText = "15 MORE FREE GAMES ADDED",
+        .wildNote = "The full moon stands in for every symbol but the crystal ball. Wilds alone pay these amounts.",
+        .scatterNote = "The crystal ball pays anywhere, times the lines played. 3 or more start free games.",
+        .rules = {
+            {"THE GAME", "Five reels, three rows and up to nine pay lines. Choose how many lines to play "
+                         "(1, 3, 5, 7 or 9) and the bet per line, then press START. Hold START to play by itself; "
+                         "press START again to stop."},
+            {"LINE WINS", "A line pays for matching symbols from the leftmost reel, as the pay table shows, "
+                          "times the bet per line. Only the best win of each line is paid."},
+            {"WILD", "The full moon stands in for every symbol except the crystal ball. A win completed with "
+                     "a moon pays double. Moons alone pay their own amounts."},
+            {"FREE GAMES", "The crystal ball pays anywhere on the screen. Three or more award 15 free games in "
+                           "which every win is tripled, with the free-games win shown as it grows; more crystal "
+                           "balls during free games add 15 more."},
+            {"DOUBLE UP", "After a win, press GAMBLE and pick red or black. A right guess doubles the win, "
+                          "a wrong one loses it. Up to five doublings per win; START takes the win."},
+            {"FAIR PLAY", "Every outcome is decided when the reels start. A malfunction voids all pays and plays."},
+        },
+    };
+    return look;
+}
+
+// The running win of the free games, on a plaque left of the title.
+std::shared_ptr<MovieClip> makeFreeGamesWin(const AssetCatalogue& catalogue) {
+    auto display = makeClip("win_bonus_message_mc", 1, 16, 34);
+    display->mouseEnabled = false;
+    display->addChild(makeText("", "FREE GAMES WIN", textStyle(12, moonSilver), 0, 0, 170, 16));
+    display->addChild(makePicture(catalogue, "ui/slot/plaque_win", 0, 18, 170, 46));
+    display->addChild(makeText("win_txt", "", textStyle(19, goldText), 40, 27, 122, 24));
+    return display;
+}
+
+std::shared_ptr<MovieClip> makeRegalunePage(const AssetCatalogue& catalogue) {
+    auto page = makeSlotPageArt(catalogue, regaluneLook());
+    addChildBelow(*page, makeFreeGamesWin(catalogue), "main_bonus_message_mc");
+    return page;
+}
+
+}  // namespace
+
+void registerRegaluneArt(AssetCatalogue& catalogue) {
+    registerCommonSlotArt(catalogue);
+    const AssetCatalogue* assets = &catalogue;
+    catalogue.registerClip("RegalunePage", [assets] { return makeRegalunePage(*assets); });
+    catalogue.registerClip("RegaluneSlot", [assets] { return makeSymbolClip(*assets, regaluneLook()); });
+    catalogue.registerClip("RegaluneGamble", [assets] { return makeGamblePanelArt(*assets); });
+    catalogue.registerClip("RegalunePayTable", [assets] { return makePayTablePageArt(*assets, regaluneLook()); });
+    catalogue.registerClip("RegaluneInfo", [assets] { return makeRulesPageArt(*assets, regaluneLook()); });
+}
+
+}  // namespace qs

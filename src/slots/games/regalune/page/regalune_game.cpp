@@ -1,0 +1,61 @@
+#include "slots/games/regalune/page/regalune_game.h"
+
+#include "slots/games/regalune/math/regalune_math.h"
+
+namespace qs {
+
+RegaluneGame::RegaluneGame(GameClient& client) : SlotPage(client, regaluneMath()) { open(); }
+
+void RegaluneGame::setUpGameArtwork() { bonusMusicDue = freeGameDue(); }
+
+// During free games only the one-shots go, so the music plays on; the reel
+// loop belongs to the base game.
+void RegaluneGame::startSpinSounds() {
+    if (game.freeGames == 0) {
+        SlotPage::startSpinSounds();
+        return;
+    }
+    removeSimpleSounds();
+    if (bonusMusicDue) {
+        bonusMusicDue = false;
+        loopSound("Sound" + tables.bonusMusicSound);
+    }
+}
+
+// The spin that awards free games keeps its reel loop through its win; the
+// announcement sweeps it away.
+void RegaluneGame::stopSpinSounds() {
+    if (game.freeGames == 0) {
+        SlotPage::stopSpinSounds();
+    }
+}
+
+void RegaluneGame::waitBonus() {
+    SlotPage::waitBonus();
+    bonusMusicDue = true;
+}
+
+void RegaluneGame::showWinnerPaid() {
+    SlotPage::showWinnerPaid();
+    const DisplayObject* display = objectNamed("win_bonus_message_mc");
+    if (display && display->visible) {
+        showFreeGamesWin(game.paid() + winnerPaid - totalWin);
+    }
+}
+
+// The free-games win shows exactly while the free-games banner does.
+void RegaluneGame::showFreeGamesBanner(bool shown) {
+    SlotPage::showFreeGamesBanner(shown);
+    if (DisplayObject* display = objectNamed("win_bonus_message_mc")) {
+        display->visible = shown;
+    }
+    if (shown) {
+        showFreeGamesWin(game.paid());
+    }
+}
+
+void RegaluneGame::showFreeGamesWin(int credits) {
+    setText("win_bonus_message_mc.win_txt", std::to_string(credits));
+}
+
+}  // namespace qs
