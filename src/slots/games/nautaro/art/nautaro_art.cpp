@@ -1,0 +1,79 @@
+#include "slots/games/nautaro/art/nautaro_art.h"
+
+#include "slots/engine/page/art/art_parts.h"
+#include "slots/engine/page/art/common_lines_art.h"
+#include "slots/engine/page/art/gamble_panel_art.h"
+#include "slots/engine/page/art/info_pages_art.h"
+#include "slots/engine/page/art/slot_page_art.h"
+#include "slots/games/nautaro/art/scatter_states_art.h"
+#include "slots/games/nautaro/math/nautaro_math.h"
+
+namespace qs {
+
+namespace {
+
+std::shared_ptr<MovieClip> makeBackground(const AssetCatalogue& catalogue) {
+    auto background = makeClip("background_mc", 2);
+    background->mouseEnabled = false;
+    background->addTimelineChild(makePicture(catalogue, "nautaro/background", 0, 0), 1, 1);
+    background->addTimelineChild(makePicture(catalogue, "nautaro/background_free", 0, 0), 2, 2);
+    return background;
+}
+
+const SlotArtLook& nautaroLook() {
+    static const SlotArtLook look{
+        .tables = &nautaroTables(),
+        .imageFolder = "nautaro",
+        .title = "NAUTARO",
+        .titleColour = rgb(0xaef6ff),
+        .glowColour = rgb(0x4fe6ff),
+        .panelAccent = rgb(0x6ff0e0),
+        .background = [](const AssetCatalogue& catalogue) -> DisplayObjectPtr { return makeBackground(catalogue); },
+        .scatterImage = "nautaro/scatter_reel2",
+        .freeGamesWonText = "10 FREE GAMES, TREASURES TURN WILD",
+        .freeGamesAgainText = "10 MORE FREE GAMES ADDED",
+        .wildNote = "The porthole stands in for every symbol. Wilds alone pay these amounts.",
+        .scatterNote = "Treasures land on reels 1, 3 and 5. One on each starts 10 free games.",
+        .rules = {
+            {"THE GAME", "Five reels, three rows and up to nine pay lines. Choose how many lines to play "
+                         "(1, 3, 5, 7 or 9) and the bet per line, then press START. Hold START to play by itself; "
+                         "press START again to stop."},
+            {"LINE WINS", "A line pays for matching symbols from the leftmost reel, as the pay table shows, "
+                          "times the bet per line. Only the best win of each line is paid."},
+            {"WILD", "The brass porthole stands in for every symbol. A win completed with portholes pays the "
+                     "symbol's own amount. Portholes alone pay their own amounts."},
+            {"TREASURES AND FREE GAMES", "The doubloon, the sapphire and the amphora land only on reels 1, 3 "
+                                         "and 5 and pay nothing themselves. One on each of those reels awards 10 "
+                                         "free games, in which treasures turn up more often and count as wilds; "
+                                         "three treasures again add 10 more."},
+            {"DOUBLE UP", "After a win, press GAMBLE and pick red or black. A right guess doubles the win, "
+                          "a wrong one loses it. Up to five doublings per win; START takes the win."},
+            {"FAIR PLAY", "Every outcome is decided when the reels start. A malfunction voids all pays and plays."},
+        },
+    };
+    return look;
+}
+
+// One picture per scatter reel and mode, in the order of their labels.
+std::shared_ptr<MovieClip> makeNautaroSymbols(const AssetCatalogue& catalogue) {
+    const std::vector<std::string> scatters{
+        "nautaro/scatter_reel0", "nautaro/scatter_reel0_free", "nautaro/scatter_reel2",
+        "nautaro/scatter_reel2_free", "nautaro/scatter_reel4", "nautaro/scatter_reel4_free",
+    };
+    return makeSymbolClipWithScatter(catalogue, nautaroLook(),
+                                     makeScatterStates(catalogue, nautaroLook(), scatters, 1));
+}
+
+}  // namespace
+
+void registerNautaroArt(AssetCatalogue& catalogue) {
+    registerCommonSlotArt(catalogue);
+    const AssetCatalogue* assets = &catalogue;
+    catalogue.registerClip("NautaroPage", [assets] { return makeSlotPageArt(*assets, nautaroLook()); });
+    catalogue.registerClip("NautaroSlot", [assets] { return makeNautaroSymbols(*assets); });
+    catalogue.registerClip("NautaroGamble", [assets] { return makeGamblePanelArt(*assets); });
+    catalogue.registerClip("NautaroPayTable", [assets] { return makePayTablePageArt(*assets, nautaroLook()); });
+    catalogue.registerClip("NautaroInfo", [assets] { return makeRulesPageArt(*assets, nautaroLook()); });
+}
+
+}  // namespace qs
