@@ -92,19 +92,4 @@ void NautaroGame::hideBonus() {
     SlotPage::hideBonus();
 }
 
-// Plain line pays only: no doubled amounts, and the scatter row stays as drawn.
-void NautaroGame::initPayTable(MovieClip& page) {
-    for (int symbol = 0; symbol < tables.symbolCount; ++symbol) {
-        if (symbol == tables.bonusSlotIndex) {
-            continue;
-        }
-        for (int count = 1; count <= 5; ++count) {
-            const std::string field = "slot_" + std::to_string(symbol) + "_" + std::to_string(count) + "_txt";
-            if (auto* text = dynamic_cast<TextField*>(page.find(field))) {
-                text->setText(std::to_string(tables.payTable[symbol][count - 1] * game.betPerLine));
-            }
-        }
-    }
-}
-
 }  // namespace qs

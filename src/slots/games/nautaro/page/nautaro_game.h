@@ -35,7 +35,6 @@ protected:
     int showWinAction(int index) override;
     void showBonusWin() override;
     void hideBonus() override;
-    void initPayTable(MovieClip& page) override;
 
 private:
     SpinContext modeContext() const;
