@@ -55,6 +55,12 @@ protected:
         });
     }
 
+    // Opens the game at 9 lines and bet 1 (a fresh account would start at bet 5).
+    void startAtBetOne() {
+        start();
+        page().setBet(0);
+    }
+
     // The still or win label of the scatter picture at a reel and row.
     std::string scatterLabel(int reel, int row) const {
         auto* picture = dynamic_cast<MovieClip*>(page().reels().getSlotMc(reel, row)->childAt(0));
@@ -63,7 +69,7 @@ protected:
 
     // Triggers the free games from the base game and waits for the key.
     void triggerFreeGames() {
-        start();
+        startAtBetOne();
         force(threeScatters);
         press(7);
         ASSERT_TRUE(advanceUntilStatus(2));
@@ -80,7 +86,7 @@ protected:
 constexpr Screen nautaroNull{1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7};
 
 TEST_F(NautaroPageTest, ThreeScattersWithoutALineWinShowOnlyTheBonusEntryAndAwardTenFreeGames) {
-    start();
+    startAtBetOne();
     force(threeScatters);
     const std::int64_t spun = loop.now();
     press(7);
@@ -115,7 +121,7 @@ TEST_F(NautaroPageTest, ThreeScattersWithoutALineWinShowOnlyTheBonusEntryAndAwar
 }
 
 TEST_F(NautaroPageTest, ScattersShowThePictureOfTheirReelAndMode) {
-    start();
+    startAtBetOne();
     force(threeScatters);
     press(7);
     advance(spinMs);
@@ -133,10 +139,12 @@ TEST_F(NautaroPageTest, ScattersShowThePictureOfTheirReelAndMode) {
     EXPECT_EQ(scatterLabel(0, 0), "f4");
     EXPECT_EQ(scatterLabel(2, 1), "f8");
     EXPECT_EQ(scatterLabel(4, 2), "f12");
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].type, "LINE PAYS");
     EXPECT_EQ(shown[1].amount, "10");
     EXPECT_EQ(shown[1].duration, 743);
+    advance(743);
+    ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[2].type, "BONUS PAYS");
 
     // Three scatters during free games add ten more: the award shows frame 3.
@@ -147,7 +155,7 @@ TEST_F(NautaroPageTest, ScattersShowThePictureOfTheirReelAndMode) {
 }
 
 TEST_F(NautaroPageTest, TheBackgroundTurnsFromTheAwardUntilTheTotalHides) {
-    start();
+    startAtBetOne();
     EXPECT_EQ(frameOf("background_mc"), 1);
     force(threeScatters);
     press(7);
@@ -172,7 +180,7 @@ TEST_F(NautaroPageTest, TheBackgroundTurnsFromTheAwardUntilTheTotalHides) {
 }
 
 TEST_F(NautaroPageTest, ThePayTableShowsPlainLinePaysAtTheBet) {
-    start();
+    startAtBetOne();
     page().setBet(1);  // bet 2
     press(1);
     ASSERT_TRUE(advanceUntilStatus(4));

@@ -24,6 +24,12 @@ protected:
         registry.registerGame(69, [](GameClient& owner) { return std::make_shared<RegaluneGame>(owner); });
     }
 
+    // Opens the game at 9 lines and bet 1 (a fresh account would start at bet 5).
+    void startAtBetOne() {
+        start();
+        page().setBet(0);
+    }
+
     SoundManager& sounds() const { return client->soundManager(); }
 
     long playedCount(const std::string& name, std::int64_t since = 0) const {
@@ -48,7 +54,7 @@ TEST_F(RegalunePageTest, WinsPlayTheSharedSoundsOnly) {
         {threeTensOnLine1, 0, 25, {"SoundWin1"}, 743},
     };
     for (const Case& item : cases) {
-        start();
+        startAtBetOne();
         page().setBet(item.betIndex);
         force(item.screen);
         press(7);
@@ -65,7 +71,7 @@ TEST_F(RegalunePageTest, WinsPlayTheSharedSoundsOnly) {
 }
 
 TEST_F(RegalunePageTest, AStakeOfNinetyRaisesTheBankBy85Point5WhateverThePercentage) {
-    start();
+    startAtBetOne();
     terminal().percentage = 90;  // Ondavira's stake would raise the bank by 81 now
     const double bank = terminal().maxWin;
     force(nullScreen);
@@ -75,7 +81,7 @@ TEST_F(RegalunePageTest, AStakeOfNinetyRaisesTheBankBy85Point5WhateverThePercent
 }
 
 TEST_F(RegalunePageTest, TheFreeGamesMusicPlaysOnFromTheKeyToTheFinalMessage) {
-    start();
+    startAtBetOne();
     force(threeScatters);
     press(7);
     advance(spinMs);
@@ -123,7 +129,7 @@ TEST_F(RegalunePageTest, TheFreeGamesMusicPlaysOnFromTheKeyToTheFinalMessage) {
 }
 
 TEST_F(RegalunePageTest, ARetriggerRestartsTheMusicAfterItsKey) {
-    start();
+    startAtBetOne();
     force(threeScatters);
     press(7);
     ASSERT_TRUE(advanceUntilStatus(2));

@@ -27,6 +27,15 @@ protected:
         registry.registerGame(14, [](GameClient& owner) { return std::make_shared<SilvandroGame>(owner); });
     }
 
+    // Opens the game at 9 lines and bet 1 (a fresh account would start at bet 5),
+    // on the stage, whose display frames play the multiplication animation.
+    void startAtBetOne() {
+        stage.removeChildren();
+        start();
+        stage.addChild(client->display());
+        page().setBet(0);
+    }
+
     SilvandroProperties& state() const { return terminal().silvandroProperties; }
     SilvandroGame& silvandro() const { return dynamic_cast<SilvandroGame&>(page()); }
 
@@ -50,7 +59,7 @@ protected:
 
     // Triggers free games from the base game at bet 1 and waits for the key.
     void triggerFreeGames() {
-        start();
+        startAtBetOne();
         force(threeScatters);
         press(7);
         ASSERT_TRUE(advanceUntilStatus(2));
@@ -60,7 +69,7 @@ protected:
 };
 
 TEST_F(SilvandroPageTest, TheAwardRaisesTheMultiplierAndShowsItsMessage) {
-    start();
+    startAtBetOne();
     EXPECT_FALSE(isVisible("bonus_multi_mc"));
     EXPECT_FALSE(isVisible("bonus_multi_animation_mc"));
     EXPECT_EQ(frameOf("background_mc.top_mc"), 1);
@@ -175,7 +184,7 @@ TEST_F(SilvandroPageTest, TheEndMessageCountsEveryFreeGameOfTheRound) {
         {eleven, "11 free games played"},
     };
     for (const Case& item : cases) {
-        start();
+        startAtBetOne();
         std::vector<Screen> screens{threeScatters};
         screens.insert(screens.end(), item.freeSpins.begin(), item.freeSpins.end());
         playUntilTheEndMessage(screens);

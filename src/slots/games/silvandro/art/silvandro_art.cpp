@@ -39,15 +39,12 @@ std::shared_ptr<MovieClip> makeBackgroundPart(const AssetCatalogue& catalogue, c
 
 // The forest hall behind both parts: the canopy on top and the floor below.
 DisplayObjectPtr makeBackground(const AssetCatalogue& catalogue) {
-    auto layer = makeLayer("");
-    layer->mouseEnabled = false;
-    layer->addChild(makePicture(catalogue, "silvandro/background", 0, 0));
-    auto parts = makeClip("background_mc", 1);
-    parts->mouseEnabled = false;
-    parts->addChild(makeBackgroundPart(catalogue, "top_mc", "background_top", 0));
-    parts->addChild(makeBackgroundPart(catalogue, "bottom_mc", "background_bottom", 410));
-    layer->addChild(parts);
-    return layer;
+    auto background = makeClip("background_mc", 1);
+    background->mouseEnabled = false;
+    background->addChild(makePicture(catalogue, "silvandro/background", 0, 0));
+    background->addChild(makeBackgroundPart(catalogue, "top_mc", "background_top", 0));
+    background->addChild(makeBackgroundPart(catalogue, "bottom_mc", "background_bottom", 410));
+    return background;
 }
 
 const SlotArtLook& silvandroLook() {
