@@ -30,7 +30,7 @@ const SlotArtLook& nautaroLook() {
         .panelAccent = rgb(0x6ff0e0),
         .background = [](const AssetCatalogue& catalogue) -> DisplayObjectPtr { return makeBackground(catalogue); },
         .scatterImage = "nautaro/scatter_reel2",
-        .freeGamesWonText = "10 FREE GAMES, TREASURES TURN WILD",
+        .freeGamesWonText = "10 FREE GAMES, WILD TREASURES",
         .freeGamesAgainText = "10 MORE FREE GAMES ADDED",
         .wildNote = "The porthole stands in for every symbol. Wilds alone pay these amounts.",
         .scatterNote = "Treasures land on reels 1, 3 and 5. One on each starts 10 free games.",
@@ -42,10 +42,8 @@ const SlotArtLook& nautaroLook() {
                           "times the bet per line. Only the best win of each line is paid."},
             {"WILD", "The brass porthole stands in for every symbol. A win completed with portholes pays the "
                      "symbol's own amount. Portholes alone pay their own amounts."},
-            {"TREASURES AND FREE GAMES", "The doubloon, the sapphire and the amphora land only on reels 1, 3 "
-                                         "and 5 and pay nothing themselves. One on each of those reels awards 10 "
-                                         "free games, in which treasures turn up more often and count as wilds; "
-                                         "three treasures again add 10 more."},
+            {"TREASURES AND FREE GAMES", "Treasures land only on reels 1, 3 and 5 and pay nothing. One on each "
+                                         "awards 10 free games, where they count as wilds; three again add 10 more."},
             {"DOUBLE UP", "After a win, press GAMBLE and pick red or black. A right guess doubles the win, "
                           "a wrong one loses it. Up to five doublings per win; START takes the win."},
             {"FAIR PLAY", "Every outcome is decided when the reels start. A malfunction voids all pays and plays."},

@@ -35,8 +35,7 @@ const SlotArtLook& regaluneLook() {
             {"WILD", "The full moon stands in for every symbol except the crystal ball. A win completed with "
                      "a moon pays double. Moons alone pay their own amounts."},
             {"FREE GAMES", "The crystal ball pays anywhere on the screen. Three or more award 15 free games in "
-                           "which every win is tripled, with the free-games win shown as it grows; more crystal "
-                           "balls during free games add 15 more."},
+                           "which every win is tripled; more crystal balls during them add 15 more."},
             {"DOUBLE UP", "After a win, press GAMBLE and pick red or black. A right guess doubles the win, "
                           "a wrong one loses it. Up to five doublings per win; START takes the win."},
             {"FAIR PLAY", "Every outcome is decided when the reels start. A malfunction voids all pays and plays."},

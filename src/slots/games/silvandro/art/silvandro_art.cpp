@@ -68,9 +68,8 @@ const SlotArtLook& silvandroLook() {
                           "times the bet per line. Only the best win of each line is paid."},
             {"WILD", "The rune stone stands in for every symbol. A win completed with rune stones pays the "
                      "symbol's own amount. Rune stones alone pay their own amounts."},
-            {"POTIONS AND FREE GAMES", "Potions land only on reels 1, 3 and 5 and pay nothing themselves. One "
-                                       "on each of those reels awards 10 free games in which every win is doubled; "
-                                       "potions turn up more often there and count as wilds."},
+            {"POTIONS AND FREE GAMES", "Potions land only on reels 1, 3 and 5 and pay nothing. One on each "
+                                       "awards 10 free games at x2, where potions count as wilds."},
             {"GROWING MULTIPLIER", "Three potions during free games start 10 fresh free games, and every win "
                                    "from then on is multiplied one time more: x3, x4 and so on."},
             {"DOUBLE UP", "After a win, press GAMBLE and pick red or black. A right guess doubles the win, "
