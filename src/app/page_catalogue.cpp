@@ -7,10 +7,16 @@
 #include "lobby/cards_bonus.h"
 #include "lobby/gamble_bonus.h"
 #include "lobby/game_selector_mc.h"
+#include "slots/games/nautaro/art/nautaro_art.h"
+#include "slots/games/nautaro/page/nautaro_game.h"
 #include "slots/games/ondavira/art/ondavira_art.h"
 #include "slots/games/ondavira/page/ondavira_game.h"
 #include "slots/games/pirrano/art/pirrano_art.h"
 #include "slots/games/pirrano/page/pirrano_game.h"
+#include "slots/games/regalune/art/regalune_art.h"
+#include "slots/games/regalune/page/regalune_game.h"
+#include "slots/games/silvandro/art/silvandro_art.h"
+#include "slots/games/silvandro/page/silvandro_game.h"
 #include "slots/games/tombaleth/art/tombaleth_art.h"
 #include "slots/games/tombaleth/page/tombaleth_game.h"
 
@@ -34,6 +40,12 @@ void registerSlotPages(PageRegistry& registry, AssetCatalogue& catalogue) {
     registry.registerGame(18, [](GameClient& client) { return std::make_shared<TombalethGame>(client); });
     registerPirranoArt(catalogue);
     registry.registerGame(17, [](GameClient& client) { return std::make_shared<PirranoGame>(client); });
+    registerNautaroArt(catalogue);
+    registry.registerGame(13, [](GameClient& client) { return std::make_shared<NautaroGame>(client); });
+    registerSilvandroArt(catalogue);
+    registry.registerGame(14, [](GameClient& client) { return std::make_shared<SilvandroGame>(client); });
+    registerRegaluneArt(catalogue);
+    registry.registerGame(69, [](GameClient& client) { return std::make_shared<RegaluneGame>(client); });
 }
 
 }  // namespace
