@@ -22,7 +22,7 @@ const SlotArtLook& regaluneLook() {
         .titleColour = rgb(0xf4e3a1),
         .glowColour = rgb(0xc9a8ff),
         .panelAccent = rgb(0xd2b6ff),
-        .freeGamesWonText = "15 FREE GAMES, EVERY WIN TRIPLED",
+        .freeGamesWonText = "15 FREE GAMES, WINS TRIPLED",
         .freeGamesAgainText = "15 MORE FREE GAMES ADDED",
         .wildNote = "The full moon stands in for every symbol but the crystal ball. Wilds alone pay these amounts.",
         .scatterNote = "The crystal ball pays anywhere, times the lines played. 3 or more start free games.",
