@@ -95,6 +95,7 @@ protected:
     }
 
     MovieClip& book() const { return *page().clipNamed("bonus_book_mc"); }
+    bool timeoutArmed(const std::string& name) const { return client->intervalsHolder().hasTimeout(name); }
 };
 
 TEST_F(TombalethPageTest, TheBonusSymbolSpreadsOverItsReelsThenPaysEveryLine) {
@@ -118,6 +119,7 @@ TEST_F(TombalethPageTest, TheBonusSymbolSpreadsOverItsReelsThenPaysEveryLine) {
         EXPECT_EQ(pictureLabel(cell), "f2") << cell;
     }
     // Six positions turn, reel by reel and top to bottom: the first at once.
+    EXPECT_TRUE(timeoutArmed("TombalethBonusWinAction"));
     EXPECT_EQ(symbolShown(1), 0);
     EXPECT_EQ(symbolShown(2), 2);
     advance(400);
@@ -249,6 +251,7 @@ TEST_F(TombalethPageTest, TheFirstAwardOpensTheBookAndSettlesOnTheBonusSymbol) {
     EXPECT_EQ(page().clipNamed("background_mc.sep0_mc")->currentLabel(), "f1");
     EXPECT_FALSE(page().clipNamed("background_mc.sep0_mc")->isPlaying());
     EXPECT_FALSE(book().visible);
+    EXPECT_TRUE(timeoutArmed("TombalethOpenBook"));
 
     advance(10500 - 1);
     EXPECT_FALSE(book().visible);
@@ -269,6 +272,7 @@ TEST_F(TombalethPageTest, TheFirstAwardOpensTheBookAndSettlesOnTheBonusSymbol) {
     EXPECT_EQ(book().currentFrame(), 50);
     EXPECT_FALSE(book().isPlaying());
     EXPECT_TRUE(page().clipNamed("bonus_book_mc.bonus_sym_mc")->isPlaying());
+    EXPECT_TRUE(timeoutArmed("TombalethSelectSymbol"));
 
     advance(cycling + 4000 - 1 - now());
     EXPECT_EQ(playedAt("SoundTBLBonusStart"), -1);
@@ -283,6 +287,7 @@ TEST_F(TombalethPageTest, TheFirstAwardOpensTheBookAndSettlesOnTheBonusSymbol) {
     EXPECT_FALSE(book().isPlaying());
     EXPECT_EQ(text("bonus_book_mc.book_mc.book_txt"), getBonusSymbolPaymentsText(symbol, tomb().betPerLine));
     EXPECT_EQ(frameOf("bonus_book_mc.book_mc.symbol_mc"), 1 + 3 * symbol);
+    EXPECT_TRUE(timeoutArmed("TombalethWaitBonus"));
 
     advance(cycling + 4000 + 2500 - 1 - now());
     EXPECT_EQ(page().status(), -1);
@@ -297,6 +302,7 @@ TEST_F(TombalethPageTest, ALineOfBooksOnlySoundsAsThePharaohRow) {
     // Line 1 reads book, book, 2, 3, 4: two books pay 10 from row 8, sound Win0.
     force({0, 9, 1, 3, 9, 4, 5, 2, 6, 7, 3, 8, 5, 4, 6});
     press(7);
+    EXPECT_TRUE(played("SoundReeling"));  // a base spin has its reel loop
     advance(spinMs);
     ASSERT_EQ(page().currentWinActions().size(), 1u);
     EXPECT_EQ(page().currentWinActions()[0].win, 10);

@@ -3,7 +3,6 @@
 #include "account/slot_game_properties.h"
 #include "slots/engine/page/slot_page.h"
 
-#include <string>
 #include <vector>
 
 namespace qs {
@@ -27,8 +26,6 @@ public:
     static constexpr const char* bonusWinActionTimer = "TombalethBonusWinAction";
     static constexpr const char* openBookTimer = "TombalethOpenBook";
     static constexpr const char* selectSymbolTimer = "TombalethSelectSymbol";
-
-    int bonusSymbol() const { return state.bonusSymbol; }
 
 protected:
     void setUpGameArtwork() override;
