@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "lobby/art/art_builders.h"
+#include "art/art_parts.h"
 #include "lobby/cards_bonus_tables.h"
 #include "runtime/shape.h"
 
@@ -17,8 +17,8 @@ namespace {
 constexpr std::array<double, CardsBonusCard::frames> turnWidths{1, 0.75, 0.5, 0.25, 0.04, 0.25, 0.5, 0.75, 1, 1};
 
 std::shared_ptr<MovieClip> valueClip() {
-    auto values = artClip("multiplier_mc", CardsBonusTables::cardsCount, 10, 39);
-    auto text = artText("value_txt", "", artTextStyle(25, rgb(0x7a1c05)), 0, 0, 76, 50);
+    auto values = makeClip("multiplier_mc", CardsBonusTables::cardsCount, 10, 39);
+    auto text = makeText("value_txt", "", textStyle(25, rgb(0x7a1c05)), 0, 0, 76, 50);
     values->addChild(text);
     values->addFrameAnimator([field = text.get()](int frame) {
         field->setText(std::to_string(CardsBonusTables::cardsWins[static_cast<std::size_t>(frame - 1)]));
@@ -40,11 +40,11 @@ std::shared_ptr<Shape> highlightRing() {
 
 CardsBonusCard::CardsBonusCard(const AssetCatalogue& catalogue) : MovieClip(frames) {
     className = "CardsBonusCard";
-    auto card = artClip("card_mc");
-    auto back = artPicture(catalogue, "cardsbonus/card_back");
+    auto card = makeClip("card_mc");
+    auto back = makePicture(catalogue, "cardsbonus/card_back");
     back->name = "back_mc";
-    auto front = artClip("front_mc");
-    front->addChild(artPicture(catalogue, "cardsbonus/card_front"));
+    auto front = makeClip("front_mc");
+    front->addChild(makePicture(catalogue, "cardsbonus/card_front"));
     card->addChild(back);
     card->addChild(front);
     card->addChild(valueClip());

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "lobby/art/art_builders.h"
+#include "art/art_parts.h"
 #include "lobby/game_selector_mc.h"
 #include "runtime/shape.h"
 
@@ -28,9 +28,9 @@ std::shared_ptr<Shape> selectionGlow() {
 
 std::shared_ptr<MovieClip> gamePictures(const AssetCatalogue& catalogue) {
     const int frames = *std::max_element(GameSelectorMc::gamesRating.begin(), GameSelectorMc::gamesRating.end());
-    auto pictures = artClip("game_image_mc", frames, pictureX, pictureY);
+    auto pictures = makeClip("game_image_mc", frames, pictureX, pictureY);
     for (int gameId : GameSelectorMc::gamesRating) {
-        pictures->addTimelineChild(artPicture(catalogue, "lobby/game_" + std::to_string(gameId)), gameId, gameId);
+        pictures->addTimelineChild(makePicture(catalogue, "lobby/game_" + std::to_string(gameId)), gameId, gameId);
     }
     return pictures;
 }
@@ -42,7 +42,7 @@ GameSelectorBtn::GameSelectorBtn(const AssetCatalogue& catalogue) : MovieClip(2)
     auto glow = selectionGlow();
     addChild(glow);
     addChild(gamePictures(catalogue));
-    auto soonPicture = artPicture(catalogue, "lobby/coming_soon", pictureX, pictureY);
+    auto soonPicture = makePicture(catalogue, "lobby/coming_soon", pictureX, pictureY);
     soonPicture->name = "coming_soon_mc";
     addChild(soonPicture);
     auto rim = pictureFrames(catalogue, "frame_mc", {"lobby/tile_frame", "lobby/tile_frame_selected"});

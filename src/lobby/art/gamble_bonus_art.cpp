@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "lobby/art/art_builders.h"
+#include "art/art_parts.h"
 #include "lobby/art/lobby_art.h"
 #include "runtime/picture.h"
 
@@ -62,26 +62,26 @@ std::shared_ptr<MovieClip> historyIcon(const AssetCatalogue& catalogue, int icon
 }
 
 DisplayObjectPtr makeGamble(const AssetCatalogue& catalogue) {
-    auto page = artClip("gamble_mc");
-    page->addChild(artPicture(catalogue, "gamble/background"));
+    auto page = makeClip("gamble_mc");
+    page->addChild(makePicture(catalogue, "gamble/background"));
     page->addChild(playingCard(catalogue));
     for (const BetButton& bet : betButtons) {
         const std::string kind = bet.kind;
-        page->addChild(artButton(catalogue, kind + "_btn", "gamble/btn_" + kind, bet.x, bet.y));
-        auto mark = artPicture(catalogue, "gamble/mark_frame", bet.x - 6, bet.y - 6);
+        page->addChild(makeButton(catalogue, kind + "_btn", "gamble/btn_" + kind, bet.x, bet.y));
+        auto mark = makePicture(catalogue, "gamble/mark_frame", bet.x - 6, bet.y - 6);
         mark->name = "select_" + kind + "_mc";
         mark->mouseEnabled = false;
         page->addChild(mark);
     }
-    page->addChild(artText("double_win_txt", "", artTextStyle(24, goldText), 59, 287, 200, 32));
-    page->addChild(artText("quadruple_win_txt", "", artTextStyle(24, goldText), 541, 287, 200, 32));
-    page->addChild(artText("gamble_amount_txt", "", artTextStyle(30, goldText), 290, 336, 220, 40));
+    page->addChild(makeText("double_win_txt", "", textStyle(24, goldText), 59, 287, 200, 32));
+    page->addChild(makeText("quadruple_win_txt", "", textStyle(24, goldText), 541, 287, 200, 32));
+    page->addChild(makeText("gamble_amount_txt", "", textStyle(30, goldText), 290, 336, 220, 40));
     for (int icon = 0; icon < 4; ++icon) {
         page->addChild(historyIcon(catalogue, icon));
     }
-    page->addChild(artText("balance_txt", "", artTextStyle(24, goldText, TextAlign::right), 94, 490, 170, 32));
-    auto collect = artButton(catalogue, "collect_btn", "gamble/btn_collect", 300, 472);
-    collect->addChild(artText("label_txt", "COLLECT", artTextStyle(24, darkText), 64, 20, 126, 32));
+    page->addChild(makeText("balance_txt", "", textStyle(24, goldText, true, TextAlign::right), 94, 490, 170, 32));
+    auto collect = makeButton(catalogue, "collect_btn", "gamble/btn_collect", 300, 472);
+    collect->addChild(makeText("label_txt", "COLLECT", textStyle(24, outlineDark), 64, 20, 126, 32));
     page->addChild(collect);
     return page;
 }

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "account/common.h"
-#include "lobby/art/art_builders.h"
+#include "art/art_parts.h"
 #include "lobby/art/lobby_art.h"
 #include "lobby/game_selector_btn.h"
 #include "runtime/shape.h"
@@ -23,8 +23,8 @@ std::string groupedNumber(int value) {
 }
 
 std::shared_ptr<MovieClip> balancePlaque(const AssetCatalogue& catalogue) {
-    auto plaque = artClip("balance_plaque_mc", 1, 524, 8);
-    plaque->addChild(artPicture(catalogue, "lobby/balance_plaque"));
+    auto plaque = makeClip("balance_plaque_mc", 1, 524, 8);
+    plaque->addChild(makePicture(catalogue, "lobby/balance_plaque"));
     plaque->mouseEnabled = false;
     return plaque;
 }
@@ -34,9 +34,9 @@ std::shared_ptr<MovieClip> bonusFace(const AssetCatalogue& catalogue) {
     auto face = pictureFrames(catalogue, "bonus_btn_mc",
                               {"lobby/bonus_ready", "lobby/bonus_waiting", "lobby/bonus_counting"}, 40, 474);
     face->mouseEnabled = false;
-    auto time = artText("time_txt", "", artTextStyle(24, goldText), 84, 34, 102, 34);
+    auto time = makeText("time_txt", "", textStyle(24, goldText), 84, 34, 102, 34);
     face->addChild(time);
-    auto caption = artText("caption_txt", "", artTextStyle(14, creamText), 0, -20, 200, 18);
+    auto caption = makeText("caption_txt", "", textStyle(14, creamText), 0, -20, 200, 18);
     face->addChild(caption);
     face->addFrameAnimator([time = time.get(), caption = caption.get()](int frame) {
         time->visible = frame == 3;
@@ -48,7 +48,7 @@ std::shared_ptr<MovieClip> bonusFace(const AssetCatalogue& catalogue) {
 }
 
 std::shared_ptr<MovieClip> touchArea(const std::string& name, double x, double y, double width, double height) {
-    auto area = artClip(name, 1, x, y);
+    auto area = makeClip(name, 1, x, y);
     auto shape = std::make_shared<Shape>();
     shape->rect(0, 0, width, height, Fill::solid(Color{0, 0, 0, 0}));
     area->addChild(shape);
@@ -59,57 +59,57 @@ std::shared_ptr<MovieClip> labelledButton(const AssetCatalogue& catalogue, const
                                           std::initializer_list<const char*> faces, const std::string& label,
                                           double x, double y, double labelX, double labelWidth) {
     auto button = pictureFrames(catalogue, name, faces, x, y);
-    button->addChild(artText("label_txt", label, artTextStyle(30, creamText), labelX, 18, labelWidth, 44));
+    button->addChild(makeText("label_txt", label, textStyle(30, creamText), labelX, 18, labelWidth, 44));
     return button;
 }
 
 std::shared_ptr<MovieClip> packButton(const AssetCatalogue& catalogue, int pack) {
     const double x = 30 + 164 * (pack % 4);
     const double y = 80 + 130 * (pack / 4);
-    auto button = artButton(catalogue, "button" + std::to_string(pack) + "_mc",
+    auto button = makeButton(catalogue, "button" + std::to_string(pack) + "_mc",
                             "lobby/pack_" + std::to_string(pack), x, y);
-    button->addChild(artText("credits_txt", groupedNumber(packCredits[static_cast<std::size_t>(pack)]),
-                             artTextStyle(19, goldText), 12, 66, 126, 20));
-    button->addChild(artText("caption_txt", "CREDITS", artTextStyle(11, creamText), 12, 85, 126, 14));
+    button->addChild(makeText("credits_txt", groupedNumber(packCredits[static_cast<std::size_t>(pack)]),
+                             textStyle(19, goldText), 12, 66, 126, 20));
+    button->addChild(makeText("caption_txt", "CREDITS", textStyle(11, creamText), 12, 85, 126, 14));
     return button;
 }
 
 std::shared_ptr<MovieClip> paymentsPanel(const AssetCatalogue& catalogue) {
-    auto panel = artClip("payments_mc", 1, 50, 90);
-    panel->addChild(artPicture(catalogue, "lobby/payments_bg"));
+    auto panel = makeClip("payments_mc", 1, 50, 90);
+    panel->addChild(makePicture(catalogue, "lobby/payments_bg"));
     // The panel swallows touches so the tiles under it stay out of reach.
     panel->onClick = [] {};
     for (int pack = 0; pack < 8; ++pack) {
         panel->addChild(packButton(catalogue, pack));
     }
-    auto badge = artClip("first_deposit_mc", 1, 200, 326);
-    badge->addChild(artPicture(catalogue, "lobby/first_deposit_badge"));
-    badge->addChild(artText("badge_txt", "YOUR FIRST PACK IS DOUBLED!", artTextStyle(17, goldText, TextAlign::left),
+    auto badge = makeClip("first_deposit_mc", 1, 200, 326);
+    badge->addChild(makePicture(catalogue, "lobby/first_deposit_badge"));
+    badge->addChild(makeText("badge_txt", "YOUR FIRST PACK IS DOUBLED!", textStyle(17, goldText, true, TextAlign::left),
                             96, 36, 300, 24));
     badge->mouseEnabled = false;
     panel->addChild(badge);
-    panel->addChild(artButton(catalogue, "button_mc", "lobby/close_button", 638, 8));
+    panel->addChild(makeButton(catalogue, "button_mc", "lobby/close_button", 638, 8));
     return panel;
 }
 
 std::shared_ptr<MovieClip> firstDepositBanner(const AssetCatalogue& catalogue) {
-    auto banner = artClip("first_deposit_mc", 1, 100, 150);
-    auto area = artButton(catalogue, "area_mc", "lobby/first_deposit_banner", 0, 0);
+    auto banner = makeClip("first_deposit_mc", 1, 100, 150);
+    auto area = makeButton(catalogue, "area_mc", "lobby/first_deposit_banner", 0, 0);
     banner->addChild(area);
-    banner->addChild(artText("offer_txt", "Touch to buy credits", artTextStyle(18, creamText), 150, 262, 300, 26));
-    banner->addChild(artButton(catalogue, "close_mc", "lobby/close_button", 546, 10));
+    banner->addChild(makeText("offer_txt", "Touch to buy credits", textStyle(18, creamText), 150, 262, 300, 26));
+    banner->addChild(makeButton(catalogue, "close_mc", "lobby/close_button", 546, 10));
     return banner;
 }
 
 DisplayObjectPtr makeLobby(const AssetCatalogue& catalogue) {
-    auto page = artClip("lobby_mc");
-    page->addChild(artPicture(catalogue, "lobby/background"));
+    auto page = makeClip("lobby_mc");
+    page->addChild(makePicture(catalogue, "lobby/background"));
     page->addChild(balancePlaque(catalogue));
-    page->addChild(artText("balance_txt", "", artTextStyle(26, goldText, TextAlign::right), 576, 16, 152, 40));
-    page->addChild(artText("currency_txt", "", artTextStyle(18, creamText, TextAlign::left), 732, 22, 48, 30));
-    page->addChild(artClip("buttons_frame_mc", 1, 45, 84));
-    page->addChild(artButton(catalogue, "button_left_mc", "lobby/arrow_left", 2, 222));
-    page->addChild(artButton(catalogue, "button_right_mc", "lobby/arrow_right", 754, 222));
+    page->addChild(makeText("balance_txt", "", textStyle(26, goldText, true, TextAlign::right), 576, 16, 152, 40));
+    page->addChild(makeText("currency_txt", "", textStyle(18, creamText, true, TextAlign::left), 732, 22, 48, 30));
+    page->addChild(makeClip("buttons_frame_mc", 1, 45, 84));
+    page->addChild(makeButton(catalogue, "button_left_mc", "lobby/arrow_left", 2, 222));
+    page->addChild(makeButton(catalogue, "button_right_mc", "lobby/arrow_right", 754, 222));
     page->addChild(bonusFace(catalogue));
     page->addChild(touchArea("button_bonus_mc", 40, 474, 200, 100));
     page->addChild(labelledButton(catalogue, "allin_mc", {"lobby/allin"}, "ALL IN", 310, 484, 62, 106));

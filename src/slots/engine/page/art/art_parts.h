@@ -1,45 +1,4 @@
 #pragma once
 
-#include "runtime/asset_catalogue.h"
-#include "runtime/container.h"
-#include "runtime/movie_clip.h"
-#include "runtime/picture.h"
-#include "runtime/shape.h"
-#include "runtime/text_field.h"
-
-#include <memory>
-#include <string>
-#include <string_view>
-
-namespace qs {
-
-// Small builders for the artwork the slot pages make in code.
-
-// Colours that read well over the dark panels of the shared artwork.
-inline constexpr Color creamText = rgb(0xfff4d0);
-inline constexpr Color goldText = rgb(0xf3cd5c);
-inline constexpr Color outlineDark = rgb(0x2a1200);
-
-TextStyle textStyle(double size, Color color, bool bold = true, TextAlign align = TextAlign::center);
-
-// A text field placed at (x, y) with a box of width x height.
-std::shared_ptr<TextField> makeText(const std::string& name, const std::string& text, const TextStyle& style,
-                                    double x, double y, double width, double height);
-
-// A catalogue picture at (x, y), at its design size unless a size is given.
-std::shared_ptr<Picture> makePicture(const AssetCatalogue& catalogue, const std::string& image, double x,
-                                     double y, double width = 0, double height = 0);
-
-// A named container or clip at (x, y).
-std::shared_ptr<Container> makeLayer(const std::string& name, double x = 0, double y = 0);
-std::shared_ptr<MovieClip> makeClip(const std::string& name, int frames, double x = 0, double y = 0);
-
-// Adds a child just below the named child of a container (on top when it has none),
-// so a game's own elements stay under the page's messages and layers.
-void addChildBelow(Container& parent, DisplayObjectPtr child, std::string_view belowName);
-
-// Scales an object about a centre point of its parent's units (its size at scale 1 given).
-void scaleAbout(DisplayObject& object, double scale, double centerX, double centerY, double width,
-                double height);
-
-}  // namespace qs
+// The slot pages' art builders are the shared ones.
+#include "art/art_parts.h"

@@ -1,7 +1,7 @@
 #include "slots/engine/page/art/common_lines_art.h"
 
 #include "slots/engine/math/slot_tables.h"
-#include "slots/engine/page/art/art_parts.h"
+#include "art/art_parts.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "slots/engine/page/art/gamble_panel_art.h"
 
-#include "slots/engine/page/art/art_parts.h"
+#include "art/art_parts.h"
 
 #include <array>
 #include <cmath>

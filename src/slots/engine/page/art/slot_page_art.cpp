@@ -1,6 +1,6 @@
 #include "slots/engine/page/art/slot_page_art.h"
 
-#include "slots/engine/page/art/art_parts.h"
+#include "art/art_parts.h"
 
 namespace qs {
 

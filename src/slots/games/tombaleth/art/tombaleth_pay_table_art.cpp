@@ -1,4 +1,4 @@
-#include "slots/engine/page/art/art_parts.h"
+#include "art/art_parts.h"
 #include "slots/games/tombaleth/art/tombaleth_art_parts.h"
 
 namespace qs {

@@ -1,4 +1,4 @@
-#include "slots/engine/page/art/art_parts.h"
+#include "art/art_parts.h"
 
 namespace qs {
 
@@ -17,7 +17,6 @@ std::shared_ptr<TextField> makeText(const std::string& name, const std::string& 
     field->name = name;
     field->x = x;
     field->y = y;
-    // Texts never take pointer input: clicks go to the button under them.
     field->mouseEnabled = false;
     return field;
 }
@@ -47,6 +46,25 @@ std::shared_ptr<MovieClip> makeClip(const std::string& name, int frames, double 
     clip->x = x;
     clip->y = y;
     return clip;
+}
+
+std::shared_ptr<MovieClip> pictureFrames(const AssetCatalogue& catalogue, const std::string& name,
+                                         std::initializer_list<const char*> images, double x, double y) {
+    auto clip = makeClip(name, static_cast<int>(images.size()), x, y);
+    int frame = 1;
+    for (const char* image : images) {
+        clip->addTimelineChild(makePicture(catalogue, image), frame, frame);
+        ++frame;
+    }
+    return clip;
+}
+
+std::shared_ptr<MovieClip> makeButton(const AssetCatalogue& catalogue, const std::string& name,
+                                      const std::string& image, double x, double y) {
+    auto button = makeClip(name, 1, x, y);
+    button->addChild(makePicture(catalogue, image));
+    button->buttonMode = true;
+    return button;
 }
 
 void addChildBelow(Container& parent, DisplayObjectPtr child, std::string_view belowName) {
