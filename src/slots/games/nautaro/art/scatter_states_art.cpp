@@ -1,6 +1,6 @@
 #include "slots/games/nautaro/art/scatter_states_art.h"
 
-#include "slots/engine/page/art/art_parts.h"
+#include "art/art_parts.h"
 #include "slots/engine/page/art/symbol_clip_art.h"
 
 namespace qs {

@@ -1,6 +1,6 @@
 #include "slots/games/pirrano/art/pirrano_info_art.h"
 
-#include "slots/engine/page/art/art_parts.h"
+#include "art/art_parts.h"
 #include "slots/games/pirrano/math/pirrano_math.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "slots/games/pirrano/art/pirrano_symbol_art.h"
 
-#include "slots/engine/page/art/art_parts.h"
+#include "art/art_parts.h"
 #include "slots/engine/page/art/symbol_clip_art.h"
 #include "slots/games/pirrano/math/pirrano_math.h"
 
