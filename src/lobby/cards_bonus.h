@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lobby/cards_bonus_tables.h"
-#include "lobby/count_up.h"
+#include "client/count_up.h"
 #include "lobby/lobby_page.h"
 
 namespace qs {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "lobby/count_up.h"
+#include "client/count_up.h"
 #include "lobby/gamble_rules.h"
 #include "lobby/lobby_page.h"
 

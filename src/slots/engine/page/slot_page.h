@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/count_up.h"
 #include "client/page.h"
 #include "runtime/movie_clip.h"
 #include "runtime/text_field.h"
@@ -13,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,9 +206,7 @@ private:
     std::array<std::shared_ptr<MovieClip>, payLineCount> betMarkers{};
 
     // Take count-up.
-    int takeWinPaid = 0;
-    int takeWinCollected = 0;
-    bool takeSlow = false;
+    std::optional<CountUp> takeCount;  // the take's count-up, while it runs
 
     // Double-up.
     std::shared_ptr<MovieClip> gambleMc;

@@ -185,29 +185,25 @@ void SlotPage::takeWin() {
     // The count-up owns the credits display until it ends.
     owner.showCredits = [] {};
     SlotRound(math, game, account).takeWin();
-    takeSlow = true;
     setMessageText("");
     removeAllSounds();
     loopSound("SoundTakeSlow");
-    takeWinCollected = 0;
-    takeWinPaid = game.paid();
-    every(timerNames.takeWin, 40, [this] { takeWinAnimation(); });
+    takeCount.emplace(game.paid(), tables.takeVolume);
+    every(timerNames.takeWin, CountUp::stepDelay, [this] { takeWinAnimation(); });
 }
 
 void SlotPage::takeWinAnimation() {
-    if (takeWinCollected == takeWinPaid) {
+    const auto step = takeCount->step();
+    if (!step) {
         finishTake();
         return;
     }
-    const int rest = takeWinPaid - takeWinCollected;
-    const int step = std::min(rest, (rest + tables.takeVolume - 1) / tables.takeVolume);
-    setText("credits_txt", std::to_string(creditsShown() - takeWinPaid + takeWinCollected));
-    setText("win_txt", "WIN " + std::to_string(rest));
-    takeWinCollected += step;
-    if (takeSlow && takeWinCollected >= 0.9 * takeWinPaid) {
+    const std::int64_t paid = takeCount->paid();
+    setText("credits_txt", std::to_string(creditsShown() - paid + step->collected));
+    setText("win_txt", "WIN " + std::to_string(paid - step->collected));
+    if (step->switchToFast) {
         removeAllSounds();
         loopSound("SoundTakeFast");
-        takeSlow = false;
     }
 }
 
@@ -215,7 +211,7 @@ void SlotPage::finishTake() {
     removeAllSounds();
     showMessageFrame(game.gamble > 0 ? 5 : game.freeGames > 0 ? 6 : 2);
     cancelInterval(timerNames.takeWin);
-    setText("win_txt", "WINNER PAID " + std::to_string(takeWinPaid));
+    setText("win_txt", "WINNER PAID " + std::to_string(takeCount->paid()));
     owner.showCredits = [this] { showCredits(); };
     showCredits();
     block(timerNames.takeWin, false);

@@ -1,4 +1,4 @@
-#include "lobby/count_up.h"
+#include "client/count_up.h"
 
 #include <gtest/gtest.h>
 

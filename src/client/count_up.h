@@ -5,14 +5,14 @@
 
 namespace qs {
 
-// The count-up that shows money already moved: every step adds a ninth of
-// what is left (rounded up) until the whole amount is counted. The caller
-// runs step() on its 40 ms timer and switches the ticking sound to the fast
-// one when a step says so.
+// The count-up that shows money already moved, on every page that collects a
+// win: every step adds a share of what is left (a ninth, rounded up) until the
+// whole amount is counted. The caller runs step() on its 40 ms timer and
+// switches the ticking sound to the fast one when a step says so.
 class CountUp {
 public:
     static constexpr std::int64_t stepDelay = 40;  // ms
-    static constexpr int divisor = 9;
+    static constexpr int defaultVolume = 9;  // each step takes 1/volume of the rest
     static constexpr double fastShare = 0.9;  // the fast sound from 90 % counted
 
     struct Step {
@@ -21,7 +21,8 @@ public:
     };
 
     // A negative amount counts as nothing to count.
-    explicit CountUp(std::int64_t paid) : total(paid > 0 ? paid : 0) {}
+    explicit CountUp(std::int64_t paid, int volume = defaultVolume)
+        : total(paid > 0 ? paid : 0), divisor(volume > 0 ? volume : defaultVolume) {}
 
     // Empty once everything is counted: the caller then finishes.
     std::optional<Step> step();
@@ -31,6 +32,7 @@ public:
 
 private:
     std::int64_t total;
+    int divisor;
     std::int64_t counted = 0;
     bool fast = false;
 };
