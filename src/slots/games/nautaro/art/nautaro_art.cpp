@@ -35,18 +35,14 @@ const SlotArtLook& nautaroLook() {
         .wildNote = "The porthole stands in for every symbol. Wilds alone pay these amounts.",
         .scatterNote = "Treasures land on reels 1, 3 and 5. One on each starts 10 free games.",
         .rules = {
-            {"THE GAME", "Five reels, three rows and up to nine pay lines. Choose how many lines to play "
-                         "(1, 3, 5, 7 or 9) and the bet per line, then press START. Hold START to play by itself; "
-                         "press START again to stop."},
-            {"LINE WINS", "A line pays for matching symbols from the leftmost reel, as the pay table shows, "
-                          "times the bet per line. Only the best win of each line is paid."},
+            theGameRule,
+            lineWinsRule,
             {"WILD", "The brass porthole stands in for every symbol. A win completed with portholes pays the "
                      "symbol's own amount. Portholes alone pay their own amounts."},
             {"TREASURES AND FREE GAMES", "Treasures land only on reels 1, 3 and 5 and pay nothing. One on each "
                                          "awards 10 free games, where they count as wilds; three again add 10 more."},
-            {"DOUBLE UP", "After a win, press GAMBLE and pick red or black. A right guess doubles the win, "
-                          "a wrong one loses it. Up to five doublings per win; START takes the win."},
-            {"FAIR PLAY", "Every outcome is decided when the reels start. A malfunction voids all pays and plays."},
+            doubleUpRule,
+            fairPlayRule,
         },
     };
     return look;

@@ -27,18 +27,14 @@ const SlotArtLook& regaluneLook() {
         .wildNote = "The full moon stands in for every symbol but the crystal ball. Wilds alone pay these amounts.",
         .scatterNote = "The crystal ball pays anywhere, times the lines played. 3 or more start free games.",
         .rules = {
-            {"THE GAME", "Five reels, three rows and up to nine pay lines. Choose how many lines to play "
-                         "(1, 3, 5, 7 or 9) and the bet per line, then press START. Hold START to play by itself; "
-                         "press START again to stop."},
-            {"LINE WINS", "A line pays for matching symbols from the leftmost reel, as the pay table shows, "
-                          "times the bet per line. Only the best win of each line is paid."},
+            theGameRule,
+            lineWinsRule,
             {"WILD", "The full moon stands in for every symbol except the crystal ball. A win completed with "
                      "a moon pays double. Moons alone pay their own amounts."},
             {"FREE GAMES", "The crystal ball pays anywhere on the screen. Three or more award 15 free games in "
                            "which every win is tripled; more crystal balls during them add 15 more."},
-            {"DOUBLE UP", "After a win, press GAMBLE and pick red or black. A right guess doubles the win, "
-                          "a wrong one loses it. Up to five doublings per win; START takes the win."},
-            {"FAIR PLAY", "Every outcome is decided when the reels start. A malfunction voids all pays and plays."},
+            doubleUpRule,
+            fairPlayRule,
         },
     };
     return look;

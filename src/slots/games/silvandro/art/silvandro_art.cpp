@@ -61,19 +61,15 @@ const SlotArtLook& silvandroLook() {
         .wildNote = "The rune stone stands in for every symbol. Wilds alone pay these amounts.",
         .scatterNote = "Potions land on reels 1, 3 and 5. One on each starts 10 free games.",
         .rules = {
-            {"THE GAME", "Five reels, three rows and up to nine pay lines. Choose how many lines to play "
-                         "(1, 3, 5, 7 or 9) and the bet per line, then press START. Hold START to play by itself; "
-                         "press START again to stop."},
-            {"LINE WINS", "A line pays for matching symbols from the leftmost reel, as the pay table shows, "
-                          "times the bet per line. Only the best win of each line is paid."},
+            theGameRule,
+            lineWinsRule,
             {"WILD", "The rune stone stands in for every symbol. A win completed with rune stones pays the "
                      "symbol's own amount. Rune stones alone pay their own amounts."},
             {"POTIONS AND FREE GAMES", "Potions land only on reels 1, 3 and 5 and pay nothing. One on each "
                                        "awards 10 free games at x2, where potions count as wilds."},
             {"GROWING MULTIPLIER", "Three potions during free games start 10 fresh free games, and every win "
                                    "from then on is multiplied one time more: x3, x4 and so on."},
-            {"DOUBLE UP", "After a win, press GAMBLE and pick red or black. A right guess doubles the win, "
-                          "a wrong one loses it. Up to five doublings per win; START takes the win."},
+            doubleUpRule,
         },
     };
     return look;
