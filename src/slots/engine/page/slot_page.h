@@ -123,6 +123,7 @@ protected:
     virtual void showFreeGamesBanner(bool shown);
 
     // --- Helpers the games use ---------------------------------------------
+    void showAwardMessage();
     void startReelStop();
     void showWin();
     void showWinAnimation();
@@ -188,6 +189,8 @@ private:
     void stopScrolling();
     void continueAfterNoWin();
     void continueAfterPass();
+    bool continueFreeGames();
+    void offerTakeOrGamble();
     void startWinAnimations();
     void takeWinAnimation();
     void finishTake();

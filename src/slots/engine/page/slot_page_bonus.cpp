@@ -20,9 +20,9 @@ void SlotPage::showFreeGamesBanner(bool shown) {
     }
 }
 
-void SlotPage::showBonusWin() {
-    setGameStatus(busyStatus);
-    block(timerNames.bonus, true);
+// The large message (won, or won again during free games), the banner and
+// the free-games prompt.
+void SlotPage::showAwardMessage() {
     if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
         message->visible = true;
     }
@@ -31,6 +31,12 @@ void SlotPage::showBonusWin() {
         inner->gotoAndStop(game.freeGames > tables.freeGames ? 3 : 1);
     }
     showMessageFrame(7);
+}
+
+void SlotPage::showBonusWin() {
+    setGameStatus(busyStatus);
+    block(timerNames.bonus, true);
+    showAwardMessage();
     if (MovieClip* prompt = clipNamed("message_mc.message_mc")) {
         prompt->gotoAndStop(1);
     }
@@ -85,15 +91,7 @@ void SlotPage::hideBonus() {
     if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
         message->visible = false;
     }
-    showMessageFrame(4);
-    setText("message_mc.multi_txt", "5");
-    if (autoPlay) {
-        takeWin();
-        return;
-    }
-    removeAllSounds();
-    loopSound("SoundWait");
-    setGameStatus(winPendingStatus);
+    offerTakeOrGamble();
 }
 
 // --- Info pages ----------------------------------------------------------------------

@@ -44,13 +44,35 @@ void SlotPage::showWin() {
     showWinAnimation();
 }
 
-void SlotPage::continueAfterNoWin() {
+// During free games the round goes on by itself: the end of the free games
+// once all are played, else the next free spin. False in the base game.
+bool SlotPage::continueFreeGames() {
     if (freeGamesOver()) {
         endBonus();
-        return;
+        return true;
     }
     if (game.freeGames > 0) {
         startScrolling();
+        return true;
+    }
+    return false;
+}
+
+// The win waits to be taken or gambled; under autoplay it is taken at once.
+void SlotPage::offerTakeOrGamble() {
+    showMessageFrame(4);
+    setText("message_mc.multi_txt", "5");
+    if (autoPlay) {
+        takeWin();
+        return;
+    }
+    removeAllSounds();
+    loopSound("SoundWait");
+    setGameStatus(winPendingStatus);
+}
+
+void SlotPage::continueAfterNoWin() {
+    if (continueFreeGames()) {
         return;
     }
     setText("win_txt", "");
@@ -108,23 +130,9 @@ void SlotPage::continueAfterPass() {
         return;
     }
     animationEnded = true;
-    if (freeGamesOver()) {
-        endBonus();
-        return;
+    if (!continueFreeGames()) {
+        offerTakeOrGamble();
     }
-    if (game.freeGames > 0) {
-        startScrolling();
-        return;
-    }
-    showMessageFrame(4);
-    setText("message_mc.multi_txt", "5");
-    if (autoPlay) {
-        takeWin();
-        return;
-    }
-    removeAllSounds();
-    loopSound("SoundWait");
-    setGameStatus(winPendingStatus);
 }
 
 bool SlotPage::awardsFreeGames() const { return math.awards(game.slots); }

@@ -210,14 +210,7 @@ void PirranoGame::showWinnerPaid() {
 
 // The award shows at once and waits for a key, with no hold time.
 void PirranoGame::showBonusWin() {
-    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
-        message->visible = true;
-    }
-    showFreeGamesBanner(true);
-    if (MovieClip* inner = clipNamed("main_bonus_message_mc.message_mc")) {
-        inner->gotoAndStop(game.freeGames > tables.freeGames ? 3 : 1);
-    }
-    showMessageFrame(7);
+    showAwardMessage();
     removeSimpleSounds();
     waitBonus();
 }
