@@ -4,13 +4,6 @@
 
 namespace qs {
 
-void RandomSource::refill() {
-    poolStart = counter;
-    counter += poolSize;
-    poolLeft = poolSize;
-    ++refills;
-}
-
 int RandomSource::randRange(int min, int max, bool plain) {
     const double span = static_cast<double>(max) - static_cast<double>(min) + 1.0;
     return static_cast<int>(std::floor(rand(plain) * span)) + min;

@@ -12,28 +12,31 @@ namespace qs {
 // use pooled draws, everything else plain ones. One instance per thread of
 // play: the application shares one, each simulator thread owns its own.
 //
-// The generator is counter based (splitmix64 of a running counter), so the
-// n-th fresh value can be computed on its own. A refill therefore only
-// reserves the next poolSize counters, and a pooled draw computes the value of
-// the highest counter still reserved: exactly the values a stored pool would
-// hand out, without writing and reading back 800 kB per refill.
+// The generator is counter based (splitmix64 of seed + n x step for the n-th
+// fresh value), so any fresh value can be computed on its own. A refill
+// therefore only reserves the next poolSize keys, and a pooled draw mixes the
+// highest key still reserved: exactly the values a stored pool would hand
+// out, without writing and reading back 800 kB per refill.
 class RandomSource {
 public:
     static constexpr std::size_t poolSize = 100000;
 
-    explicit RandomSource(std::uint64_t seed) : seed(seed) {}
+    explicit RandomSource(std::uint64_t seed) : plainKey(seed) {}
 
     // Uniform in [0, 1).
-    double rand(bool plain = true) {
-        if (plain) {
-            return toUnit(valueAt(counter++));
-        }
-        if (poolLeft == 0) {
-            refill();
-        }
-        --poolLeft;
-        return toUnit(valueAt(poolStart + poolLeft));
+    double rand(bool plain = true) { return toUnit(mix(nextKey(plain))); }
+
+    // floor(rand(plain) * count), the draw of an index below count. The value
+    // is a multiple of 2^-53, so value x count and the 53 bits times
+    // (count x 2^-53) are the same exact product, rounded once: one
+    // multiplication less, and none at all once a caller's loop holds the scale.
+    int randBelow(int count, bool plain) {
+        return static_cast<int>(static_cast<double>(mix(nextKey(plain)) >> 11) * (count * 0x1.0p-53));
     }
+
+    // Uses up the value a draw would take without computing it (a draw whose
+    // result is known, such as one over a range of one).
+    void skip(bool plain) { nextKey(plain); }
 
     // Uniform integer in min..max: floor(rand(plain) * (max - min + 1)) + min.
     int randRange(int min, int max, bool plain = true);
@@ -42,19 +45,39 @@ public:
     std::size_t poolRemaining() const { return poolLeft; }
 
 private:
-    std::uint64_t valueAt(std::uint64_t index) const {
-        std::uint64_t mixed = seed + (index + 1) * 0x9E3779B97F4A7C15ULL;
-        mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBULL;
-        return mixed ^ (mixed >> 31);
+    static constexpr std::uint64_t step = 0x9E3779B97F4A7C15ULL;
+
+    std::uint64_t nextKey(bool plain) {
+        if (plain) {
+            plainKey += step;
+            return plainKey;
+        }
+        if (poolLeft == 0) {
+            refill();
+        }
+        --poolLeft;
+        poolKey -= step;
+        return poolKey;
+    }
+    static std::uint64_t mix(std::uint64_t key) {
+        key = (key ^ (key >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        key = (key ^ (key >> 27)) * 0x94D049BB133111EBULL;
+        return key ^ (key >> 31);
     }
     // The top 53 bits make every double in [0, 1) on a 2^-53 grid equally likely.
     static double toUnit(std::uint64_t value) { return static_cast<double>(value >> 11) * 0x1.0p-53; }
-    void refill();
+    // The pool is the next poolSize fresh keys, handed out from the highest
+    // down; the key past the highest starts the countdown. Inline, so that a
+    // loop of draws keeps the keys in registers.
+    void refill() {
+        plainKey += poolSize * step;
+        poolKey = plainKey + step;
+        poolLeft = poolSize;
+        ++refills;
+    }
 
-    std::uint64_t seed;
-    std::uint64_t counter = 0;    // index of the next fresh value
-    std::uint64_t poolStart = 0;  // index of the pool's first (last drawn) value
+    std::uint64_t plainKey;     // key of the last fresh value handed out or reserved
+    std::uint64_t poolKey = 0;  // key of the last pooled value handed out
     std::size_t poolLeft = 0;
     std::size_t refills = 0;
 };

@@ -1,6 +1,7 @@
 #include "slots/engine/math/slot_math.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace qs {
@@ -11,60 +12,52 @@ int roundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5))
 
 bool holds(SymbolMask mask, int symbol) { return (mask >> symbol) & 1U; }
 
-// randRange(0, last): the product is never negative, so truncation is the floor
-// and the draw takes exactly the value the shared randRange would. The source
-// is a template argument so that a screen's thirty draws test it once.
+// One symbol of the flat distribution's first count entries, drawn again
+// while refused. The source is a template argument so that a screen's thirty
+// draws test it once.
 template <bool plain>
-int drawIndex(RandomSource& random, int last) {
-    return static_cast<int>(random.rand(plain) * (last + 1));
-}
-
-// One symbol of the flat distribution's entries 0..last, drawn again while refused.
-template <bool plain>
-int drawFrom(const int* symbols, int last, SymbolMask refused, RandomSource& random) {
+int drawFrom(const int* symbols, int count, SymbolMask refused, RandomSource& random) {
     for (;;) {
-        const int symbol = symbols[drawIndex<plain>(random, last)];
+        const int symbol = symbols[random.randBelow(count, plain)];
         if (!holds(refused, symbol)) {
             return symbol;
         }
     }
 }
 
+// Draws one reel's rows 0..2 into rows.
 template <bool plain>
-Column columnOf(const int* symbols, const ReelDraw& draw, RandomSource& random) {
+void drawRows(const int* symbols, const ReelDraw& draw, RandomSource& random, int* rows) {
+    const int count = draw.lastIndex + 1;
     for (;;) {
-        const int first = drawFrom<plain>(symbols, draw.lastIndex, draw.excluded, random);
-        const int second = drawFrom<plain>(symbols, draw.lastIndex, draw.excluded | symbolBit(first), random);
-        const int third =
-            drawFrom<plain>(symbols, draw.lastIndex, draw.excluded | symbolBit(first) | symbolBit(second), random);
+        const int first = drawFrom<plain>(symbols, count, draw.excluded, random);
+        const int second = drawFrom<plain>(symbols, count, draw.excluded | symbolBit(first), random);
+        const int third = drawFrom<plain>(symbols, count, draw.excluded | symbolBit(first) | symbolBit(second), random);
         // Row 0 takes the pick-th of the three, the last one moves into its
         // place, row 1 takes the next-th of the two left and row 2 the last
-        // (its draw over a range of one is still made). The table holds the
+        // (its draw over a range of one is still used up). The table holds the
         // order this gives for each pair of picks, which spares the branches.
         static constexpr std::array<std::array<int, rowCount>, 6> orders{{
             {0, 2, 1}, {0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
-        const int pick = drawIndex<plain>(random, 2);
-        const int next = drawIndex<plain>(random, 1);
-        static_cast<void>(drawIndex<plain>(random, 0));
+        const int pick = random.randBelow(3, plain);
+        const int next = random.randBelow(2, plain);
+        random.skip(plain);
         const std::array<int, rowCount> drawn{first, second, third};
         const auto& order = orders[pick * 2 + next];
-        const Column column{drawn[order[0]], drawn[order[1]], drawn[order[2]]};
-        if (draw.guardRow < 0 || !holds(draw.guardedSymbols, column[draw.guardRow])) {
-            return column;
+        for (int row = 0; row < rowCount; ++row) {
+            rows[row] = drawn[order[row]];
+        }
+        if (draw.guardRow < 0 || !holds(draw.guardedSymbols, rows[draw.guardRow])) {
+            return;
         }
     }
 }
 
 template <bool plain>
-Screen screenOf(const int* symbols, const ScreenDraw& draw, RandomSource& random) {
-    Screen screen;
-    for (int reel = 0; reel < reelCount; ++reel) {
-        const Column column = columnOf<plain>(symbols, draw[reel], random);
-        for (int row = 0; row < rowCount; ++row) {
-            screen[cellOf(reel, row)] = column[row];
-        }
+void drawReels(const int* symbols, const ReelDraw* draws, int reels, RandomSource& random, int* cells) {
+    for (int reel = 0; reel < reels; ++reel) {
+        drawRows<plain>(symbols, draws[reel], random, cells + cellOf(reel, 0));
     }
-    return screen;
 }
 
 inline LineWin evaluateLine(const SlotTables& table, const Line& line) {
@@ -118,6 +111,12 @@ SlotMath::SlotMath(SlotTables tables) : table(std::move(tables)) {
             lineCells[line][reel] = cellOf(reel, table.payLines[line][reel]);
         }
     }
+    for (int first = 0; first < maxSymbols; ++first) {
+        for (int second = 0; second < maxSymbols; ++second) {
+            const bool readsOn = first == second || first == table.wildSlotIndex || second == table.wildSlotIndex;
+            pairPay[first][second] = readsOn ? -1 : holds(table.unpaidOnLine, first) ? 0 : table.payTable[first][0];
+        }
+    }
     for (int reel = 0; reel < reelCount; ++reel) {
         for (int later = reel + 1; later < reelCount; ++later) {
             laterTriggerReels[reel] += holds(table.reelExcluded[later], table.triggerSymbol) ? 0 : 1;
@@ -131,7 +130,7 @@ int SlotMath::bonusSlotWeight() const {
 
 // --- Draws -------------------------------------------------------------------
 
-ReelDraw SlotMath::reelDraw(int reel, const SpinContext& context) const {
+ScreenDraw SlotMath::screenDraw(const SpinContext& context) const {
     int cut = 0;  // entries excluded at the top end of the distribution
     if (context.freeGamesTotal == 0) {
         cut = table.bonusSlotAdd;
@@ -139,45 +138,56 @@ ReelDraw SlotMath::reelDraw(int reel, const SpinContext& context) const {
         const double awards = static_cast<double>(context.freeGamesTotal) / table.freeGames;
         cut = std::clamp(roundHalfUp(awards - 1.0), 0, bonusSlotWeight() - 1);
     }
-    ReelDraw draw;
-    draw.lastIndex = static_cast<int>(distribution.size()) - 1 - cut;
-    draw.excluded = table.reelExcluded[reel];
+    const int lastIndex = static_cast<int>(distribution.size()) - 1 - cut;
+    ScreenDraw draw;
+    for (int reel = 0; reel < reelCount; ++reel) {
+        draw[reel].lastIndex = lastIndex;
+        draw[reel].excluded = table.reelExcluded[reel];
+    }
+    adjustDraw(draw, context);
     return draw;
 }
 
-ScreenDraw SlotMath::screenDraw(const SpinContext& context) const {
-    ScreenDraw draw;
-    for (int reel = 0; reel < reelCount; ++reel) {
-        draw[reel] = reelDraw(reel, context);
-    }
-    return draw;
-}
+void SlotMath::adjustDraw(ScreenDraw&, const SpinContext&) const {}
 
 int SlotMath::drawSymbol(const ReelDraw& draw, SymbolMask exclusion, RandomSource& random,
                          bool plain) const {
     const SymbolMask refused = exclusion | draw.excluded;
-    return plain ? drawFrom<true>(distribution.data(), draw.lastIndex, refused, random)
-                 : drawFrom<false>(distribution.data(), draw.lastIndex, refused, random);
+    return plain ? drawFrom<true>(distribution.data(), draw.lastIndex + 1, refused, random)
+                 : drawFrom<false>(distribution.data(), draw.lastIndex + 1, refused, random);
+}
+
+// Reels one after the other into cells, three rows each: a whole screen or a
+// single column. The only caller of drawRows, so that a screen's reels run as
+// one loop with the random source's keys in registers.
+void SlotMath::drawReels(const ReelDraw* draws, int reels, RandomSource& random, bool plain, int* cells) const {
+    if (plain) {
+        qs::drawReels<true>(distribution.data(), draws, reels, random, cells);
+    } else {
+        qs::drawReels<false>(distribution.data(), draws, reels, random, cells);
+    }
 }
 
 Column SlotMath::drawColumn(const ReelDraw& draw, RandomSource& random, bool plain) const {
-    return plain ? columnOf<true>(distribution.data(), draw, random)
-                 : columnOf<false>(distribution.data(), draw, random);
+    Column column;
+    drawReels(&draw, 1, random, plain, column.data());
+    return column;
 }
 
 int SlotMath::getRandomSlot(SymbolMask exclusion, int reel, const SpinContext& context,
                             RandomSource& random, bool plain) const {
-    return drawSymbol(reelDraw(reel, context), exclusion, random, plain);
+    return drawSymbol(screenDraw(context)[reel], exclusion, random, plain);
 }
 
 Column SlotMath::getRandomColumn(int reel, const SpinContext& context, RandomSource& random,
                                  bool plain) const {
-    return drawColumn(reelDraw(reel, context), random, plain);
+    return drawColumn(screenDraw(context)[reel], random, plain);
 }
 
 Screen SlotMath::drawScreen(const ScreenDraw& draw, RandomSource& random, bool plain) const {
-    return plain ? screenOf<true>(distribution.data(), draw, random)
-                 : screenOf<false>(distribution.data(), draw, random);
+    Screen screen;
+    drawReels(draw.data(), reelCount, random, plain, screen.data());
+    return screen;
 }
 
 Screen SlotMath::getRandomSlots(const SpinContext& context, RandomSource& random, bool plain) const {
@@ -231,10 +241,8 @@ int SlotMath::anywherePay(const Screen& screen, int lines, const SpinContext& co
         paying |= symbolBit(context.bonusSymbol);
     }
     int pay = 0;
-    for (int symbol = 0; paying != 0; ++symbol, paying >>= 1) {
-        if ((paying & 1U) == 0) {
-            continue;
-        }
+    for (; paying != 0; paying &= paying - 1) {
+        const int symbol = std::countr_zero(paying);
         const int count = static_cast<int>(std::count(screen.begin(), screen.end(), symbol));
         if (count > 0) {
             pay += table.payTable[symbol][count - 1] * lines;
@@ -247,17 +255,11 @@ int SlotMath::getWin(const Screen& screen, int lines, const SpinContext& context
     int total = anywherePay(screen, lines, context);
     Screen substituted;
     const Screen& read = substituteWilds(screen, context, substituted) ? substituted : screen;
-    const int wild = table.wildSlotIndex;
     for (int line = 1; line <= lines; ++line) {
-        // Most lines end at the second reel: look at two cells before reading five.
+        // Most lines end at the second reel: their pay comes from the first two cells.
         const auto& cells = lineCells[line - 1];
-        const int first = read[cells[0]];
-        const int second = read[cells[1]];
-        if (first != second && first != wild && second != wild) {
-            total += holds(table.unpaidOnLine, first) ? 0 : table.payTable[first][0];
-            continue;
-        }
-        total += evaluateLine(table, lineOf(read, line)).pay;
+        const int pay = pairPay[read[cells[0]]][read[cells[1]]];
+        total += pay >= 0 ? pay : evaluateLine(table, lineOf(read, line)).pay;
     }
     return total;
 }

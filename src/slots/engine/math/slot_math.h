@@ -81,7 +81,8 @@ public:
     double bankRaise(int stake, double percentage) const;  // money units
 
 protected:
-    virtual ReelDraw reelDraw(int reel, const SpinContext& context) const;
+    // Changes a game makes to the shared reel draws (computed once per decision).
+    virtual void adjustDraw(ScreenDraw& draw, const SpinContext& context) const;
     // Writes the line-reading screen to out and returns true when any symbol stands in for the wild.
     virtual bool substituteWilds(const Screen& screen, const SpinContext& context, Screen& out) const;
     virtual void beforeCandidates(SlotGameProperties& state) const;
@@ -91,6 +92,7 @@ protected:
 private:
     int drawSymbol(const ReelDraw& draw, SymbolMask exclusion, RandomSource& random, bool plain) const;
     Column drawColumn(const ReelDraw& draw, RandomSource& random, bool plain) const;
+    void drawReels(const ReelDraw* draws, int reels, RandomSource& random, bool plain, int* cells) const;
     bool isNullScreen(const Screen& screen, const SpinContext& check, RandomSource& random) const;
     bool drawCandidates(SlotGameProperties& state, const SlotAccount& account, RandomSource& random,
                         SpinOutcome& outcome, ChestList& chests) const;
@@ -101,6 +103,9 @@ private:
     std::array<std::string, reelCount> stopNames;    // by trigger reels before
     std::array<int, reelCount> laterTriggerReels{};  // reels after each that can hold the trigger
     std::array<std::array<int, reelCount>, payLineCount> lineCells{};  // screen cell of each line's reel
+    // The pay of a line by its first two symbols when they end it (they differ
+    // and neither is the wild), else -1: the line reads on.
+    std::array<std::array<int, maxSymbols>, maxSymbols> pairPay{};
 };
 
 // A game's math bound to its state record class.

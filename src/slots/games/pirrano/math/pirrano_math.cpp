@@ -80,27 +80,29 @@ const PirranoMath& pirranoMath() {
 
 // --- Draws -------------------------------------------------------------------
 
-ReelDraw PirranoMath::reelDraw(int reel, const SpinContext& context) const {
-    ReelDraw draw = SlotMath::reelDraw(reel, context);
+void PirranoMath::adjustDraw(ScreenDraw& draws, const SpinContext& context) const {
     const bool free = context.isFree();
-    // The extra bonus entries at the top end: ships on reel 0, more ships and
-    // islands in free games.
-    int extra = 0;
-    if (reel == 0) {
-        extra = pirranoExtras.leftBonusDistibution + (free ? pirranoExtras.addLeftBonusDistibution : 0);
-    } else if (reel == reelCount - 1 && free) {
-        extra = pirranoExtras.addRightBonusDistibution;
+    const int baseLast = static_cast<int>(slotsDistribution().size()) - tables().bonusSlotAdd - 1;
+    for (int reel = 0; reel < reelCount; ++reel) {
+        ReelDraw& draw = draws[reel];
+        // The extra bonus entries at the top end: ships on reel 0, more ships
+        // and islands in free games.
+        int extra = 0;
+        if (reel == 0) {
+            extra = pirranoExtras.leftBonusDistibution + (free ? pirranoExtras.addLeftBonusDistibution : 0);
+        } else if (reel == reelCount - 1 && free) {
+            extra = pirranoExtras.addRightBonusDistibution;
+        }
+        draw.lastIndex = baseLast + extra;
+        if (!free) {
+            draw.excluded |= symbolBit(shark);
+        }
+        if (free && context.withPirates && reel > 0 && context.pirates[reel - 1] >= 0) {
+            // A pirate never stands on a scatter or an island.
+            draw.guardRow = context.pirates[reel - 1];
+            draw.guardedSymbols = symbolBit(scatter) | symbolBit(bonus);
+        }
     }
-    draw.lastIndex = static_cast<int>(slotsDistribution().size()) - tables().bonusSlotAdd - 1 + extra;
-    if (!free) {
-        draw.excluded |= symbolBit(shark);
-    }
-    if (free && context.withPirates && reel > 0 && context.pirates[reel - 1] >= 0) {
-        // A pirate never stands on a scatter or an island.
-        draw.guardRow = context.pirates[reel - 1];
-        draw.guardedSymbols = symbolBit(scatter) | symbolBit(bonus);
-    }
-    return draw;
 }
 
 int PirranoMath::drawChestMultiplier(RandomSource& random, bool plain) const {

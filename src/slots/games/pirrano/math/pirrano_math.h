@@ -34,7 +34,7 @@ public:
     static std::array<int, 4> movePirates(const std::array<int, 4>& pirates, const Screen& shown);
 
 protected:
-    ReelDraw reelDraw(int reel, const SpinContext& context) const override;
+    void adjustDraw(ScreenDraw& draw, const SpinContext& context) const override;
     bool substituteWilds(const Screen& screen, const SpinContext& context, Screen& out) const override;
     void beforeCandidates(SlotGameProperties& state) const override;
     void storeChests(SlotGameProperties& state, const ChestList& chests) const override;
