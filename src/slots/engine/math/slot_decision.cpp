@@ -22,14 +22,7 @@ SpinOutcome SlotMath::getScrollingGameResult(SlotGameProperties& state, const Sl
             outcome.slots = getRandomNullSlots(spinContext(state), random);
         }
     }
-    state.slots = outcome.slots;
-    payOutcome(state, outcome);
-    storeChests(state, chests);
-    outcome.stopScrollingSounds = stopSounds(outcome.slots);
-    if (awards(outcome.slots)) {
-        outcome.awarded = true;
-        awardFreeGames(state, random);
-    }
+    finishOutcome(state, outcome, chests, random);
     return outcome;
 }
 
@@ -44,15 +37,22 @@ SpinOutcome SlotMath::decideScreen(SlotGameProperties& state, const Screen& scre
     outcome.slots = screen;
     outcome.screenWin = getWin(screen, state.lines, context);
     outcome.chestWin = openChests(screen, context, random, true, &chests) * state.betPerLine * state.lines;
-    state.slots = screen;
+    finishOutcome(state, outcome, chests, random);
+    return outcome;
+}
+
+// Stores the decided screen and what it pays, its stop sounds and any award.
+void SlotMath::finishOutcome(SlotGameProperties& state, SpinOutcome& outcome, const ChestList& chests,
+                             RandomSource& random) const {
+    state.slots = outcome.slots;
     payOutcome(state, outcome);
     storeChests(state, chests);
-    outcome.stopScrollingSounds = stopSounds(screen);
-    if (awards(screen)) {
+    const unsigned triggerReels = triggerReelSet(outcome.slots);
+    outcome.stopScrollingSounds = stopSoundsOf(triggerReels);
+    if (reelsIn(triggerReels) >= table.triggerCount) {
         outcome.awarded = true;
         awardFreeGames(state, random);
     }
-    return outcome;
 }
 
 // Draws candidates with pooled numbers until one fits under the bank; false

@@ -12,6 +12,16 @@ int roundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5))
 
 bool holds(SymbolMask mask, int symbol) { return (mask >> symbol) & 1U; }
 
+// The cells of a screen that hold symbol, counted without a branch per cell:
+// the first twelve in a loop of whole blocks of four, the last three apart.
+int cellsHolding(const Screen& screen, int symbol) {
+    int count = 0;
+    for (int cell = 0; cell < 12; ++cell) {
+        count += screen[cell] == symbol ? 1 : 0;
+    }
+    return count + (screen[12] == symbol ? 1 : 0) + (screen[13] == symbol ? 1 : 0) + (screen[14] == symbol ? 1 : 0);
+}
+
 // One symbol of the flat distribution's first count entries, drawn again
 // while refused. The source is a template argument so that a screen's thirty
 // draws test it once.
@@ -243,7 +253,7 @@ int SlotMath::anywherePay(const Screen& screen, int lines, const SpinContext& co
     int pay = 0;
     for (; paying != 0; paying &= paying - 1) {
         const int symbol = std::countr_zero(paying);
-        const int count = static_cast<int>(std::count(screen.begin(), screen.end(), symbol));
+        const int count = cellsHolding(screen, symbol);
         if (count > 0) {
             pay += table.payTable[symbol][count - 1] * lines;
         }
@@ -264,12 +274,12 @@ int SlotMath::getWin(const Screen& screen, int lines, const SpinContext& context
     return total;
 }
 
-int SlotMath::triggerReels(const Screen& screen) const {
-    int reels = 0;
+unsigned SlotMath::triggerReelSet(const Screen& screen) const {
+    unsigned reels = 0;
     for (int reel = 0; reel < reelCount; ++reel) {
         for (int row = 0; row < rowCount; ++row) {
             if (screen[cellOf(reel, row)] == table.triggerSymbol) {
-                ++reels;
+                reels |= 1U << reel;
                 break;
             }
         }
@@ -277,14 +287,11 @@ int SlotMath::triggerReels(const Screen& screen) const {
     return reels;
 }
 
-std::array<std::string_view, reelCount> SlotMath::stopSounds(const Screen& screen) const {
+std::array<std::string_view, reelCount> SlotMath::stopSoundsOf(unsigned triggerReels) const {
     std::array<std::string_view, reelCount> sounds{};
     int before = 0;  // reels with the trigger symbol left of this one
-    for (int reel = 0; reel < reelCount; ++reel) {
-        const int* column = &screen[cellOf(reel, 0)];
-        if (std::find(column, column + rowCount, table.triggerSymbol) == column + rowCount) {
-            continue;
-        }
+    for (; triggerReels != 0; triggerReels &= triggerReels - 1) {
+        const int reel = std::countr_zero(triggerReels);
         // It sounds only while the award can still be reached.
         if (before + 1 + laterTriggerReels[reel] >= table.triggerCount) {
             sounds[reel] = stopNames[before];

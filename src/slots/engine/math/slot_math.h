@@ -54,9 +54,20 @@ public:
     Screen lineScreen(const Screen& screen, const SpinContext& context) const;
     int getWin(const Screen& screen, int lines, const SpinContext& context) const;
     int anywherePay(const Screen& screen, int lines, const SpinContext& context) const;
-    int triggerReels(const Screen& screen) const;  // reels holding the trigger symbol
+    unsigned triggerReelSet(const Screen& screen) const;  // bit r: reel r holds the trigger symbol
+    int triggerReels(const Screen& screen) const { return reelsIn(triggerReelSet(screen)); }
     bool awards(const Screen& screen) const { return triggerReels(screen) >= table.triggerCount; }
-    std::array<std::string_view, reelCount> stopSounds(const Screen& screen) const;
+    // The reels of a set; mostly none, so a loop over them beats a table or a library call.
+    static int reelsIn(unsigned reels) {
+        int count = 0;
+        for (; reels != 0; reels &= reels - 1) {
+            ++count;
+        }
+        return count;
+    }
+    std::array<std::string_view, reelCount> stopSounds(const Screen& screen) const {
+        return stopSoundsOf(triggerReelSet(screen));
+    }
 
     // Chests opened on a screen: the sum of their multipliers (each pays
     // multiplier x bet per line x lines); entries go to out unless it is null.
@@ -96,7 +107,10 @@ private:
     bool isNullScreen(const Screen& screen, const SpinContext& check, RandomSource& random) const;
     bool drawCandidates(SlotGameProperties& state, const SlotAccount& account, RandomSource& random,
                         SpinOutcome& outcome, ChestList& chests) const;
+    void finishOutcome(SlotGameProperties& state, SpinOutcome& outcome, const ChestList& chests,
+                       RandomSource& random) const;
     void payOutcome(SlotGameProperties& state, SpinOutcome& outcome) const;
+    std::array<std::string_view, reelCount> stopSoundsOf(unsigned triggerReels) const;
 
     SlotTables table;
     std::vector<int> distribution;
