@@ -70,17 +70,18 @@ void drawReels(const int* symbols, const ReelDraw* draws, int reels, RandomSourc
     }
 }
 
-inline LineWin evaluateLine(const SlotTables& table, const Line& line) {
+// The line whose reel k shows symbols[cells[k]]: read in place from a screen.
+inline LineWin evaluateLine(const SlotTables& table, const int* symbols, const std::array<int, reelCount>& cells) {
     const int wild = table.wildSlotIndex;
     const int doubled = table.wildDoubles ? 2 : 1;
     const SymbolMask unpaid = table.unpaidOnLine;
     const PayTable& pays = table.payTable;
     LineWin best;
-    int symbol = line[0];
+    int symbol = symbols[cells[0]];
     int multiplier = 1;
     for (int count = 1; count <= reelCount; ++count) {
         if (count > 1) {
-            const int next = line[count - 1];
+            const int next = symbols[cells[count - 1]];
             if (symbol == wild && next != wild) {
                 symbol = next;  // leading wilds take the first other symbol
                 multiplier = doubled;
@@ -229,7 +230,10 @@ bool SlotMath::isNullScreen(const Screen& screen, const SpinContext& check, Rand
 
 // --- Evaluation --------------------------------------------------------------
 
-LineWin SlotMath::getLineWin(const Line& line) const { return evaluateLine(table, line); }
+LineWin SlotMath::getLineWin(const Line& line) const {
+    static constexpr std::array<int, reelCount> inOrder{0, 1, 2, 3, 4};
+    return evaluateLine(table, line.data(), inOrder);
+}
 
 bool SlotMath::substituteWilds(const Screen& screen, const SpinContext& context, Screen& out) const {
     if (!table.scatterWildInFreeGames || !context.isFree()) {
@@ -269,7 +273,7 @@ int SlotMath::getWin(const Screen& screen, int lines, const SpinContext& context
         // Most lines end at the second reel: their pay comes from the first two cells.
         const auto& cells = lineCells[line - 1];
         const int pay = pairPay[read[cells[0]]][read[cells[1]]];
-        total += pay >= 0 ? pay : evaluateLine(table, lineOf(read, line)).pay;
+        total += pay >= 0 ? pay : evaluateLine(table, read.data(), cells).pay;
     }
     return total;
 }

@@ -118,8 +118,10 @@ private:
     std::array<int, reelCount> laterTriggerReels{};  // reels after each that can hold the trigger
     std::array<std::array<int, reelCount>, payLineCount> lineCells{};  // screen cell of each line's reel
     // The pay of a line by its first two symbols when they end it (they differ
-    // and neither is the wild), else -1: the line reads on.
-    std::array<std::array<int, maxSymbols>, maxSymbols> pairPay{};
+    // and neither is the wild), else -1: the line reads on. Rows of 16, so
+    // that finding an entry takes a shift.
+    std::array<std::array<int, 16>, maxSymbols> pairPay{};
+    static_assert(maxSymbols <= 16);
 };
 
 // A game's math bound to its state record class.
