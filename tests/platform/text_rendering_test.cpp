@@ -103,7 +103,7 @@ TEST_F(TextRenderingTest, AlignsEachWayInsideTheBox) {
     }
 }
 
-TEST_F(TextRenderingTest, MultilineWrapsWordsInTheBoxWidthAndSingleLineIsCutAtTheBox) {
+TEST_F(TextRenderingTest, MultilineWrapsWordsInTheBoxWidthAndASingleLineShrinksIntoIt) {
     text.text = "Three free games are waiting for you";
     text.boxWidth = 120;
     text.boxHeight = 150;
@@ -117,8 +117,11 @@ TEST_F(TextRenderingTest, MultilineWrapsWordsInTheBoxWidthAndSingleLineIsCutAtTh
     text.multiline = false;
     ++text.version;
     const LitArea single = paintIn({10, 10, 120, 150});
+    EXPECT_GE(single.left, 10);
     EXPECT_LT(single.right, 130);
-    EXPECT_LT(single.bottom - single.top, 30);
+    EXPECT_GT(single.right, 115);
+    // The whole line is narrowed into the box (and so drawn smaller), not cut off.
+    EXPECT_LT(single.bottom - single.top, 10);
 }
 
 TEST_F(TextRenderingTest, TextTallerThanItsBoxIsCutAtTheBoxBottom) {

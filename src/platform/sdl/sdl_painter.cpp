@@ -80,10 +80,16 @@ void SdlPainter::drawText(const DrawCommand& command) {
         return;
     }
     SDL_Rect target{box.x, box.y, entry->width, entry->height};
+    if (fixedWidth && !text.multiline && entry->width > box.w) {
+        // A line too long for its box is drawn narrower, not cut off.
+        target.w = box.w;
+        target.h = std::max(1, entry->height * box.w / entry->width);
+        target.y += (entry->height - target.h) / 2;
+    }
     if (fixedWidth && text.style.align == TextAlign::center) {
-        target.x += (box.w - entry->width) / 2;
+        target.x += (box.w - target.w) / 2;
     } else if (fixedWidth && text.style.align == TextAlign::right) {
-        target.x += box.w - entry->width;
+        target.x += box.w - target.w;
     }
     SDL_Rect bounds{target.x, target.y, target.w, target.h};
     if (fixedWidth) {
