@@ -8,6 +8,7 @@
 
 #include "account/common.h"
 #include "app/page_catalogue.h"
+#include "app/player_settings_file.h"
 #include "app/quillon_slots_android.h"
 #include "app/script_driver.h"
 #include "app/services/sandbox_billing.h"
@@ -73,6 +74,7 @@ struct Application::Parts {
     AssetCatalogue catalogue;
     PageRegistry pages;
     std::int64_t wallStartMs;
+    std::unique_ptr<PlayerSettingsFile> settingsFile;
     std::unique_ptr<PropertiesHolder> properties;
     std::unique_ptr<StoredNotifications> notifications;
     std::unique_ptr<QuillonSlotsAndroid> app;
@@ -90,7 +92,19 @@ void openDisplayAndSound(Application::Parts& p) {
         p.stage.resize(p.window->width(), p.window->height());
         p.audio = openAudio(p.loop);
     }
-    p.audio->setMuted(p.settings.mute);
+}
+
+// Keeps each change in the settings file; the full screen also goes to the
+// window, and a refused switch is only reported (the choice stays kept).
+PlayerSettingsHost settingsHost(Application::Parts& p) {
+    return {playerSettingsOf(p.settings),
+            [&p](const PlayerSettings& chosen) {
+                p.settingsFile->keep(chosen);
+                if (p.window && !p.window->setFullscreen(chosen.fullscreen)) {
+                    std::cerr << "quillon-slots: cannot switch the full screen: " << SdlWindow::lastError() << "\n";
+                }
+            },
+            [&p] { p.loop.quit(); }};
 }
 
 void registerArtAndPages(Application::Parts& p) {
@@ -120,7 +134,8 @@ QuillonSlotsAndroid::ClientFactory clientFactory(Application::Parts& p) {
                                 p.settings.timeEndpoint, [](int gameId) {
                                     // Each game's first screen pays nothing, drawn on its own tables.
                                     return findSlotMath(gameId)->getRandomNullSlots({}, Common::randomSource());
-                                }};
+                                },
+                                settingsHost(p)};
         return std::make_unique<GameClient>(std::move(platform), width, height, record, std::move(save),
                                             std::move(productIds), std::move(buy), bonusInterval);
     };
@@ -135,6 +150,8 @@ Application::Application(Settings settings) : parts(std::make_unique<Parts>(std:
     }
     openDisplayAndSound(p);
     registerArtAndPages(p);
+    p.settingsFile = std::make_unique<PlayerSettingsFile>(p.settings.dataDir / "settings.json",
+                                                          playerSettingsOf(p.settings));
     p.properties = std::make_unique<PropertiesHolder>(
         p.settings.dataDir, [&loop = p.loop](std::function<void()> task) { loop.post(std::move(task)); });
     p.notifications = std::make_unique<StoredNotifications>(

@@ -74,6 +74,9 @@ void ScriptDriver::run(std::istream& script, const std::string& source) {
                 return;
             }
             target.settle();
+            if (target.loop.isQuitting()) {
+                return;  // the player quit the game
+            }
         } catch (const std::exception& error) {
             throw ScriptError(source, lineNumber, words[0] + ": " + error.what());
         }

@@ -29,13 +29,13 @@ T parseNumber(const std::string& text, const std::string& what) {
 }
 
 bool parseSwitch(const std::string& text, const std::string& what) {
-    if (text == "true" || text == "1" || text.empty()) {
+    if (text == "true" || text == "1" || text == "on" || text.empty()) {
         return true;
     }
-    if (text == "false" || text == "0") {
+    if (text == "false" || text == "0" || text == "off") {
         return false;
     }
-    throw SettingsError(what + " is true or false, not \"" + text + "\"");
+    throw SettingsError(what + " is on or off (true or false), not \"" + text + "\"");
 }
 
 const std::vector<Option>& options() {
@@ -68,8 +68,23 @@ const std::vector<Option>& options() {
          [](Settings& s, const std::string& v) { parseSize(v, s.width, s.height); }},
         {"fullscreen", nullptr, "full-screen window",
          [](Settings& s, const std::string& v) { s.fullscreen = parseSwitch(v, "--fullscreen"); }},
-        {"mute", nullptr, "no sound",
+        {"mute", nullptr, "no sound effects",
          [](Settings& s, const std::string& v) { s.mute = parseSwitch(v, "--mute"); }},
+        {"music", "on|off", "music on or off (default on)",
+         [](Settings& s, const std::string& v) {
+             if (v.empty()) {
+                 throw SettingsError("--music is on or off");
+             }
+             s.music = parseSwitch(v, "--music");
+         }},
+        {"volume", "0..100", "master volume in percent (default 100)",
+         [](Settings& s, const std::string& v) {
+             const int volume = parseNumber<int>(v, "--volume");
+             if (volume < 0 || volume > 100) {
+                 throw SettingsError("--volume is 0 to 100, not " + v);
+             }
+             s.volume = volume;
+         }},
         {"headless", nullptr, "no window: the script drives a manual clock",
          [](Settings& s, const std::string& v) { s.headless = parseSwitch(v, "--headless"); }},
         {"script", "FILE", "runs the commands of FILE (- for standard input)",

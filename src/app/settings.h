@@ -25,7 +25,9 @@ struct Settings {
     int width = 1280;                      // window pixels
     int height = 800;
     bool fullscreen = false;
-    bool mute = false;
+    bool mute = false;                     // no sound effects
+    bool music = true;
+    int volume = 100;                      // master volume, percent (0..100)
     bool headless = false;                 // no window; manual clock driven by the script
     std::string script;                    // script file, "-" for standard input
     std::optional<std::int64_t> startTime;  // UTC seconds of the device clock at start (headless)

@@ -75,6 +75,13 @@ nlohmann::json panelJson(InputInterface& input) {
             {"lit", lit}};
 }
 
+nlohmann::json settingsJson(const PlayerSettings& settings) {
+    return {{"sound", settings.sound},
+            {"music", settings.music},
+            {"volume", settings.volume},
+            {"fullscreen", settings.fullscreen}};
+}
+
 nlohmann::json clientJson(GameClient& client) {
     auto* page = client.pageLoader().page();
     return {{"account", accountJson(client.terminal())},
@@ -86,6 +93,7 @@ nlohmann::json clientJson(GameClient& client) {
              {{"intervals", client.intervalsHolder().intervalNames()},
               {"timeouts", client.intervalsHolder().timeoutNames()}}},
             {"clock", {{"time", client.syncTimer().time()}}},
+            {"settings", settingsJson(client.playerSettings())},
             {"page", page ? nlohmann::json{{"class", page->className}, {"status", page->status()}}
                           : nlohmann::json()}};
 }
@@ -121,7 +129,7 @@ nlohmann::json stateDump(QuillonSlotsAndroid& app, const Stage& stage, bool forc
     if (auto* client = app.gameClient()) {
         dump.update(clientJson(*client));
     } else {
-        for (const char* key : {"account", "games", "panel", "sounds", "message", "timers", "clock", "page"}) {
+        for (const char* key : {"account", "games", "panel", "sounds", "message", "timers", "clock", "settings", "page"}) {
             dump[key] = nullptr;
         }
     }

@@ -1,5 +1,6 @@
 #include "client/game_client.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -29,7 +30,10 @@ long roundHalfUp(double value) { return static_cast<long>(std::floor(value + 0.5
 GameClient::GameClient(ClientPlatform given, int displayWidth, int displayHeight,
                        const std::optional<std::string>& record, SaveFunction save,
                        std::vector<std::string> ids, BuyFunction buy, double bonusInterval)
-    : platform(std::move(given)), productIds(std::move(ids)), buyProduct(std::move(buy)) {
+    : platform(std::move(given)),
+      chosenSettings(platform.settings.initial),
+      productIds(std::move(ids)),
+      buyProduct(std::move(buy)) {
     Common::bonusInterval = bonusInterval;
     activateListener = platform.stage.addActivateListener([this] {
         if (clock) {
@@ -52,6 +56,8 @@ GameClient::GameClient(ClientPlatform given, int displayWidth, int displayHeight
     keyListener = platform.stage.addKeyListener([this](const KeyEvent& event) { input->handleKey(event); });
     account = std::make_unique<Terminal>(record, std::move(save), platform.nullScreen);
     sounds = std::make_unique<SoundManager>(platform.audio, platform.catalogue);
+    sounds->applySettings(chosenSettings.soundSettings());
+    chosenSettings.volume = sounds->settings().volume;
     clock = std::make_unique<SyncTimer>(eventLoop(), platform.http, platform.timeEndpoint);
     loader = std::make_unique<PageLoader>(*this, *pageFrame);
     initGameSelector();
@@ -162,6 +168,19 @@ void GameClient::initGambleBonus(int win, int fromPage) {
 
 void GameClient::initCardsBonus() {
     route(false, [this] { return platform.pages.makeCardsBonus(*this); });
+}
+
+void GameClient::changeSettings(const PlayerSettings& settings) {
+    PlayerSettings next = settings;
+    next.volume = std::clamp(next.volume, 0, 100);
+    if (next == chosenSettings) {
+        return;
+    }
+    chosenSettings = next;
+    sounds->applySettings(chosenSettings.soundSettings());
+    if (platform.settings.keep) {
+        platform.settings.keep(chosenSettings);
+    }
 }
 
 void GameClient::resetPageHooks() {

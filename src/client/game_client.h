@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/terminal.h"
+#include "client/player_settings.h"
 #include "runtime/container.h"
 #include "runtime/event_loop.h"
 #include "runtime/movie_clip.h"
@@ -37,6 +38,7 @@ struct ClientPlatform {
     const PageRegistry& pages;   // the page of each routing step
     std::string timeEndpoint;    // "host:port" of the time service
     Terminal::NullScreenFunction nullScreen;  // each game's screen before its first spin
+    PlayerSettingsHost settings;  // the player's choices and where they are kept
 };
 
 // The frame of the whole game: a 4:3 screen between two columns of five panel
@@ -120,6 +122,12 @@ public:
     // Credits of each credit pack by product id (positions 0..7 of the list).
     const std::map<std::string, int>& purchaseCredits() const { return packCredits; }
 
+    // The player's choices (sound, music, volume, full screen). A change
+    // applies at once and is kept through the platform; a volume outside
+    // 0..100 is brought to the nearest end.
+    const PlayerSettings& playerSettings() const { return chosenSettings; }
+    void changeSettings(const PlayerSettings& settings);
+
     // The message box as the player sees it.
     bool isMessageShown() const;
     std::string messageText() const;
@@ -141,6 +149,7 @@ private:
     void route(bool slotPage, MakePage makePage);
 
     ClientPlatform platform;
+    PlayerSettings chosenSettings;
     std::vector<std::string> productIds;
     std::map<std::string, int> packCredits;
     BuyFunction buyProduct;

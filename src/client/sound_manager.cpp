@@ -1,5 +1,6 @@
 #include "client/sound_manager.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "client/log.h"
@@ -127,9 +128,11 @@ void SoundManager::playAllSounds() {
     playSimpleSounds();
 }
 
-void SoundManager::setSoundOn(bool on) {
-    soundOn = on;
-    audio.setMuted(!on);
+void SoundManager::applySettings(const SoundSettings& chosen) {
+    soundSettings = chosen;
+    soundSettings.volume = std::clamp(chosen.volume, 0, 100);
+    audio.setMuted(!soundSettings.effects);
+    audio.setVolume(soundSettings.volume);
 }
 
 std::vector<std::string> SoundManager::playingSoundNames() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/playing_sound.h"
+#include "client/sound_settings.h"
 
 namespace qs {
 
@@ -55,10 +56,10 @@ public:
     void playSimpleSounds();
     void playAllSounds();
 
-    // The sound setting: off mutes the device; sounds still keep time, so
-    // every completion arrives as with sound on.
-    void setSoundOn(bool on);
-    bool isSoundOn() const { return soundOn; }
+    // Applies the player's choices at once; a volume outside 0..100 is
+    // brought to the nearest end.
+    void applySettings(const SoundSettings& chosen);
+    const SoundSettings& settings() const { return soundSettings; }
 
     bool hasBackgroundSound(Handle handle) const { return backgroundSounds.count(handle) > 0; }
     bool hasSimpleSound(Handle handle) const { return simpleSounds.count(handle) > 0; }
@@ -85,7 +86,7 @@ private:
     std::map<Handle, OneShot> simpleSounds;
     Handle lastBackgroundHandle = 0;
     Handle lastSimpleHandle = 0;
-    bool soundOn = true;
+    SoundSettings soundSettings;
 };
 
 }  // namespace qs

@@ -26,6 +26,8 @@ public:
     virtual bool isPlaying(ChannelId channel) const = 0;
     // Master switch for the sound setting; muted channels still keep time.
     virtual void setMuted(bool muted) = 0;
+    // Master level of everything the device plays, 0 (silent) to 100 (full).
+    virtual void setVolume(int percent) = 0;
 };
 
 }  // namespace qs

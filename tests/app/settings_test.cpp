@@ -64,7 +64,7 @@ TEST(Settings, HelpListsEveryFlag) {
     EXPECT_TRUE(parse({"--help"}, dir.path).help);
     auto help = settingsHelp();
     for (const char* flag : {"--data-dir", "--time-endpoint", "--store", "--seed", "--size",
-                             "--fullscreen", "--mute", "--headless", "--script", "--public-key",
+                             "--fullscreen", "--mute", "--music", "--volume", "--headless", "--script", "--public-key",
                              "--assets-dir"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }

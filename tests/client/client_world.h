@@ -78,8 +78,9 @@ struct ClientWorld {
     }
 
     std::unique_ptr<GameClient> makeClient(const std::optional<std::string>& record = std::nullopt,
-                                           int width = 1280, int height = 800) {
-        ClientPlatform platform{stage, catalogue, audio, http, pages, "127.0.0.1:9", {}};
+                                           int width = 1280, int height = 800,
+                                           PlayerSettingsHost settings = {}) {
+        ClientPlatform platform{stage, catalogue, audio, http, pages, "127.0.0.1:9", {}, std::move(settings)};
         return std::make_unique<GameClient>(
             platform, width, height, record, [this](const std::string& text) { saved.push_back(text); },
             productIds, [this](const std::string& id) { bought.push_back(id); }, 14400);

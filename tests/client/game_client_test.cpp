@@ -235,6 +235,31 @@ TEST_F(GameClientTest, ComingBackToTheForegroundSynchronisesTheClock) {
     EXPECT_EQ(world.http.urls.back(), "http://127.0.0.1:9/");
 }
 
+TEST_F(GameClientTest, ThePlayersChoicesApplyAtStartAndEveryChangeIsKept) {
+    client.reset();
+    std::vector<PlayerSettings> kept;
+    client = world.makeClient(std::nullopt, 1280, 800,
+                              {PlayerSettings{.sound = false, .music = true, .volume = 40, .fullscreen = false},
+                               [&](const PlayerSettings& chosen) { kept.push_back(chosen); },
+                               {}});
+    EXPECT_TRUE(world.audio.isMuted());
+    EXPECT_EQ(world.audio.volume(), 40);
+    EXPECT_TRUE(kept.empty());
+
+    PlayerSettings chosen = client->playerSettings();
+    client->changeSettings(chosen);  // the same choices: nothing to keep
+    EXPECT_TRUE(kept.empty());
+    chosen.sound = true;
+    chosen.volume = 140;
+    client->changeSettings(chosen);
+    EXPECT_FALSE(world.audio.isMuted());
+    EXPECT_EQ(world.audio.volume(), 100);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].volume, 100);
+    EXPECT_EQ(client->playerSettings(), kept[0]);
+    EXPECT_TRUE(client->soundManager().settings().music);
+}
+
 TEST_F(GameClientTest, ButtonsSitInTheirColumnsInOrder) {
     auto order = [&](const char* column) {
         auto* frame = client->display()->findAs<Container>(std::string(column) + ".buttons_frame_mc");

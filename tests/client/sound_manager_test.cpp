@@ -196,16 +196,29 @@ TEST_F(SoundManagerTest, UnknownSoundIsReportedByNameAndNotPlayed) {
     EXPECT_EQ(sounds.initSimpleSound("SoundBet"), 1);  // the failures took no handle
 }
 
-TEST_F(SoundManagerTest, SoundSwitchMutesTheDeviceButKeepsTime) {
+TEST_F(SoundManagerTest, EffectsOffMutesTheDeviceButKeepsTime) {
     int ended = 0;
-    sounds.setSoundOn(false);
+    sounds.applySettings({.effects = false, .music = true, .volume = 100});
     EXPECT_TRUE(audio.isMuted());
     sounds.initSimpleSound("SoundBet", 0, [&] { ++ended; });
     loop.advance(140);
     EXPECT_EQ(ended, 1);
-    sounds.setSoundOn(true);
+    sounds.applySettings({.effects = true, .music = true, .volume = 100});
     EXPECT_FALSE(audio.isMuted());
-    EXPECT_TRUE(sounds.isSoundOn());
+    EXPECT_TRUE(sounds.settings().effects);
+}
+
+TEST_F(SoundManagerTest, SettingsReachTheDeviceWithTheVolumeKeptInRange) {
+    struct Case {
+        int asked;
+        int applied;
+    };
+    for (const Case& c : {Case{40, 40}, Case{0, 0}, Case{100, 100}, Case{-5, 0}, Case{250, 100}}) {
+        sounds.applySettings({.effects = true, .music = false, .volume = c.asked});
+        EXPECT_EQ(audio.volume(), c.applied) << c.asked;
+        EXPECT_EQ(sounds.settings().volume, c.applied) << c.asked;
+        EXPECT_FALSE(sounds.settings().music);
+    }
 }
 
 TEST(SoundManagerLifetime, DestroyingTheManagerSilencesEverythingWithoutHandlers) {

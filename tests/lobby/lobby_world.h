@@ -144,7 +144,7 @@ struct LobbyWorld {
     }
 
     GameClient& start(const std::optional<std::string>& record = std::nullopt) {
-        ClientPlatform platform{stage, catalogue, audio, http, pages, "127.0.0.1:9", {}};
+        ClientPlatform platform{stage, catalogue, audio, http, pages, "127.0.0.1:9", {}, {}};
         client = std::make_unique<GameClient>(
             platform, 1280, 800, record, [this](const std::string& text) { saved.push_back(text); }, productIds,
             [this](const std::string& id) { bought.push_back(id); }, 14400);

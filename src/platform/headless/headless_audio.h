@@ -25,6 +25,8 @@ public:
     bool isPlaying(ChannelId channel) const override;
     void setMuted(bool value) override { muted = value; }
     bool isMuted() const { return muted; }
+    void setVolume(int percent) override { volumePercent = percent; }
+    int volume() const { return volumePercent; }
     std::size_t playingCount() const { return channels.size(); }
 
 private:
@@ -40,6 +42,7 @@ private:
     std::map<ChannelId, Channel> channels;
     ChannelId nextChannel = 1;
     bool muted = false;
+    int volumePercent = 100;
 };
 
 }  // namespace qs

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <iostream>
 
@@ -115,7 +116,7 @@ bool MixerAudio::start(ChannelId id, Channel& channel, Mix_Chunk* chunk, int tim
     if (mixerChannel < 0) {
         owners.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(owners.size()) * 2)),
                       0);
-        Mix_Volume(-1, muted ? 0 : MIX_MAX_VOLUME);
+        applyVolume();  // the new channels start at full level
         mixerChannel = Mix_PlayChannel(-1, chunk, times - 1);
     }
     if (mixerChannel < 0) {
@@ -208,7 +209,16 @@ bool MixerAudio::isPlaying(ChannelId channel) const { return channels.count(chan
 
 void MixerAudio::setMuted(bool value) {
     muted = value;
-    Mix_Volume(-1, muted ? 0 : MIX_MAX_VOLUME);
+    applyVolume();
+}
+
+void MixerAudio::setVolume(int percent) {
+    volumePercent = std::clamp(percent, 0, 100);
+    applyVolume();
+}
+
+void MixerAudio::applyVolume() const {
+    Mix_Volume(-1, muted ? 0 : MIX_MAX_VOLUME * volumePercent / 100);
 }
 
 void MixerAudio::release(Channel& channel) {

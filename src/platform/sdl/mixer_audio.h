@@ -34,6 +34,7 @@ public:
     void stop(ChannelId channel) override;
     bool isPlaying(ChannelId channel) const override;
     void setMuted(bool muted) override;
+    void setVolume(int percent) override;
 
 private:
     struct Channel {
@@ -52,6 +53,7 @@ private:
     bool start(ChannelId id, Channel& channel, Mix_Chunk* chunk, int times);
     void complete(ChannelId id);
     void release(Channel& channel);
+    void applyVolume() const;
 
     EventLoop& loop;
     std::shared_ptr<int> alive;  // posted tasks check it before touching this
@@ -59,6 +61,7 @@ private:
     std::vector<ChannelId> owners;  // by mixer channel; 0 for none
     ChannelId nextChannel = 1;
     bool muted = false;
+    int volumePercent = 100;
 };
 
 // The mixer when an audio device opens, else silent audio that keeps time

@@ -39,6 +39,12 @@ SdlWindow::SdlWindow(const WindowSettings& settings) {
     arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
 }
 
+bool SdlWindow::setFullscreen(bool fullscreen) {
+    return SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+std::string SdlWindow::lastError() { return SDL_GetError(); }
+
 SdlWindow::~SdlWindow() {
     painter.reset();  // its textures belong to the renderer
     SDL_FreeCursor(handCursor);

@@ -42,7 +42,11 @@ public:
     // Paints the list and shows it.
     void present(const DrawList& list);
     void setHandCursor(bool hand);
+    // Full screen at the desktop's size, or back to the window; the new size
+    // arrives through onResize. False when refused; lastError() says why.
+    bool setFullscreen(bool fullscreen);
 
+    static std::string lastError();
     int width() const;   // window pixels
     int height() const;  // window pixels
     SdlPainter::Statistics statistics() const { return painter->statistics(); }

@@ -44,6 +44,7 @@ public:
     void stop(ChannelId channel) override { device.stop(channel); }
     bool isPlaying(ChannelId channel) const override { return device.isPlaying(channel); }
     void setMuted(bool muted) override { device.setMuted(muted); }
+    void setVolume(int percent) override { device.setVolume(percent); }
 
     std::vector<PlayedSound> played;
 

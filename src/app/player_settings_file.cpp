@@ -1,0 +1,80 @@
+#include "app/player_settings_file.h"
+
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "client/log.h"
+
+namespace qs {
+
+PlayerSettings playerSettingsOf(const Settings& settings) {
+    return {.sound = !settings.mute, .music = settings.music, .volume = settings.volume,
+            .fullscreen = settings.fullscreen};
+}
+
+namespace {
+
+nlohmann::json readObject(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        return nlohmann::json::object();  // no file yet
+    }
+    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (!document.is_object()) {
+        throw SettingsError("settings file " + file.string() + " is not one JSON object; left as it is");
+    }
+    return document;
+}
+
+}  // namespace
+
+void updateSettingsFile(const std::filesystem::path& file, const nlohmann::json& changes) {
+    nlohmann::json document = readObject(file);
+    document.update(changes);
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << document.dump(2) << '\n';
+        out.flush();
+        if (!out) {
+            throw SettingsError("cannot write " + temporary.string());
+        }
+    }
+    std::error_code failed;
+    std::filesystem::rename(temporary, file, failed);
+    if (failed) {
+        std::filesystem::remove(temporary, failed);
+        throw SettingsError("cannot replace " + file.string() + ": " + failed.message());
+    }
+}
+
+PlayerSettingsFile::PlayerSettingsFile(std::filesystem::path settingsFile, const PlayerSettings& current)
+    : file(std::move(settingsFile)), known(current) {}
+
+void PlayerSettingsFile::keep(const PlayerSettings& chosen) {
+    nlohmann::json changes = nlohmann::json::object();
+    if (chosen.sound != known.sound) {
+        changes["mute"] = !chosen.sound;
+    }
+    if (chosen.music != known.music) {
+        changes["music"] = chosen.music;
+    }
+    if (chosen.volume != known.volume) {
+        changes["volume"] = chosen.volume;
+    }
+    if (chosen.fullscreen != known.fullscreen) {
+        changes["fullscreen"] = chosen.fullscreen;
+    }
+    if (changes.empty()) {
+        return;
+    }
+    try {
+        updateSettingsFile(file, changes);
+        known = chosen;
+    } catch (const SettingsError& error) {
+        Log::write(std::string("Settings not kept: ") + error.what());
+    }
+}
+
+}  // namespace qs

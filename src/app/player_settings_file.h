@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "app/settings.h"
+#include "client/player_settings.h"
+
+namespace qs {
+
+// The player's choices as the game starts: the settings file with the flags
+// over it.
+PlayerSettings playerSettingsOf(const Settings& settings);
+
+// Sets `changes` (keys of the settings file with their new values) in the
+// settings file and keeps every other key it holds. The file is replaced
+// whole, through a temporary file beside it, so that it is never left half
+// written. A file that is not one JSON object is left alone: SettingsError.
+void updateSettingsFile(const std::filesystem::path& file, const nlohmann::json& changes);
+
+// Keeps the player's choices in the settings file, under the keys the flags
+// use ("mute", "music", "volume", "fullscreen"). Only what changed is
+// written, so a choice made by a flag stays the flag's until the player
+// changes it.
+class PlayerSettingsFile {
+public:
+    PlayerSettingsFile(std::filesystem::path file, const PlayerSettings& current);
+
+    // Writes the choices that differ from the last known; a failure goes to
+    // the diagnostic output and the game goes on with the choice applied.
+    void keep(const PlayerSettings& chosen);
+
+private:
+    std::filesystem::path file;
+    PlayerSettings known;
+};
+
+}  // namespace qs
