@@ -17,11 +17,20 @@ namespace qs {
 // therefore only reserves the next poolSize keys, and a pooled draw mixes the
 // highest key still reserved: exactly the values a stored pool would hand
 // out, without writing and reading back 800 kB per refill.
+//
+// Streams: stream t of a seed starts 2^56 values further along the seed's
+// sequence than stream t - 1, so the 256 streams of one seed are disjoint
+// blocks (no feasible run uses up 2^56 values) and stream 0 is the seed's
+// plain sequence. The simulator gives each thread a stream of its own.
 class RandomSource {
 public:
     static constexpr std::size_t poolSize = 100000;
+    static constexpr int streamCount = 256;
+    static constexpr std::uint64_t streamLength = std::uint64_t{1} << 56;  // values per stream
 
     explicit RandomSource(std::uint64_t seed) : plainKey(seed) {}
+    RandomSource(std::uint64_t seed, int stream)  // stream 0..streamCount - 1
+        : plainKey(seed + static_cast<std::uint64_t>(stream) * streamLength * step) {}
 
     // Uniform in [0, 1).
     double rand(bool plain = true) { return toUnit(mix(nextKey(plain))); }
@@ -44,8 +53,10 @@ public:
     std::size_t poolRefills() const { return refills; }
     std::size_t poolRemaining() const { return poolLeft; }
 
-private:
+    // The n-th fresh value of a seed's sequence has the key seed + n x step.
     static constexpr std::uint64_t step = 0x9E3779B97F4A7C15ULL;
+
+private:
 
     std::uint64_t nextKey(bool plain) {
         if (plain) {

@@ -34,17 +34,13 @@ private:
     double bank;
 };
 
-std::uint64_t threadSeed(std::uint64_t seed, int thread) {
-    return seed + static_cast<std::uint64_t>(thread) * 0x9E3779B97F4A7C15ULL;
-}
-
 SimulationStats playThread(const Options& options, const SlotMath& math, long long spins, int thread) {
     auto state = math.newProperties();
     state->lines = options.lines;
     state->betPerLine = options.bet;
     UnlimitedAccount account(options.uncapped ? std::numeric_limits<double>::infinity() : options.bank);
     SlotRound round(math, *state, account);
-    RandomSource random(threadSeed(options.seed, thread));
+    RandomSource random(options.seed, thread);
     SimulationStats stats;
     for (long long spin = 0; spin < spins; ++spin) {
         const RoundSummary summary = round.playRound(random);
