@@ -8,8 +8,11 @@ namespace qs {
 namespace {
 
 constexpr double labelSize = 14;
-// The label sits centred on the light, which covers (9, 8) 92x72 of the button.
-constexpr double labelLeft = 9, labelTop = 35, labelWidth = 92, labelHeight = 20;
+constexpr double hintSize = 11;
+// The label and, under it, the caption sit centred on the light, which
+// covers (9, 8) 92x72 of the button.
+constexpr double labelLeft = 9, labelTop = 26, labelWidth = 92, labelHeight = 20;
+constexpr double hintLeft = 11, hintTop = 50, hintWidth = 88, hintHeight = 16;
 
 std::shared_ptr<MovieClip> makeLight(const AssetCatalogue& catalogue) {
     auto light = std::make_shared<MovieClip>(3);
@@ -49,6 +52,22 @@ std::shared_ptr<MovieClip> makeLabels() {
     return labels;
 }
 
+// Empty until the panel gives the button a meaning. Only a lit button shows
+// one, so it is dark: it reads on the amber glass.
+std::shared_ptr<TextField> makeHint() {
+    TextStyle style;
+    style.size = hintSize;
+    style.bold = true;
+    style.align = TextAlign::center;
+    style.color = rgb(0x2a0e00);
+    auto hint = std::make_shared<TextField>("", style, hintWidth, hintHeight);
+    hint->name = "hint_txt";
+    hint->x = hintLeft;
+    hint->y = hintTop;
+    hint->mouseEnabled = false;
+    return hint;
+}
+
 }  // namespace
 
 void registerPanelButton(AssetCatalogue& catalogue) {
@@ -57,6 +76,7 @@ void registerPanelButton(AssetCatalogue& catalogue) {
         button->addChild(std::make_shared<Picture>(catalogue.image("ui/button_base")));
         button->addChild(makeLight(catalogue));
         button->addChild(makeLabels());
+        button->addChild(makeHint());
         return button;
     });
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "art/art_parts.h"
+#include "client/settings_page_art.h"
 #include "runtime/movie_clip.h"
 #include "runtime/picture.h"
 #include "runtime/shape.h"
@@ -96,6 +98,7 @@ DisplayObjectPtr makeFrame(const AssetCatalogue& catalogue) {
     frame->addChild(buttonColumn(catalogue, "buttons_left_mc"));
     frame->addChild(buttonColumn(catalogue, "buttons_right_mc"));
     frame->addChild(screenClip(catalogue));
+    frame->addChild(makeButton(catalogue, "settings_btn", "ui/settings_gear", 0, 0));
     return frame;
 }
 
@@ -138,6 +141,7 @@ DisplayObjectPtr makePreloader(const AssetCatalogue& catalogue) {
 void registerFrameArt(AssetCatalogue& catalogue) {
     catalogue.registerClip("GameClientFrame", [&catalogue] { return makeFrame(catalogue); });
     catalogue.registerClip("ClientPreloader", [&catalogue] { return makePreloader(catalogue); });
+    registerSettingsPageArt(catalogue);
 }
 
 }  // namespace qs

@@ -12,7 +12,9 @@ namespace qs {
 //                      buttons_left_mc and
 //                      buttons_right_mc (each with buttons_frame_mc), and
 //                      screen_mc (800x600, clipped) holding page_frame_mc and
-//                      message_box_mc with message_txt. Height 600 units.
+//                      message_box_mc with message_txt, and the settings
+//                      button settings_btn (placed by the client). Height 600 units.
+//   "SettingsPage"     the settings page (settings_page_art.h).
 //   "ClientPreloader"  the splash, 1200x600, with progress_mc.fill_mc (its
 //                      scaleX is the progress, 0..1) and a hidden message_txt
 //                      for a start-up failure.

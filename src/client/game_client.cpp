@@ -9,6 +9,7 @@
 #include "client/intervals_holder.h"
 #include "client/page_loader.h"
 #include "client/page_registry.h"
+#include "client/settings_page.h"
 #include "client/sound_manager.h"
 #include "client/sync_timer.h"
 #include "runtime/asset_catalogue.h"
@@ -41,6 +42,7 @@ GameClient::GameClient(ClientPlatform given, int displayWidth, int displayHeight
         }
     });
     buildFrame();
+    settingsOverlay = std::make_unique<SettingsPage>(*this, *frame);
     recalculateSizes(displayWidth, displayHeight);
     resizeListener = platform.stage.addResizeListener(
         [this](int width, int height) { recalculateSizes(width, height); });
@@ -53,8 +55,9 @@ GameClient::GameClient(ClientPlatform given, int displayWidth, int displayHeight
     intervals = std::make_unique<IntervalsHolder>(eventLoop());
     createButtons();
     input = std::make_unique<InputInterface>(eventLoop(), buttons, buttonHoldTime);
-    keyListener = platform.stage.addKeyListener([this](const KeyEvent& event) { input->handleKey(event); });
-    account = std::make_unique<Terminal>(record, std::move(save), platform.nullScreen);
+    keyListener = platform.stage.addKeyListener([this](const KeyEvent& event) { return handleKey(event); });
+    saveRecord = std::move(save);
+    account = std::make_unique<Terminal>(record, saveRecord, platform.nullScreen);
     sounds = std::make_unique<SoundManager>(platform.audio, platform.catalogue);
     sounds->applySettings(chosenSettings.soundSettings());
     chosenSettings.volume = sounds->settings().volume;
@@ -88,10 +91,12 @@ void GameClient::buildFrame() {
     pageFrame = frame->findAs<Container>("screen_mc.page_frame_mc");
     messageBox = frame->findAs<Container>("screen_mc.message_box_mc");
     messageField = frame->findAs<TextField>("screen_mc.message_box_mc.message_txt");
+    settingsButton = frame->find("settings_btn");
     if (!leftBackground || !rightBackground || !centreBackground || !leftColumn || !rightColumn || !screenClip ||
-        !pageFrame || !messageBox || !messageField) {
-        throw UnknownAssetError("part of GameClientFrame", "bgleft_mc .. message_txt");
+        !pageFrame || !messageBox || !messageField || !settingsButton) {
+        throw UnknownAssetError("part of GameClientFrame", "bgleft_mc .. settings_btn");
     }
+    settingsButton->onClick = [this] { openSettings(); };
     columnWidthLeft = leftColumn->bounds().width;
     columnWidthRight = rightColumn->bounds().width;
 }
@@ -116,6 +121,7 @@ void GameClient::recalculateSizes(int displayWidth, int displayHeight) {
     screenClip->scaleX = screen.width / Page::designWidth;
     screenClip->scaleY = screen.height / Page::designHeight;
     placeColumns();
+    settingsOverlay->layout(designWidth, screen);
     double scale = displayHeight / h;
     frame->scaleX = scale;
     frame->scaleY = scale;
@@ -129,6 +135,14 @@ void GameClient::placeColumns() {
     rightBackground->x = rightColumn->x + columnWidthRight;
     centreBackground->x = screen.x;
     centreBackground->clipRect = RectF{0, 0, screen.width, Page::designHeight};
+    placeSettingsButton();
+}
+
+// On the right column's top cap, where every page leaves it in sight.
+void GameClient::placeSettingsButton() {
+    const RectF gear = settingsButton->bounds();
+    settingsButton->x = rightColumn->x + (columnWidthRight - gear.width) / 2;
+    settingsButton->y = 2;
 }
 
 void GameClient::createButtons() {
@@ -181,6 +195,75 @@ void GameClient::changeSettings(const PlayerSettings& settings) {
     if (platform.settings.keep) {
         platform.settings.keep(chosenSettings);
     }
+}
+
+void GameClient::toggleFullscreen() {
+    PlayerSettings next = chosenSettings;
+    next.fullscreen = !next.fullscreen;
+    changeSettings(next);
+    settingsOverlay->refresh();
+}
+
+void GameClient::openSettings() {
+    if (settingsOverlay->isOpen()) {
+        return;
+    }
+    settingsOverlay->open();
+    input->setSuspended(true);
+    if (Page* page = loader->page()) {
+        page->onCovered();
+    }
+}
+
+void GameClient::closeSettings() {
+    settingsOverlay->close();
+    input->setSuspended(false);
+}
+
+bool GameClient::isSettingsOpen() const { return settingsOverlay->isOpen(); }
+
+void GameClient::quit() {
+    if (platform.settings.quit) {
+        platform.settings.quit();
+    }
+}
+
+// The account is replaced between the old page's unloading and the lobby's
+// making. The old account goes on a later turn of the loop, after the page
+// that may still hold parts of it.
+void GameClient::startNewGame() {
+    closeSettings();
+    route(false, [this] {
+        std::shared_ptr<Terminal> old = std::move(account);
+        eventLoop().post([old] {});
+        account = std::make_unique<Terminal>(std::nullopt, saveRecord, platform.nullScreen);
+        account->onSave();
+        gameFirstStart = true;
+        return platform.pages.makeLobby(*this);
+    });
+}
+
+bool GameClient::handleKey(const KeyEvent& event) {
+    const bool press = event.kind == KeyEvent::Kind::down && !event.repeat;
+    if (press && event.key == fullscreenKey) {
+        toggleFullscreen();
+        return true;
+    }
+    if (settingsOverlay->isOpen()) {
+        if (event.kind == KeyEvent::Kind::up) {
+            input->handleKey(event);  // a panel key that went down before the page opened is let go
+        }
+        return settingsOverlay->handleKey(event);
+    }
+    if (press && event.key == settingsKey) {
+        openSettings();
+        return true;
+    }
+    Page* page = loader->page();
+    if (event.kind == KeyEvent::Kind::down && page && page->handleKey(event)) {
+        return true;
+    }
+    return input->handleKey(event);
 }
 
 void GameClient::resetPageHooks() {

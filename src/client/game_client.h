@@ -26,6 +26,7 @@ class InputInterface;
 class IntervalsHolder;
 class PageLoader;
 class PageRegistry;
+class SettingsPage;
 class SoundManager;
 class SyncTimer;
 
@@ -63,6 +64,8 @@ public:
     static constexpr int buttonsCount = 10;
     static constexpr std::int64_t buttonHoldTime = 2000;  // ms
     static constexpr double buttonSpacing = 96;           // design units between button tops
+    static constexpr const char* settingsKey = "S";       // opens and closes the settings page
+    static constexpr const char* fullscreenKey = "F11";
 
     // Builds the frame for the display (landscape pixels), the account from
     // the record (none on a first start), and opens the lobby.
@@ -127,6 +130,27 @@ public:
     // 0..100 is brought to the nearest end.
     const PlayerSettings& playerSettings() const { return chosenSettings; }
     void changeSettings(const PlayerSettings& settings);
+    void toggleFullscreen();
+
+    // The settings page over the whole frame (the gear `settings_btn`, the S
+    // key). While it is open the control panel is suspended and the page
+    // beneath gets no key and no touch (its onCovered runs once as it opens);
+    // whatever runs beneath (a spin, a count-up) goes on.
+    void openSettings();
+    void closeSettings();
+    bool isSettingsOpen() const;
+    SettingsPage& settingsPage() { return *settingsOverlay; }
+
+    // Starts over: the page closes, the account is replaced by a new one
+    // (saved at once) and the lobby opens as at a first start.
+    void startNewGame();
+    // Whether the platform can end the program (the settings page's QUIT), and doing it.
+    bool canQuit() const { return static_cast<bool>(platform.settings.quit); }
+    void quit();
+
+    // A key from the stage: F11, then the settings page while it is open
+    // (nothing passes it), S, the page's own keys, the control panel.
+    bool handleKey(const KeyEvent& event);
 
     // The message box as the player sees it.
     bool isMessageShown() const;
@@ -139,6 +163,7 @@ public:
 
 private:
     void buildFrame();
+    void placeSettingsButton();
     void createButtons();
     void placeColumns();
     void hideMessage();
@@ -153,6 +178,7 @@ private:
     std::vector<std::string> productIds;
     std::map<std::string, int> packCredits;
     BuyFunction buyProduct;
+    SaveFunction saveRecord;
 
     ContainerPtr frame;
     DisplayObject* leftBackground = nullptr;
@@ -163,6 +189,7 @@ private:
     Container* screenClip = nullptr;
     Container* pageFrame = nullptr;
     Container* messageBox = nullptr;
+    DisplayObject* settingsButton = nullptr;
     TextField* messageField = nullptr;
     RectF screen;
     double columnWidthLeft = 0;
@@ -179,6 +206,7 @@ private:
     std::unique_ptr<SoundManager> sounds;
     std::unique_ptr<SyncTimer> clock;
     std::unique_ptr<PageLoader> loader;
+    std::unique_ptr<SettingsPage> settingsOverlay;
 };
 
 }  // namespace qs

@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include "runtime/text_field.h"
+
 namespace qs {
 namespace {
+
+const std::string noCaption;
 
 MovieClip* childClip(MovieClip& button, const char* name) {
     return dynamic_cast<MovieClip*>(button.getChildByName(name));
@@ -27,7 +31,7 @@ void InputInterface::wireButton(int index) {
 }
 
 void InputInterface::ctrlInput(int code) {
-    if (isCtrlBlocked() || code < 0 || code >= codesCount || !mask[static_cast<std::size_t>(code)]) return;
+    if (suspended || isCtrlBlocked() || code < 0 || code >= codesCount || !mask[static_cast<std::size_t>(code)]) return;
     if (ctrlInputListener) ctrlInputListener(code);
 }
 
@@ -55,6 +59,21 @@ void InputInterface::clearCtrlBlocking() {
 
 bool InputInterface::isCtrlBlocked() const { return !blockingStopped && !blocking.empty(); }
 
+void InputInterface::setCaptions(const Captions& value) {
+    captions = value;
+    refresh();
+}
+
+const std::string& InputInterface::caption(int index) const {
+    return index >= 0 && index < static_cast<int>(shownCaptions.size()) ? shownCaptions[static_cast<std::size_t>(index)]
+                                                                        : noCaption;
+}
+
+void InputInterface::setSuspended(bool value) {
+    suspended = value;
+    refresh();
+}
+
 void InputInterface::setStopCtrlBlocking(bool value) {
     blockingStopped = value;
     refresh();
@@ -75,7 +94,9 @@ bool InputInterface::acceptsButton(int index) const {
                                                     mask[static_cast<std::size_t>(index + codesCount / 2)]);
 }
 
-bool InputInterface::buttonIsLive(int index) const { return !isCtrlBlocked() && buttonsOn && acceptsButton(index); }
+bool InputInterface::buttonIsLive(int index) const {
+    return !suspended && !isCtrlBlocked() && buttonsOn && acceptsButton(index);
+}
 
 bool InputInterface::isLit(int index) const { return buttonIsLive(index); }
 
@@ -87,7 +108,23 @@ void InputInterface::refresh() {
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
         bool lit = buttonIsLive(i);
         showLight(i, lit ? litFrame : darkFrame);
+        showCaption(i, lit);
         buttons[static_cast<std::size_t>(i)]->buttonMode = lit;
+    }
+}
+
+void InputInterface::showCaption(int index, bool lit) {
+    const auto slot = static_cast<std::size_t>(index);
+    const std::string& text = lit && slot < captions.size() ? captions[slot] : noCaption;
+    MovieClip& button = *buttons[slot];
+    if (auto* hint = dynamic_cast<TextField*>(button.getChildByName("hint_txt"))) {
+        hint->setText(text);
+    }
+    if (DisplayObject* label = button.getChildByName("text_mc")) {
+        label->alpha = lit ? 1.0 : darkLabelAlpha;
+    }
+    if (slot < shownCaptions.size()) {
+        shownCaptions[slot] = text;
     }
 }
 

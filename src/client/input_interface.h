@@ -19,17 +19,20 @@ namespace qs {
 // enable mask over the 20 codes, and named blocking. Pages feed their
 // on-screen controls through ctrlInput, so one listener and one mask govern
 // both. Each button is a MainCtrlBtn clip: `text_mc` shows its label at frame
-// i + 1, `status_mc` its light (1 dark, 2 lit, 3 pressed). The keyboard
-// drives the same buttons (see keyButton).
+// i + 1, `status_mc` its light (1 dark, 2 lit, 3 pressed) and `hint_txt` the
+// caption of what the button does now. A dark button shows no caption and a
+// dimmed label. The keyboard drives the same buttons (see keyButton).
 class InputInterface {
 public:
     static constexpr int codesCount = 20;
     using Mask = std::array<bool, codesCount>;
     using Listener = std::function<void(int code)>;
+    using Captions = std::array<std::string, codesCount / 2>;  // by button index
 
     static constexpr int darkFrame = 1;
     static constexpr int litFrame = 2;
     static constexpr int pressedFrame = 3;
+    static constexpr double darkLabelAlpha = 0.4;  // a dark button's label
 
     // buttons in index order; holdTime in ms. The loop's clock times presses.
     InputInterface(EventLoop& loop, std::vector<std::shared_ptr<MovieClip>> buttons, std::int64_t holdTime);
@@ -50,6 +53,16 @@ public:
     void clearCtrlBlocking();
     bool isCtrlBlocked() const;
     const std::set<std::string>& ctrlBlocking() const { return blocking; }
+
+    // The captions of the buttons' present meanings, set by the page with its
+    // masks; a lit button shows its own, a dark one none. Page changes clear them.
+    void setCaptions(const Captions& captions);
+    const std::string& caption(int index) const;  // what button index shows now ("" when dark)
+
+    // While suspended (the settings page covers the game) nothing passes and
+    // every button is dark, whatever the mask, the blocking or autoplay say.
+    void setSuspended(bool value);
+    bool isSuspended() const { return suspended; }
 
     // True: the blocking set is ignored (autoplay keeps the start button alive).
     void setStopCtrlBlocking(bool value);
@@ -83,6 +96,7 @@ private:
     bool buttonIsLive(int index) const;
     void refresh();
     void showLight(int index, int frame);
+    void showCaption(int index, bool lit);
     void wireButton(int index);
 
     EventLoop& loop;
@@ -91,6 +105,9 @@ private:
     Mask mask{};
     std::set<std::string> blocking;
     bool blockingStopped = false;
+    bool suspended = false;
+    Captions captions;
+    Captions shownCaptions;
     bool buttonsOn = true;
     int pressIndex = -1;
     std::int64_t pressTime = -1;

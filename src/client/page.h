@@ -5,6 +5,7 @@
 #include <string>
 
 #include "account/slot_game_properties.h"
+#include "runtime/input_events.h"
 #include "runtime/movie_clip.h"
 
 namespace qs {
@@ -48,6 +49,18 @@ public:
         static_cast<void>(screen);
         return false;
     }
+
+    // A key pressed (auto-repeats included) that the page answers itself,
+    // before the control panel's keys; true when the page took it. The
+    // client does not call it while the settings page covers the page.
+    virtual bool handleKey(const KeyEvent& event) {
+        static_cast<void>(event);
+        return false;
+    }
+
+    // The settings page has just covered this page: nothing reaches it until
+    // it closes. A page with something that would go on unseen stops it here.
+    virtual void onCovered() {}
 
 private:
     GameClient& owner;

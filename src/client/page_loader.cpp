@@ -29,6 +29,7 @@ void PageLoader::unloadPage() {
     client.intervalsHolder().clearAll();
     client.inputInterface().disableCtrlBtns();
     client.inputInterface().clearCtrlBlocking();
+    client.inputInterface().setCaptions({});
     client.soundManager().removeAllSounds();
     client.resetPageHooks();
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "account/balance_text.h"
 #include "account/common.h"
 #include "client/game_client.h"
 #include "client/sync_timer.h"
 #include "lobby/free_ticket.h"
 #include "lobby/game_selector_btn.h"
-#include "lobby/lobby_texts.h"
 
 namespace qs {
 

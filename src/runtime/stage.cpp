@@ -93,11 +93,21 @@ void Stage::pointer(const PointerEvent& event) {
     }
 }
 
-void Stage::key(const KeyEvent& event) { notify(keyListeners, event); }
+void Stage::key(const KeyEvent& event) {
+    std::vector<std::function<bool(const KeyEvent&)>> newestFirst;
+    for (auto it = keyListeners.rbegin(); it != keyListeners.rend(); ++it) {
+        newestFirst.push_back(it->second);
+    }
+    for (const auto& listener : newestFirst) {
+        if (listener(event)) {
+            return;
+        }
+    }
+}
 
 void Stage::activate() { notify(activateListeners); }
 
-Stage::ListenerId Stage::addKeyListener(std::function<void(const KeyEvent&)> listener) {
+Stage::ListenerId Stage::addKeyListener(std::function<bool(const KeyEvent&)> listener) {
     keyListeners.emplace(nextListenerId, std::move(listener));
     return nextListenerId++;
 }

@@ -32,7 +32,10 @@ public:
     void key(const KeyEvent& event);
     void activate();
 
-    ListenerId addKeyListener(std::function<void(const KeyEvent&)> listener);
+    // Keys go to the newest listener first and on to older ones until one
+    // returns true (it took the key), so a dialog that opens takes the keys
+    // before the game under it.
+    ListenerId addKeyListener(std::function<bool(const KeyEvent&)> listener);
     ListenerId addActivateListener(std::function<void()> listener);
     ListenerId addResizeListener(std::function<void(int width, int height)> listener);
     void removeListener(ListenerId id);
@@ -55,7 +58,7 @@ private:
     std::weak_ptr<DisplayObject> pressed;
     std::weak_ptr<DisplayObject> hovered;
     ListenerId nextListenerId = 1;
-    std::map<ListenerId, std::function<void(const KeyEvent&)>> keyListeners;
+    std::map<ListenerId, std::function<bool(const KeyEvent&)>> keyListeners;
     std::map<ListenerId, std::function<void()>> activateListeners;
     std::map<ListenerId, std::function<void(int, int)>> resizeListeners;
 };

@@ -82,6 +82,34 @@ TEST_F(SandboxFixture, TheDialogNamesTheProductAndBuyingItSucceeds) {
     EXPECT_TRUE(billing->isOwned("vrxgoldenticket"));
 }
 
+// The dialog takes every key before the game's older listener. (The key's
+// release that follows the answer reaches the game, as the release of a key
+// it never saw go down.)
+TEST_F(SandboxFixture, ReturnBuysEscapeCancelsAndTheGameHearsNoKey) {
+    std::vector<std::string> gameKeys;
+    stage.addKeyListener([&](const KeyEvent& event) {
+        if (event.kind == KeyEvent::Kind::down) {
+            gameKeys.push_back(event.key);
+        }
+        return true;
+    });
+    auto billing = make();
+    auto key = [&](const char* name) {
+        stage.key({KeyEvent::Kind::down, name, false});
+        stage.key({KeyEvent::Kind::up, name, false});
+    };
+    billing->purchase("vrx1000chips");
+    key("Space");
+    key("Escape");
+    EXPECT_EQ(settle(), std::vector<std::string>{"failed -1005 vrx1000chips"});
+    billing->purchase("vrxgoldenticket");
+    key("Return");
+    EXPECT_EQ(settle(), std::vector<std::string>{"bought vrxgoldenticket"});
+    EXPECT_TRUE(gameKeys.empty());
+    key("Escape");
+    EXPECT_EQ(gameKeys, std::vector<std::string>{"Escape"}) << "once closed, keys reach the game again";
+}
+
 TEST_F(SandboxFixture, AnOwnedProductMustBeConsumedBeforeItSellsAgain) {
     auto billing = make();
     billing->purchase("vrx1000chips");

@@ -46,8 +46,16 @@ public:
         client.updateCardsBonus = [this] { ++cardsBonusUpdated; };
     }
     int status() const override { return 0; }
+    bool handleKey(const KeyEvent& event) override {
+        keys.push_back(event.key);
+        return takesKeys;
+    }
+    void onCovered() override { ++covered; }
 
     std::string kind;
+    std::vector<std::string> keys;  // the keys the client handed to the page
+    bool takesKeys = false;
+    int covered = 0;
     int win;
     int fromPage;
     int creditsShown = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "runtime/clock.h"
 #include "runtime/event_loop.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 
 namespace qs {
 namespace {
@@ -244,6 +246,67 @@ TEST(InputInterfaceKeys, EachButtonHasItsKeys) {
         {"Escape", 0}, {"0", 0}, {"I", 1}, {"1", 2}, {"3", 3}, {"5", 4}, {"7", 5}, {"9", 6},
         {"Space", 7}, {"Return", 7}, {"B", 8}, {"M", 9}, {"2", -1}, {"Left", -1}, {"", -1}};
     for (auto [key, button] : cases) EXPECT_EQ(InputInterface::keyButton(key), button) << key;
+}
+
+class PanelCaptionsTest : public InputInterfaceTest {
+protected:
+    std::string hint(int index) {
+        auto* clip = dynamic_cast<MovieClip*>(stage.childAt(static_cast<std::size_t>(index)));
+        return clip->findAs<TextField>("hint_txt")->text();
+    }
+    double labelAlpha(int index) {
+        auto* clip = dynamic_cast<MovieClip*>(stage.childAt(static_cast<std::size_t>(index)));
+        return clip->getChildByName("text_mc")->alpha;
+    }
+};
+
+// Each lit button shows its caption and a full label; a dark one neither,
+// whatever made it dark.
+TEST_F(PanelCaptionsTest, OnlyLitButtonsSayWhatTheyDo) {
+    InputInterface::Captions captions;
+    captions[7] = "TAKE";
+    captions[8] = "GAMBLE";
+    captions[2] = "RED";
+    panel->setCaptions(captions);
+    panel->setCtrlBtnsEnabled(maskOf({7, 18}));
+    EXPECT_EQ(hint(7), "TAKE");
+    EXPECT_EQ(hint(8), "GAMBLE") << "a button lit by its long code";
+    EXPECT_EQ(hint(2), "") << "dark: code 2 is not accepted";
+    EXPECT_EQ(panel->caption(7), "TAKE");
+    EXPECT_EQ(labelAlpha(7), 1.0);
+    EXPECT_EQ(labelAlpha(2), InputInterface::darkLabelAlpha);
+
+    struct Darkening {
+        const char* what;
+        std::function<void(bool)> apply;
+    };
+    for (const Darkening& darkening : {Darkening{"blocked", [&](bool on) { panel->setCtrlBlocking("spin", on); }},
+                                       Darkening{"suspended", [&](bool on) { panel->setSuspended(on); }},
+                                       Darkening{"buttons off", [&](bool on) {
+                                                     on ? panel->disableButtons() : panel->enableButtons();
+                                                 }}}) {
+        darkening.apply(true);
+        EXPECT_EQ(hint(7), "") << darkening.what;
+        EXPECT_EQ(labelAlpha(7), InputInterface::darkLabelAlpha) << darkening.what;
+        darkening.apply(false);
+        EXPECT_EQ(hint(7), "TAKE") << darkening.what;
+    }
+}
+
+TEST_F(PanelCaptionsTest, SuspensionOutweighsAutoplaysStopButton) {
+    panel->setCtrlBtnsEnabled(maskOf({7}));
+    panel->setCtrlBlocking("spin", true);
+    panel->setStopCtrlBlocking(true);
+    panel->setSuspended(true);
+    panel->ctrlInput(7);
+    hold(7, 100);
+    key("Space", KeyEvent::Kind::down);
+    key("Space", KeyEvent::Kind::up);
+    EXPECT_TRUE(codes.empty());
+    EXPECT_EQ(light(7), InputInterface::darkFrame);
+    panel->setSuspended(false);
+    hold(7, 100);
+    EXPECT_EQ(codes, std::vector<int>{7});
 }
 
 }  // namespace

@@ -129,6 +129,24 @@ TEST_F(StageFixture, DrawListFollowsTreeOrderVisibilityAlphaAndClip) {
     EXPECT_EQ(list.commands[1].destination, (RectF{0, 300, 120, 30}));
 }
 
+TEST_F(StageFixture, KeysGoToTheNewestListenerFirstUntilOneTakesThem) {
+    std::vector<std::string> heard;
+    auto game = stage.addKeyListener([&](const KeyEvent& event) {
+        heard.push_back("game " + event.key);
+        return true;
+    });
+    auto dialog = stage.addKeyListener([&](const KeyEvent& event) {
+        heard.push_back("dialog " + event.key);
+        return event.key == "Escape";
+    });
+    stage.key({KeyEvent::Kind::down, "Escape", false});
+    stage.key({KeyEvent::Kind::down, "Left", false});
+    stage.removeListener(dialog);
+    stage.key({KeyEvent::Kind::down, "Escape", false});
+    EXPECT_EQ(heard, (std::vector<std::string>{"dialog Escape", "dialog Left", "game Left", "game Escape"}));
+    stage.removeListener(game);
+}
+
 TEST(AssetCatalogue, UnknownNamesAreErrorsThatNameThem) {
     AssetCatalogue catalogue;
     catalogue.registerClip("KnownClip", [] { return std::make_shared<MovieClip>(3); });

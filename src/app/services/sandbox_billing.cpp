@@ -14,6 +14,7 @@ SandboxBilling::~SandboxBilling() {
     *alive = false;
     if (dialog) {
         stage.removeListener(resizeListener);
+        stage.removeListener(keyListener);
         stage.removeChild(dialog.get());
     }
 }
@@ -100,6 +101,18 @@ void SandboxBilling::showDialog(const ItemDetails& item) {
                                  [this] { answer(false); });
         stage.addChild(dialog);
     });
+    keyListener = stage.addKeyListener([this](const KeyEvent& event) { return dialogKey(event); });
+}
+
+bool SandboxBilling::dialogKey(const KeyEvent& event) {
+    if (event.kind == KeyEvent::Kind::down && !event.repeat) {
+        if (event.key == "Return") {
+            answer(true);
+        } else if (event.key == "Escape") {
+            answer(false);
+        }
+    }
+    return true;  // the game under the dialog gets no key
 }
 
 void SandboxBilling::closeDialog() {
@@ -107,6 +120,7 @@ void SandboxBilling::closeDialog() {
         return;
     }
     stage.removeListener(resizeListener);
+    stage.removeListener(keyListener);
     // Detached later: this runs inside the button's own click handler.
     auto closing = std::move(dialog);
     stage.loop().post([closing] {

@@ -13,7 +13,8 @@ namespace qs {
 
 // A test store for the desktop: it describes the products it is given,
 // shows its own confirm dialog over the game (`store_dialog_mc` on the stage
-// with `buy_btn`, `cancel_btn` and `product_txt`), and answers with the real
+// with `buy_btn`, `cancel_btn` and `product_txt`; while it shows it takes
+// every key: Return buys, Escape cancels), and answers with the real
 // event kinds and error codes. A bought product stays owned until consumed;
 // buying it again fails with code 7.
 class SandboxBilling : public BillingService {
@@ -44,6 +45,7 @@ private:
     void showDialog(const ItemDetails& item);
     void closeDialog();
     void answer(bool confirmed);
+    bool dialogKey(const KeyEvent& event);
     void later(std::function<void()> task);
 
     Stage& stage;
@@ -54,6 +56,7 @@ private:
     std::shared_ptr<MovieClip> dialog;
     std::string dialogProduct;
     Stage::ListenerId resizeListener = 0;
+    Stage::ListenerId keyListener = 0;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

@@ -215,6 +215,25 @@ void SlotPage::handleIdleInput(int code) {
     }
 }
 
+bool SlotPage::handleKey(const KeyEvent& event) {
+    InputInterface& panel = owner.inputInterface();
+    if (event.key != "Escape" || gameStatus != infoPageStatus || panel.isCtrlBlocked() || panel.isSuspended()) {
+        return false;
+    }
+    closeInfoPages();
+    return true;
+}
+
+void SlotPage::onCovered() {
+    if (owner.intervalsHolder().hasTimeout(timerNames.beginAutoPlay)) {
+        cancelTimeout(timerNames.beginAutoPlay);
+        endAutoPlay();
+        setGameStatus(idleStatus);
+    } else if (autoPlay) {
+        endAutoPlay();
+    }
+}
+
 bool SlotPage::forceNextScreen(const Screen& screen) {
     forcedScreens.push_back(screen);
     return true;
@@ -257,11 +276,14 @@ void SlotPage::block(const std::string& blockName, bool blocked) {
     owner.inputInterface().setCtrlBlocking(blockName, blocked);
 }
 
+// The captions follow the page's state at the time the mask goes in.
 void SlotPage::applyMask(const InputMask& mask) {
     InputInterface::Mask flags{};
     for (std::size_t code = 0; code < flags.size(); ++code) {
         flags[code] = mask[code] != 0;
     }
+    const bool lastInfoPage = infoPageNum == static_cast<int>(tables.infoPagesClass.size());
+    owner.inputInterface().setCaptions(autoPlay ? autoPlayCaptions() : statusCaptions(gameStatus, lastInfoPage));
     owner.inputInterface().setCtrlBtnsEnabled(flags);
 }
 

@@ -41,6 +41,11 @@ public:
 
     int status() const override { return gameStatus; }
     bool forceNextScreen(const Screen& screen) override;
+    // Escape on the info pages closes them (it means "lobby" only in the game).
+    bool handleKey(const KeyEvent& event) override;
+    // An autoplay, starting or running, ends as if STOP were pressed: it would
+    // go on staking unseen. The spin in progress finishes as decided.
+    void onCovered() override;
 
     // Setting the status installs its mask, unless autoplay holds the mask.
     void setGameStatus(int status);
@@ -68,6 +73,7 @@ public:
     void startBonus();
     void initInfoPage();
     void initNextInfoPage();
+    void closeInfoPages();
 
     // Named elements of the page's artwork (null when the artwork lacks one).
     TextField* textNamed(std::string_view path) const;

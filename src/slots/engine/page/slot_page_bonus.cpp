@@ -155,12 +155,16 @@ void SlotPage::infoPageAppearanceAnimation() {
 
 void SlotPage::initNextInfoPage() {
     if (infoPageNum == static_cast<int>(tables.infoPagesClass.size())) {
-        infoPageNum = 0;
-        removeInfoPages();
-        setGameStatus(idleStatus);
+        closeInfoPages();
         return;
     }
     initInfoPage();
+}
+
+void SlotPage::closeInfoPages() {
+    infoPageNum = 0;
+    removeInfoPages();
+    setGameStatus(idleStatus);
 }
 
 void SlotPage::initPayTable(MovieClip& page) {

@@ -68,11 +68,38 @@ inline InputMask statusMask(int status) {
     }
 }
 
+// What each panel button does in a status, shown under its label (by button
+// index; a button the status leaves dark shows nothing anyway). On the info
+// pages INFO turns the page, or closes them after the last one.
+using PanelCaptions = std::array<std::string, 10>;
+
+inline PanelCaptions statusCaptions(int status, bool lastInfoPage) {
+    switch (status) {
+        case idleStatus:
+            return {"EXIT", "PAY TABLE", "PLAY 1", "PLAY 3", "PLAY 5", "PLAY 7", "PLAY 9", "SPIN", "NEXT BET", "HIGHEST"};
+        case winPendingStatus: return {"", "", "", "", "", "", "", "TAKE", "GAMBLE", ""};
+        case freeGamesWonStatus: {
+            PanelCaptions everyButton;
+            everyButton.fill("FREE GAMES");
+            return everyButton;
+        }
+        case gambleStatus: return {"", "", "RED", "", "", "", "BLACK", "TAKE", "", ""};
+        case infoPageStatus: return {"", lastInfoPage ? "CLOSE" : "NEXT PAGE", "", "", "", "", "", "", "", ""};
+        default: return {};
+    }
+}
+
 // Under autoplay only the start button (ending it) is accepted.
 inline InputMask autoPlayMask() {
     InputMask mask{};
     mask[7] = 1;
     return mask;
+}
+
+inline PanelCaptions autoPlayCaptions() {
+    PanelCaptions captions;
+    captions[7] = "STOP";
+    return captions;
 }
 
 }  // namespace qs

@@ -5,7 +5,7 @@
 
 namespace qs {
 
-// The lobby's balance: money units / 10 with two decimals, the second always
+// The balance as the lobby shows it: money units / 10 with two decimals, the second always
 // 0 (0 reads "0.00", 10 "1.00", 255 "25.50").
 std::string lobbyBalanceText(std::int64_t moneyUnits);
 

@@ -1,4 +1,4 @@
-#include "lobby/lobby_texts.h"
+#include "account/balance_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,259 @@
+#include "client/settings_page.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "account/account_record.h"
+#include "account/balance_text.h"
+#include "account/common.h"
+#include "client/game_client.h"
+#include "runtime/asset_catalogue.h"
+#include "runtime/text_field.h"
+
+namespace qs {
+
+namespace {
+
+constexpr int percentPerFrame = SettingsPage::volumeStep;
+
+bool isKey(const KeyEvent& event, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* name) { return event.key == name; });
+}
+
+}  // namespace
+
+SettingsPage::SettingsPage(GameClient& owner, Container& frame)
+    : client(owner), art(owner.catalogue().createAs<MovieClip>("SettingsPage")) {
+    panel = art->findAs<Container>("panel_mc");
+    if (!panel) {
+        throw UnknownAssetError("part of SettingsPage", "panel_mc");
+    }
+    frame.addChild(art);
+    wire();
+    refresh();
+}
+
+MovieClip& SettingsPage::clip(const char* path) const {
+    auto* found = panel->findAs<MovieClip>(path);
+    if (!found) {
+        throw UnknownAssetError("part of SettingsPage", path);
+    }
+    return *found;
+}
+
+// A touch on a control also moves the keyboard's highlight to its row.
+void SettingsPage::onClick(const char* path, int row, std::function<void()> action) {
+    clip(path).onClick = [this, row, action = std::move(action)] {
+        if (row != 0) {
+            setFocus(row);
+        }
+        action();
+    };
+}
+
+void SettingsPage::wire() {
+    onClick("close_btn", 0, [this] { client.closeSettings(); });
+    onClick("sound_btn", soundRow, [this] { activate(soundRow); });
+    onClick("music_btn", musicRow, [this] { activate(musicRow); });
+    onClick("fullscreen_btn", fullscreenRow, [this] { activate(fullscreenRow); });
+    onClick("volume_mc.volume_down_btn", volumeRow, [this] { step(volumeRow, -1); });
+    onClick("volume_mc.volume_up_btn", volumeRow, [this] { step(volumeRow, 1); });
+    for (int bar = 1; bar * percentPerFrame <= 100; ++bar) {
+        const std::string path = "volume_mc.bar" + std::to_string(bar) + "_btn";
+        onClick(path.c_str(), volumeRow, [this, bar] { setVolume(bar * percentPerFrame); });
+    }
+    onClick("reset_btn", resetRow, [this] { activate(resetRow); });
+    onClick("quit_btn", quitRow, [this] { activate(quitRow); });
+    onClick("reset_confirm_mc.confirm_btn", 0, [this] { answerReset(true); });
+    onClick("reset_confirm_mc.cancel_btn", 0, [this] { answerReset(false); });
+    const bool canQuit = client.canQuit();
+    panel->find("quit_txt")->visible = canQuit;
+    clip("quit_btn").visible = canQuit;
+}
+
+void SettingsPage::open() {
+    clip("reset_confirm_mc").visible = false;
+    setFocus(soundRow);
+    refresh();
+    art->visible = true;
+}
+
+void SettingsPage::close() { art->visible = false; }
+
+bool SettingsPage::isOpen() const { return art->visible; }
+
+bool SettingsPage::isConfirmingReset() const { return isOpen() && clip("reset_confirm_mc").visible; }
+
+void SettingsPage::layout(double frameWidth, const RectF& screen) {
+    if (DisplayObject* backdrop = art->getChildByName("backdrop_mc")) {
+        backdrop->scaleX = frameWidth / 100;
+        backdrop->scaleY = 600.0 / 100;
+    }
+    panel->x = screen.x;
+    panel->y = screen.y;
+    panel->scaleX = screen.width / 800;
+    panel->scaleY = screen.height / 600;
+}
+
+void SettingsPage::refresh() {
+    const PlayerSettings& settings = client.playerSettings();
+    clip("sound_btn").gotoAndStop(settings.sound ? 2 : 1);
+    clip("music_btn").gotoAndStop(settings.music ? 2 : 1);
+    clip("fullscreen_btn").gotoAndStop(settings.fullscreen ? 2 : 1);
+    MovieClip& volume = clip("volume_mc");
+    volume.gotoAndStop(settings.volume / percentPerFrame + 1);
+    if (auto* percent = volume.findAs<TextField>("volume_txt")) {
+        percent->setText(std::to_string(settings.volume) + "%");
+    }
+}
+
+// --- Changes -----------------------------------------------------------------
+
+bool SettingsPage::switchOn(int row) const {
+    const PlayerSettings& settings = client.playerSettings();
+    return row == soundRow ? settings.sound : row == musicRow ? settings.music : settings.fullscreen;
+}
+
+void SettingsPage::setSwitch(int row, bool on) {
+    if (row == fullscreenRow) {
+        if (on != switchOn(row)) {
+            client.toggleFullscreen();
+        }
+        return;
+    }
+    PlayerSettings settings = client.playerSettings();
+    (row == soundRow ? settings.sound : settings.music) = on;
+    client.changeSettings(settings);
+    refresh();
+}
+
+void SettingsPage::setVolume(int percent) {
+    PlayerSettings settings = client.playerSettings();
+    settings.volume = std::clamp(percent, 0, 100);
+    client.changeSettings(settings);
+    refresh();
+}
+
+void SettingsPage::activate(int row) {
+    switch (row) {
+        case soundRow:
+        case musicRow:
+        case fullscreenRow: setSwitch(row, !switchOn(row)); break;
+        case resetRow: askReset(); break;
+        case quitRow: client.quit(); break;
+        default: break;
+    }
+}
+
+void SettingsPage::step(int row, int direction) {
+    if (row == volumeRow) {
+        // From a level between two bars, a step lands on the next bar.
+        const int volume = client.playerSettings().volume;
+        const int bar = direction > 0 ? volume / percentPerFrame + 1 : (volume + percentPerFrame - 1) / percentPerFrame - 1;
+        setVolume(bar * percentPerFrame);
+    } else if (row == soundRow || row == musicRow || row == fullscreenRow) {
+        setSwitch(row, direction > 0);
+    }
+}
+
+// --- Focus -------------------------------------------------------------------
+
+void SettingsPage::setFocus(int row) {
+    focus = row;
+    clip("focus_mc").gotoAndStop(row);
+}
+
+void SettingsPage::moveFocus(int direction) {
+    const int last = client.canQuit() ? quitRow : resetRow;
+    int row = focus + direction;
+    if (row < soundRow) {
+        row = last;
+    } else if (row > last) {
+        row = soundRow;
+    }
+    setFocus(row);
+}
+
+// --- A new game --------------------------------------------------------------
+
+// What the player loses: the balance with every win not yet taken (the saved
+// record folds them in) and the bought tickets; the new game's balance.
+std::string SettingsPage::lostText() const {
+    Terminal& account = client.terminal();
+    const auto& titles = Common::currenciesTitles;
+    const std::string currency =
+        account.currencyId >= 0 && account.currencyId < static_cast<int>(titles.size())
+            ? " " + std::string(titles[static_cast<std::size_t>(account.currencyId)])
+            : std::string();
+    const auto& tickets = account.cardsBonusProperties;
+    const int bought = tickets.bronzeTicketsCount + tickets.silverTicketsCount + tickets.goldTicketsCount;
+    std::string text = "Your balance of " + lobbyBalanceText(parseAccountRecord(account.record()).credits) +
+                       currency;
+    if (bought > 0) {
+        text += ", your " + std::to_string(bought) + (bought == 1 ? " bought ticket" : " bought tickets");
+    }
+    text += " and any free games or win still in play are lost for good. The new game starts with " +
+            lobbyBalanceText(parseAccountRecord("").credits) + currency + ".";
+    return text;
+}
+
+void SettingsPage::askReset() {
+    MovieClip& confirm = clip("reset_confirm_mc");
+    if (auto* lost = confirm.findAs<TextField>("lost_txt")) {
+        lost->setText(lostText());
+    }
+    setConfirmFocus(false);
+    confirm.visible = true;
+}
+
+void SettingsPage::setConfirmFocus(bool onConfirm) {
+    confirmFocused = onConfirm;
+    clip("reset_confirm_mc.confirm_focus_mc").gotoAndStop(onConfirm ? 2 : 1);
+}
+
+void SettingsPage::answerReset(bool startOver) {
+    clip("reset_confirm_mc").visible = false;
+    if (startOver) {
+        client.startNewGame();
+    }
+}
+
+// --- Keys --------------------------------------------------------------------
+
+bool SettingsPage::confirmKey(const KeyEvent& event) {
+    if (isKey(event, {"Escape"})) {
+        answerReset(false);
+    } else if (isKey(event, {"Left", "Right", "Up", "Down", "Tab"})) {
+        setConfirmFocus(!confirmFocused);
+    } else if (isKey(event, {"Return", "Space"})) {
+        answerReset(confirmFocused);
+    }
+    return true;
+}
+
+bool SettingsPage::handleKey(const KeyEvent& event) {
+    if (event.kind != KeyEvent::Kind::down) {
+        return true;
+    }
+    if (isConfirmingReset()) {
+        return event.repeat || confirmKey(event);
+    }
+    if (isKey(event, {"Up"})) {
+        moveFocus(-1);
+    } else if (isKey(event, {"Down", "Tab"})) {
+        moveFocus(1);
+    } else if (isKey(event, {"Left"})) {
+        step(focus, -1);
+    } else if (isKey(event, {"Right"})) {
+        step(focus, 1);
+    } else if (event.repeat) {
+        return true;  // held keys repeat moves only, never a change or a close
+    } else if (isKey(event, {"Return", "Space"})) {
+        activate(focus);
+    } else if (isKey(event, {"Escape", GameClient::settingsKey})) {
+        client.closeSettings();
+    }
+    return true;
+}
+
+}  // namespace qs

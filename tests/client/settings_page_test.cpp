@@ -1,0 +1,214 @@
+#include "client/settings_page.h"
+
+#include <gtest/gtest.h>
+
+#include "account/account_record.h"
+#include "client/game_client.h"
+#include "client/input_interface.h"
+#include "client/page_loader.h"
+#include "client/sound_manager.h"
+#include "client_world.h"
+#include "runtime/text_field.h"
+
+namespace qs {
+namespace {
+
+using test::ClientWorld;
+using test::TestPage;
+
+struct SettingsPageTest : ::testing::Test {
+    SettingsPageTest() { world.stage.addChild(client->display()); }
+
+    std::unique_ptr<GameClient> makeClient() {
+        return world.makeClient(std::nullopt, 1280, 800,
+                                {PlayerSettings{}, [this](const PlayerSettings& chosen) { kept.push_back(chosen); },
+                                 [this] { ++quits; }});
+    }
+    void key(const std::string& name) {
+        world.stage.key({KeyEvent::Kind::down, name, false});
+        world.stage.key({KeyEvent::Kind::up, name, false});
+    }
+    // Down and up at the middle of a part of the frame, as a finger would.
+    void touch(const std::string& path) {
+        DisplayObject* object = client->display()->find(path);
+        ASSERT_NE(object, nullptr) << path;
+        auto area = object->globalTransform().apply(object->bounds());
+        double x = area.x + area.width / 2, y = area.y + area.height / 2;
+        world.stage.pointer({PointerEvent::Kind::down, x, y});
+        world.stage.pointer({PointerEvent::Kind::up, x, y});
+    }
+    MovieClip& part(const std::string& path) {
+        return *client->display()->findAs<MovieClip>("settings_mc.panel_mc." + path);
+    }
+    TestPage& page() { return *ClientWorld::page(*client); }
+
+    ClientWorld world;
+    std::vector<PlayerSettings> kept;
+    int quits = 0;
+    std::unique_ptr<GameClient> client = makeClient();
+};
+
+TEST_F(SettingsPageTest, TheGearOpensItOverEveryPageAndNothingReachesThePageBeneath) {
+    client->initGame(1);
+    InputInterface& panel = client->inputInterface();
+    InputInterface::Mask mask{};
+    mask[7] = true;
+    panel.setCtrlBtnsEnabled(mask);
+    std::vector<int> codes;
+    panel.ctrlInputListener = [&](int code) { codes.push_back(code); };
+
+    touch("settings_btn");
+    ASSERT_TRUE(client->isSettingsOpen());
+    EXPECT_EQ(page().covered, 1);
+    EXPECT_FALSE(panel.isLit(7));
+    panel.ctrlInput(7);
+    key("Space");
+    key("I");
+    touch("buttons_right_mc.buttons_frame_mc.button7_mc");
+    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(page().keys.empty());
+
+    key("Escape");
+    EXPECT_FALSE(client->isSettingsOpen());
+    EXPECT_TRUE(panel.isLit(7));
+    key("Space");
+    EXPECT_EQ(codes, std::vector<int>{7});
+    EXPECT_EQ(page().keys, (std::vector<std::string>{"Space"})) << "the page sees its keys again";
+}
+
+TEST_F(SettingsPageTest, TheBackdropTakesEveryTouchOverTheWholeFrame) {
+    touch("settings_btn");
+    for (auto [x, y] : {std::pair{2.0, 2.0}, {640.0, 400.0}, {1278.0, 798.0}, {80.0, 400.0}}) {
+        DisplayObject* hit = world.stage.hitTest(x, y, Transform{});
+        bool insideSettings = false;
+        for (DisplayObject* node = hit; node; node = node->parent()) {
+            insideSettings = insideSettings || node->name == "settings_mc";
+        }
+        EXPECT_TRUE(insideSettings) << x << "," << y;
+    }
+}
+
+TEST_F(SettingsPageTest, KeysChooseARowAndChangeIt) {
+    key("S");
+    ASSERT_TRUE(client->isSettingsOpen());
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::soundRow);
+    key("Return");
+    EXPECT_FALSE(client->playerSettings().sound);
+    EXPECT_TRUE(world.audio.isMuted());
+    EXPECT_EQ(part("sound_btn").currentFrame(), 1);
+    key("Right");
+    EXPECT_TRUE(client->playerSettings().sound);
+
+    key("Down");
+    key("Left");
+    EXPECT_FALSE(client->playerSettings().music);
+    EXPECT_FALSE(client->soundManager().settings().music);
+
+    key("Down");
+    EXPECT_EQ(part("focus_mc").currentFrame(), SettingsPage::volumeRow);
+    key("Left");
+    key("Left");
+    world.stage.key({KeyEvent::Kind::down, "Left", true});  // a held key goes on stepping
+    EXPECT_EQ(client->playerSettings().volume, 70);
+    EXPECT_EQ(world.audio.volume(), 70);
+    EXPECT_EQ(part("volume_mc").currentFrame(), 8);
+    EXPECT_EQ(part("volume_mc").findAs<TextField>("volume_txt")->text(), "70%");
+    for (int i = 0; i < 12; ++i) {
+        key("Right");
+    }
+    EXPECT_EQ(client->playerSettings().volume, 100);
+
+    key("Up");
+    key("Up");
+    key("Up");
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::quitRow) << "the rows wrap round";
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back(), client->playerSettings());
+    key("S");
+    EXPECT_FALSE(client->isSettingsOpen());
+}
+
+TEST_F(SettingsPageTest, TouchesChangeTheRowTheyAreOn) {
+    touch("settings_btn");
+    touch("settings_mc.panel_mc.volume_mc.bar3_btn");
+    EXPECT_EQ(client->playerSettings().volume, 30);
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::volumeRow);
+    touch("settings_mc.panel_mc.volume_mc.volume_down_btn");
+    EXPECT_EQ(client->playerSettings().volume, 20);
+    touch("settings_mc.panel_mc.fullscreen_btn");
+    EXPECT_TRUE(client->playerSettings().fullscreen);
+    EXPECT_EQ(part("fullscreen_btn").currentFrame(), 2);
+    touch("settings_mc.panel_mc.music_btn");
+    EXPECT_FALSE(client->playerSettings().music);
+    touch("settings_mc.panel_mc.close_btn");
+    EXPECT_FALSE(client->isSettingsOpen());
+}
+
+TEST_F(SettingsPageTest, F11SwitchesTheFullScreenOpenOrClosed) {
+    key("F11");
+    EXPECT_TRUE(client->playerSettings().fullscreen);
+    key("S");
+    EXPECT_EQ(part("fullscreen_btn").currentFrame(), 2);
+    key("F11");
+    EXPECT_FALSE(client->playerSettings().fullscreen);
+    EXPECT_EQ(part("fullscreen_btn").currentFrame(), 1);
+    EXPECT_TRUE(client->isSettingsOpen());
+    ASSERT_EQ(kept.size(), 2u);
+}
+
+TEST_F(SettingsPageTest, ANewGameIsConfirmedFirstAndSaysWhatIsLost) {
+    Terminal& before = client->terminal();
+    before.addCredits(24550 - before.credits());
+    before.cardsBonusProperties.goldTicketsCount = 2;
+    client->initGame(1);
+    touch("settings_btn");
+    touch("settings_mc.panel_mc.reset_btn");
+    ASSERT_TRUE(client->settingsPage().isConfirmingReset());
+    const std::string lost = part("reset_confirm_mc").findAs<TextField>("lost_txt")->text();
+    EXPECT_NE(lost.find("2455.00 CHP"), std::string::npos) << lost;
+    EXPECT_NE(lost.find("2 bought tickets"), std::string::npos) << lost;
+    EXPECT_NE(lost.find("starts with 1000.00 CHP"), std::string::npos) << lost;
+
+    key("Escape");
+    EXPECT_FALSE(client->settingsPage().isConfirmingReset());
+    EXPECT_TRUE(client->isSettingsOpen());
+    EXPECT_EQ(&client->terminal(), &before);
+
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::resetRow) << "the touch moved the highlight";
+    key("Return");
+    ASSERT_TRUE(client->settingsPage().isConfirmingReset());
+    key("Return");  // the focus starts on KEEP PLAYING
+    EXPECT_EQ(client->terminal().credits(), 24550);
+
+    key("Return");
+    key("Right");
+    const std::size_t saves = world.saved.size();
+    key("Return");
+    EXPECT_FALSE(client->isSettingsOpen());
+    EXPECT_EQ(page().kind, "lobby");
+    EXPECT_TRUE(client->gameFirstStart);
+    ASSERT_EQ(world.saved.size(), saves + 1);
+    EXPECT_EQ(parseAccountRecord(world.saved.back()), parseAccountRecord(""));
+    EXPECT_EQ(client->terminal().cardsBonusProperties.goldTicketsCount, 0);
+    world.loop.advance(1);  // the old account goes after the old page
+}
+
+TEST_F(SettingsPageTest, QuitIsOfferedOnlyWhereTheGameCanEnd) {
+    key("S");
+    for (int i = 0; i < 5; ++i) {
+        key("Down");
+    }
+    key("Return");
+    EXPECT_EQ(quits, 1);
+
+    client.reset();
+    client = world.makeClient();
+    world.stage.addChild(client->display());
+    key("S");
+    EXPECT_FALSE(part("quit_btn").visible);
+    key("Up");
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::resetRow);
+}
+
+}  // namespace
+}  // namespace qs
