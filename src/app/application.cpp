@@ -34,6 +34,7 @@ namespace {
 
 constexpr std::int64_t settleLimitMs = 10000;  // wall time a worker may take to answer
 constexpr int scriptErrorStatus = 2;
+constexpr int checkFaultStatus = 1;
 
 std::int64_t systemNowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -85,11 +86,13 @@ namespace {
 void openDisplayAndSound(Application::Parts& p) {
     if (p.settings.headless) {
         p.surface = std::make_unique<HeadlessSurface>(p.settings.width, p.settings.height);
+        p.stage.textMeasure = &p.surface->textMeasure();
         p.audio = std::make_unique<HeadlessAudio>(p.loop);
     } else {
         p.window = std::make_unique<SdlWindow>(
             WindowSettings{p.settings.width, p.settings.height, p.settings.fullscreen, "Quillon Slots"});
         p.stage.resize(p.window->width(), p.window->height());
+        p.stage.textMeasure = &p.window->textMeasure();
         p.audio = openAudio(p.loop);
     }
 }
@@ -204,7 +207,7 @@ int runScript(Application::Parts& p) {
         std::cerr << "quillon-slots: script error at " << error.what() << "\n";
         return scriptErrorStatus;
     }
-    return 0;
+    return driver.checkFaults() > 0 ? checkFaultStatus : 0;
 }
 
 void runWindow(Application::Parts& p) {

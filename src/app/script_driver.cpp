@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "client/game_client.h"
 #include "client/input_interface.h"
 #include "client/page_loader.h"
+#include "runtime/layout_audit.h"
 
 namespace qs {
 
@@ -108,13 +110,16 @@ bool ScriptDriver::runLine(const std::vector<std::string>& words) {
     } else if (command == "dump") {
         expectWords(words, 2, 2, "dump FILE");
         dump(words[1]);
+    } else if (command == "check") {
+        expectWords(words, 2, 2, "check NAME");
+        check(words[1]);
     } else if (command == "force") {
         force(words);
     } else if (command == "quit") {
         expectWords(words, 1, 1, "quit");
         return false;
     } else {
-        throw std::invalid_argument("unknown command (wait, code, button, click, key, shot, dump, force, quit)");
+        throw std::invalid_argument("unknown command (wait, code, button, click, key, shot, dump, check, force, quit)");
     }
     return true;
 }
@@ -193,6 +198,18 @@ void ScriptDriver::dump(const std::string& file) {
     out << stateDump(target.app, target.stage, forced()).dump(2) << '\n';
     if (!out) {
         throw std::runtime_error("cannot write " + file);
+    }
+}
+
+void ScriptDriver::check(const std::string& name) {
+    if (!target.stage.textMeasure) {
+        throw std::runtime_error("this display cannot measure its texts");
+    }
+    DrawList list;
+    target.stage.buildDrawList(list);
+    for (const auto& fault : auditLayout(list, *target.stage.textMeasure)) {
+        std::cerr << "check " << name << ": " << fault << "\n";
+        ++faults;
     }
 }
 

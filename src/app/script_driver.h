@@ -34,6 +34,9 @@ private:
 //   key NAME           press and release a key ("Return", "Space", "A" ...)
 //   shot FILE          write a PNG of the display
 //   dump FILE          write the game's state as JSON
+//   check NAME         check the screen's texts (each fits its box, overlaps no
+//                      other text, no ornament, no cover in part); every fault is
+//                      written to the diagnostic output under NAME
 //   force S0 .. S14    the next screen the slot page decides (bypasses the payout control)
 //   quit               stop here
 //
@@ -56,6 +59,8 @@ public:
 
     // Whether a `force` command was accepted (written to the dump).
     bool forced() const { return forcedScreens > 0; }
+    // Faults the `check` commands found.
+    int checkFaults() const { return faults; }
 
 private:
     bool runLine(const std::vector<std::string>& words);
@@ -66,11 +71,13 @@ private:
     void key(const std::string& name);
     void shot(const std::string& file);
     void dump(const std::string& file);
+    void check(const std::string& name);
     void force(const std::vector<std::string>& words);
     void pressAt(DisplayObject& target, const std::string& what);
 
     Target target;
     int forcedScreens = 0;
+    int faults = 0;
 };
 
 }  // namespace qs

@@ -110,6 +110,8 @@ nlohmann::json displayTreeJson(const DisplayObject& node) {
     }
     if (const auto* text = dynamic_cast<const TextField*>(&node)) {
         out["text"] = text->text();
+        const Stage* stage = text->stage();
+        out["fits"] = !stage || !stage->textMeasure || text->layout(*stage->textMeasure).fits;
     }
     nlohmann::json children = nlohmann::json::array();
     if (const auto* container = dynamic_cast<const Container*>(&node)) {

@@ -10,7 +10,8 @@ class QuillonSlotsAndroid;
 class Stage;
 
 // One display node with everything under it: name, class, frame, label
-// (clips only, else null), visible, x, y, text (text fields only) and children.
+// (clips only, else null), visible, x, y, text and fits (text fields only:
+// whether all of the text is drawn inside its box) and children.
 nlohmann::json displayTreeJson(const DisplayObject& node);
 
 // The whole game as a test or a tester sees it, under the keys stage,

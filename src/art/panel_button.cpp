@@ -24,22 +24,18 @@ std::shared_ptr<MovieClip> makeLight(const AssetCatalogue& catalogue) {
     return light;
 }
 
-// One label text with a dark shadow a pixel down and right, so that it reads
-// on the dark and the lit glass alike.
+// One label text with a dark shadow, so that it reads on the dark and the
+// lit glass alike.
 void addLabel(MovieClip& labels, const char* text, int frame) {
     TextStyle style;
     style.size = labelSize;
     style.bold = true;
     style.align = TextAlign::center;
-    style.color = rgb(0x2a1200);
-    auto shadow = std::make_shared<TextField>(text, style, labelWidth, labelHeight);
-    shadow->x = labelLeft + 1;
-    shadow->y = labelTop + 1;
     style.color = rgb(0xfff4d0);
+    style.shadow = rgb(0x2a1200);
     auto label = std::make_shared<TextField>(text, style, labelWidth, labelHeight);
     label->x = labelLeft;
     label->y = labelTop;
-    labels.addTimelineChild(shadow, frame, frame);
     labels.addTimelineChild(label, frame, frame);
 }
 

@@ -31,6 +31,12 @@ public:
     bool visible = true;
     bool mouseEnabled = true;  // false: pointer input passes through it
     bool buttonMode = false;   // shows the hand cursor while hovered
+    // How the drawing relates to the texts around it, for the layout check
+    // (the nearest ancestor that says so speaks for what is under it):
+    // an ornament is decoration that no text may touch; a cover is an opaque
+    // panel that hides whatever is drawn before it beneath it.
+    bool ornament = false;
+    bool covers = false;
 
     // Pointer handlers; an empty slot does nothing. Down, up and click come
     // from the object under the pointer or its nearest ancestor with any

@@ -9,6 +9,8 @@
 
 namespace qs {
 
+class DisplayObject;
+
 // A text as the renderer needs it; the node that owns it bumps `version` on
 // every change so the renderer's cache knows when to rasterise again.
 struct TextContent {
@@ -32,12 +34,14 @@ struct DrawCommand {
     double alpha = 1;                    // 0..1
     bool clipped = false;
     RectF clip;  // stage pixels, when clipped
+    const DisplayObject* source = nullptr;  // the node that drew it; valid as the pointers above
 };
 
-// A command for an image drawn at `destination` (stage pixels).
+// A command for an image drawn at `destination` (stage pixels) by `source`.
 inline DrawCommand imageCommand(const VectorImage* image, RectF destination, double alpha,
-                                const RectF* clip) {
+                                const RectF* clip, const DisplayObject* source) {
     DrawCommand command;
+    command.source = source;
     command.image = image;
     command.destination = destination;
     command.alpha = alpha;

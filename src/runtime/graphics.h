@@ -63,6 +63,7 @@ private:
 using VectorImagePtr = std::shared_ptr<const VectorImage>;
 
 enum class TextAlign { left, center, right };
+enum class VerticalAlign { top, middle };
 
 struct TextStyle {
     std::string font = "DejaVu Sans";  // fontconfig family
@@ -70,6 +71,8 @@ struct TextStyle {
     Color color = rgb(0xffffff);
     bool bold = false;
     TextAlign align = TextAlign::left;
+    VerticalAlign verticalAlign = VerticalAlign::top;  // of the lines in the box
+    Color shadow{0, 0, 0, 0};  // drawn one design unit down and right under the text; alpha 0: none
     bool operator==(const TextStyle&) const = default;
 };
 

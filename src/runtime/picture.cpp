@@ -21,7 +21,7 @@ void Picture::collectDrawing(DrawList& list, const Transform& toStage, double pa
         return;
     }
     list.commands.push_back(
-        imageCommand(shown.get(), toStage.apply(contentBounds()), parentAlpha, clip));
+        imageCommand(shown.get(), toStage.apply(contentBounds()), parentAlpha, clip, this));
 }
 
 }  // namespace qs

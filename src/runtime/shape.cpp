@@ -188,7 +188,7 @@ void Shape::collectDrawing(DrawList& list, const Transform& toStage, double pare
     if (!picture) {
         return;
     }
-    list.commands.push_back(imageCommand(picture.get(), toStage.apply(area), parentAlpha, clip));
+    list.commands.push_back(imageCommand(picture.get(), toStage.apply(area), parentAlpha, clip, this));
 }
 
 }  // namespace qs

@@ -8,6 +8,7 @@
 #include "runtime/draw_list.h"
 #include "runtime/event_loop.h"
 #include "runtime/input_events.h"
+#include "runtime/text_layout.h"
 
 namespace qs {
 
@@ -26,6 +27,9 @@ public:
     int height() const { return stageHeight; }
     void resize(int width, int height);
     Color background = rgb(0x000000);
+    // How the platform's painter measures texts, so that the program can ask
+    // how a text is laid out; null (no platform) takes every text to fit.
+    const TextMeasure* textMeasure = nullptr;
 
     // Feeds input; handlers run at once, on the event thread.
     void pointer(const PointerEvent& event);

@@ -56,12 +56,22 @@ void TextField::setMultiline(bool value) {
     }
 }
 
+// The same command collectDrawing makes, so the answer is what the painter draws.
+TextLayout TextField::layout(const TextMeasure& measure) const {
+    const Transform toStage = globalTransform();
+    DrawCommand command = imageCommand(nullptr, toStage.apply(contentBounds()), alpha, nullptr, this);
+    command.kind = DrawCommand::Kind::text;
+    command.text = &content;
+    command.textScale = std::abs(toStage.scaleY);
+    return layoutTextCommand(command, measure);
+}
+
 void TextField::collectDrawing(DrawList& list, const Transform& toStage, double parentAlpha,
                                const RectF* clip) const {
     if (content.text.empty()) {
         return;
     }
-    DrawCommand command = imageCommand(nullptr, toStage.apply(contentBounds()), parentAlpha, clip);
+    DrawCommand command = imageCommand(nullptr, toStage.apply(contentBounds()), parentAlpha, clip, this);
     command.kind = DrawCommand::Kind::text;
     command.text = &content;
     command.textScale = std::abs(toStage.scaleY);

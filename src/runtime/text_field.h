@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/display_object.h"
+#include "runtime/text_layout.h"
 
 namespace qs {
 
@@ -23,6 +24,9 @@ public:
     double width() const { return content.boxWidth; }
     double height() const { return content.boxHeight; }
     void setMultiline(bool value);
+
+    // How the text is laid out where it is shown now (on the stage, at its scale).
+    TextLayout layout(const TextMeasure& measure) const;
 
     RectF contentBounds() const override { return {0, 0, content.boxWidth, content.boxHeight}; }
     void collectDrawing(DrawList& list, const Transform& toStage, double parentAlpha,

@@ -28,6 +28,7 @@ public:
     int width() const { return surface->w; }
     int height() const { return surface->h; }
     SdlPainter::Statistics statistics() const { return painter->statistics(); }
+    const TextMeasure& textMeasure() const { return painter->textMeasure(); }
 
 private:
     SDL_Surface* surface = nullptr;

@@ -12,9 +12,8 @@ namespace {
 int toPixels(double value) { return static_cast<int>(std::lround(value)); }
 
 SDL_Rect toPixelRect(const RectF& rect) {
-    const int left = toPixels(rect.x);
-    const int top = toPixels(rect.y);
-    return {left, top, toPixels(rect.x + rect.width) - left, toPixels(rect.y + rect.height) - top};
+    const PixelBox box = pixelBoxOf(rect);
+    return {box.x, box.y, box.width, box.height};
 }
 
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -24,7 +23,7 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* target) : renderer(target) {}
+SdlPainter::SdlPainter(SDL_Renderer* target) : renderer(target), measure(fonts) {}
 
 void SdlPainter::paint(const DrawList& list) {
     ++frame;
@@ -68,36 +67,24 @@ void SdlPainter::drawImage(const DrawCommand& command) {
     }
 }
 
-// The text sits at the top of its box, aligned across the box's width; a box
-// given in design units also clips what overflows it.
+// The text is drawn as its layout places it in the box (wrapped, shrunk or
+// shortened to fit); the box also clips, which a text that fits never needs.
 void SdlPainter::drawText(const DrawCommand& command) {
     const TextContent& text = *command.text;
-    const int pixelSize = std::max(1, toPixels(text.style.size * command.textScale));
-    const SDL_Rect box = toPixelRect(command.destination);
-    const bool fixedWidth = text.boxWidth > 0 && box.w > 0;
-    CachedTexture* entry = textFor(text, pixelSize, fixedWidth && text.multiline ? box.w : 0);
+    const PixelBox box = pixelBoxOf(command.destination);
+    CachedTexture* entry = textFor(command, box);
     if (!entry) {
         return;
     }
-    SDL_Rect target{box.x, box.y, entry->width, entry->height};
-    if (fixedWidth && !text.multiline && entry->width > box.w) {
-        // A line too long for its box is drawn narrower, not cut off.
-        target.w = box.w;
-        target.h = std::max(1, entry->height * box.w / entry->width);
-        target.y += (entry->height - target.h) / 2;
-    }
-    if (fixedWidth && text.style.align == TextAlign::center) {
-        target.x += (box.w - target.w) / 2;
-    } else if (fixedWidth && text.style.align == TextAlign::right) {
-        target.x += box.w - target.w;
-    }
-    SDL_Rect bounds{target.x, target.y, target.w, target.h};
-    if (fixedWidth) {
+    const SDL_Rect target{box.x + entry->offsetX, box.y + entry->offsetY, entry->width, entry->height};
+    SDL_Rect bounds = target;
+    if (text.boxWidth > 0) {
         bounds.x = box.x;
-        bounds.w = box.w;
+        bounds.w = box.width;
     }
-    if (text.boxHeight > 0 && box.h > 0) {
-        bounds.h = box.h;
+    if (text.boxHeight > 0) {
+        bounds.y = box.y;
+        bounds.h = box.height;
     }
     if (setClip(command, &bounds)) {
         blit(*entry, target, command.alpha * text.style.color.a / 255.0);
@@ -120,20 +107,34 @@ CachedTexture* SdlPainter::pictureFor(const VectorImage& image, int width, int h
     return stored.texture ? &stored : nullptr;
 }
 
-CachedTexture* SdlPainter::textFor(const TextContent& text, int pixelSize, int wrapWidth) {
+CachedTexture* SdlPainter::textFor(const DrawCommand& command, const PixelBox& box) {
+    const TextContent& text = *command.text;
+    const int pixelSize = std::max(1, toPixels(text.style.size * command.textScale));
     CachedTexture* found = texts.find(text.id, frame);
-    if (found && found->version == text.version && found->pixelSize == pixelSize) {
+    if (found && found->version == text.version && found->pixelSize == pixelSize &&
+        found->boxWidth == box.width && found->boxHeight == box.height) {
         return found->texture ? found : nullptr;
     }
     ++textsRendered;
-    TTF_Font* font = fonts.font(text.style.font, text.style.bold, pixelSize);
-    SDL_Surface* surface = renderText(font, text, wrapWidth);
+    const TextLayout layout = layoutTextCommand(command, measure);
+    TTF_Font* font = fonts.font(text.style.font, text.style.bold, layout.pixelSize);
+    const int shadowOffset = std::max(1, toPixels(command.textScale));
+    SDL_Surface* surface = renderLines(font, layout, text.style.color, text.style.shadow, shadowOffset);
     if (!surface && font && !text.text.empty()) {
         reportOnce(text.id, "text", text.text);
     }
     CachedTexture entry = makeTexture(surface);
     entry.version = text.version;
     entry.pixelSize = pixelSize;
+    entry.boxWidth = box.width;
+    entry.boxHeight = box.height;
+    if (!layout.lines.empty()) {
+        entry.offsetY = layout.lines.front().y;
+        entry.offsetX = layout.lines.front().x;
+        for (const auto& line : layout.lines) {
+            entry.offsetX = std::min(entry.offsetX, line.x);
+        }
+    }
     entry.lastUsedFrame = frame;
     CachedTexture& stored = texts.store(text.id, entry);
     return stored.texture ? &stored : nullptr;

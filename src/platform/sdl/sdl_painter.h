@@ -10,12 +10,13 @@
 
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/texture_cache.h"
+#include "platform/sdl/ttf_text_measure.h"
 #include "runtime/draw_list.h"
 
 namespace qs {
 
 // Draws a DrawList through an SDL_Renderer, back to front. Pictures are
-// rasterised once per shown pixel size and texts once per version and scale;
+// rasterised once per shown pixel size and texts once per version, scale and box;
 // a texture no frame used for `evictAfterFrames` painted frames is dropped.
 class SdlPainter : public Painter {
 public:
@@ -34,6 +35,8 @@ public:
     // the caller's job.
     void paint(const DrawList& list) override;
     Statistics statistics() const;
+    // Measures texts as this painter lays them out; valid while it lives.
+    const TextMeasure& textMeasure() const { return measure; }
 
 private:
     using PictureKey = std::tuple<std::uint64_t, int, int>;  // image id, pixel w, pixel h
@@ -42,7 +45,7 @@ private:
     void drawImage(const DrawCommand& command);
     void drawText(const DrawCommand& command);
     CachedTexture* pictureFor(const VectorImage& image, int width, int height);
-    CachedTexture* textFor(const TextContent& text, int pixelSize, int wrapWidth);
+    CachedTexture* textFor(const DrawCommand& command, const PixelBox& box);
     CachedTexture makeTexture(SDL_Surface* surface);
     bool setClip(const DrawCommand& command, const SDL_Rect* box);
     void blit(const CachedTexture& entry, const SDL_Rect& target, double alpha);
@@ -50,6 +53,7 @@ private:
 
     SDL_Renderer* renderer;
     FontLibrary fonts;
+    TtfTextMeasure measure;
     TextureCache<PictureKey> pictures;
     TextureCache<std::uint64_t> texts;  // by text id; one version kept per text
     std::int64_t frame = 0;

@@ -50,6 +50,7 @@ public:
     int width() const;   // window pixels
     int height() const;  // window pixels
     SdlPainter::Statistics statistics() const { return painter->statistics(); }
+    const TextMeasure& textMeasure() const { return painter->textMeasure(); }
 
 private:
     SDL_Window* window = nullptr;

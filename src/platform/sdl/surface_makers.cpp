@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace qs {
 
 SDL_Surface* rasteriseSvg(const VectorImage& image, int pixelWidth, int pixelHeight) {
@@ -21,27 +23,83 @@ SDL_Surface* rasteriseSvg(const VectorImage& image, int pixelWidth, int pixelHei
 }
 
 namespace {
-int wrappedAlignment(TextAlign align) {
-    switch (align) {
-    case TextAlign::center:
-        return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlign::right:
-        return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::left:
-        break;
+
+// Straight-alpha "over": a blended blit onto a transparent surface would
+// darken the glyphs' edges.
+void drawOver(SDL_Surface& target, SDL_Surface& line, int left, int top) {
+    for (int y = 0; y < line.h; ++y) {
+        const int row = top + y;
+        if (row < 0 || row >= target.h) {
+            continue;
+        }
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(line.pixels) + y * line.pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + row * target.pitch);
+        for (int x = 0; x < line.w; ++x) {
+            const int column = left + x;
+            const Uint32 source = from[x];
+            const Uint32 sourceAlpha = source >> 24;
+            if (column < 0 || column >= target.w || sourceAlpha == 0) {
+                continue;
+            }
+            const Uint32 below = to[column];
+            const Uint32 belowAlpha = (below >> 24) * (255 - sourceAlpha) / 255;
+            const Uint32 alpha = sourceAlpha + belowAlpha;
+            Uint32 mixed = alpha << 24;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const Uint32 channel =
+                    (((source >> shift) & 0xFF) * sourceAlpha + ((below >> shift) & 0xFF) * belowAlpha) / alpha;
+                mixed |= channel << shift;
+            }
+            to[column] = mixed;
+        }
     }
-    return TTF_WRAPPED_ALIGN_LEFT;
 }
+
+void drawLines(SDL_Surface& target, TTF_Font* font, const TextLayout& layout, Color color, int left, int top) {
+    const SDL_Color ink{color.r, color.g, color.b, 255};
+    for (const auto& line : layout.lines) {
+        if (line.text.empty()) {
+            continue;
+        }
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.text.c_str(), ink);
+        SDL_Surface* converted = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (converted) {
+            drawOver(target, *converted, line.x - left, line.y - top);
+        }
+        SDL_FreeSurface(converted);
+        SDL_FreeSurface(rendered);
+    }
+}
+
 }  // namespace
 
-SDL_Surface* renderText(TTF_Font* font, const TextContent& text, int wrapWidth) {
-    if (!font || text.text.empty()) {
+SDL_Surface* renderLines(TTF_Font* font, const TextLayout& layout, Color color, Color shadow, int shadowOffset) {
+    if (!font || layout.lines.empty()) {
         return nullptr;
     }
-    TTF_SetFontWrappedAlign(font, wrappedAlignment(text.style.align));
-    const SDL_Color color{text.style.color.r, text.style.color.g, text.style.color.b, 255};
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), color,
-                                          static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
+    int left = layout.lines.front().x;
+    int right = left;
+    for (const auto& line : layout.lines) {
+        left = std::min(left, line.x);
+        right = std::max(right, line.x + line.metrics.width);
+    }
+    const int top = layout.lines.front().y;
+    const int offset = shadow.a > 0 ? shadowOffset : 0;
+    const int height = layout.lines.back().y - top + TTF_FontHeight(font) + offset;
+    if (right <= left || height <= 0) {
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, right - left + offset, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        return nullptr;
+    }
+    SDL_FillRect(surface, nullptr, 0);
+    if (offset > 0) {
+        drawLines(*surface, font, layout, shadow, left - offset, top - offset);
+    }
+    drawLines(*surface, font, layout, color, left, top);
+    return surface;
 }
 
 }  // namespace qs

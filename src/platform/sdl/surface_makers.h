@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "runtime/draw_list.h"
+#include "runtime/text_layout.h"
 
 namespace qs {
 
@@ -14,9 +14,10 @@ namespace qs {
 // with SDL's error set. The caller frees the surface.
 SDL_Surface* rasteriseSvg(const VectorImage& image, int pixelWidth, int pixelHeight);
 
-// The text in one colour on a transparent surface; lines break at '\n' and,
-// when wrapWidth > 0, between words to fit wrapWidth pixels, each line aligned
-// as the style says. nullptr for an empty text or on failure.
-SDL_Surface* renderText(TTF_Font* font, const TextContent& text, int wrapWidth);
+// The laid-out lines in one colour on a transparent surface that starts at
+// the layout's leftmost line and its first line's top, over a copy in the
+// shadow colour shadowOffset pixels down and right (none when its alpha is
+// 0); nullptr when there is nothing to draw or on failure.
+SDL_Surface* renderLines(TTF_Font* font, const TextLayout& layout, Color color, Color shadow, int shadowOffset);
 
 }  // namespace qs

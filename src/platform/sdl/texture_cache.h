@@ -13,7 +13,11 @@ struct CachedTexture {
     int width = 0;   // texture pixels
     int height = 0;  // texture pixels
     std::uint64_t version = 0;    // for texts: the text's version when rendered
-    int pixelSize = 0;            // for texts: the font's pixel size when rendered
+    int pixelSize = 0;            // for texts: the style's pixel size when rendered
+    int boxWidth = 0;             // for texts: the box laid out for, pixels
+    int boxHeight = 0;
+    int offsetX = 0;              // for texts: where the texture sits in the box, pixels
+    int offsetY = 0;
     std::int64_t lastUsedFrame = 0;
 };
 
