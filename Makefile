@@ -1,15 +1,17 @@
 # make        build everything into build/ (programs in build/bin/)
 # make run    install what is missing, build, start the time service and the game
-# make test   install what is missing, build, run every test
+# make test   install what is missing, build with GCC and with clang, run every test
 # make fuzz   build and run the record-parser fuzzer (clang)
 # make bench  build and run the benchmarks
 # make sanitize  build and run the tests with address and undefined-behaviour sanitizers
 
 BUILD_DIR ?= build
+CLANG_BUILD_DIR ?= build-clang
+CLANG_CXX ?= clang++-14
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test fuzz bench sanitize clean
+.PHONY: all deps configure build clang-build run test fuzz bench sanitize clean
 
 all: build
 
@@ -25,8 +27,15 @@ build: configure
 run: deps build
 	@scripts/run-game.sh $(BUILD_DIR)/bin $(ARGS)
 
-test: deps build
+test: deps build clang-build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The whole tree, tests included, built with clang too (unoptimised, which is
+# quicker and warns the same), so that code either compiler refuses is caught.
+# The tests run once, from the GCC build.
+clang-build:
+	@cmake -S . -B $(CLANG_BUILD_DIR) -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(CLANG_BUILD_DIR) -j $(JOBS) -- --no-print-directory
 
 fuzz: deps
 	@scripts/fuzz.sh
@@ -35,8 +44,8 @@ bench: deps build
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
 
 sanitize: deps
-	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-		$(MAKE) test BUILD_DIR=build-sanitize CMAKE_FLAGS="-DQS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+	@$(MAKE) build BUILD_DIR=build-sanitize CMAKE_FLAGS="-DQS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+	@cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(CLANG_BUILD_DIR)

@@ -5,9 +5,22 @@ set -euo pipefail
 bin=${1:-build/bin}
 shift || true
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
-"$bin/timeserver" --port "$port" --bind 127.0.0.1 &
+out=$(mktemp)
+"$bin/timeserver" --port 0 --bind 127.0.0.1 > "$out" &
 timeserver_pid=$!
-trap 'kill $timeserver_pid 2>/dev/null || true' EXIT
+trap 'kill $timeserver_pid 2>/dev/null || true; rm -f "$out"' EXIT
 
-"$bin/quillon-slots" --time-endpoint "127.0.0.1:$port" --store sandbox "$@"
+# The service prints "timeserver listening on ADDRESS:PORT" once it listens.
+endpoint=""
+for _ in $(seq 50); do
+  endpoint=$(sed -n 's/.*listening on \(.*\)/\1/p' "$out")
+  [ -n "$endpoint" ] && break
+  kill -0 "$timeserver_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$endpoint" ]; then
+  echo "run-game: the time service did not start" >&2
+  exit 1
+fi
+
+"$bin/quillon-slots" --time-endpoint "$endpoint" --store sandbox "$@"

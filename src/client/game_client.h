@@ -59,7 +59,6 @@ public:
 
     static constexpr double screenAspectRatio = 0.75;          // height / width
     static constexpr std::int64_t hideMessageTimeoutDelay = 3000;  // ms
-    static constexpr int gamesNum = 6;
     static constexpr std::array<int, 6> gamesIds{1, 13, 18, 14, 17, 69};
     static constexpr int buttonsCount = 10;
     static constexpr std::int64_t buttonHoldTime = 2000;  // ms

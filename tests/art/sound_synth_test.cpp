@@ -132,8 +132,11 @@ TEST(SoundCatalogue, RegistersEverySoundInTheAssetCatalogue) {
 TEST(SoundCatalogue, CatalogueMayGoWhileSoundsAreStillBeingMade) {
     auto catalogue = std::make_unique<AssetCatalogue>();
     registerSounds(*catalogue, 1);
+    const SoundDataPtr first = catalogue->sound(allSoundRecipes().front().name);
     catalogue.reset();  // the workers stop after the sound in hand
-    SUCCEED();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->samples, bank().find(allSoundRecipes().front().name)->samples)
+        << "a sound handed out stays whole after its catalogue is gone";
 }
 
 TEST(SoundBank, RefusesTwoRecipesOfOneName) {

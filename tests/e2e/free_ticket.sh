@@ -15,14 +15,18 @@ page=client_mc.screen_mc.page_frame_mc
 
 record() { "$sqlite" "$dir/data/properties.db" "SELECT value FROM properties WHERE name = 'terminal_data'"; }
 last_free_ticket() { record | cut -d'#' -f3 | cut -d, -f4; }
+# Each server writes to a file of its own, made empty before it starts, so that
+# the wait never reads an earlier server's address.
 start_server() {
-  "$timeserver" --port 0 --offset "$1" > "$dir/server.out" &
+  local out="$dir/server-$1.out"
+  : > "$out"
+  "$timeserver" --port 0 --offset "$1" > "$out" &
   server=$!
   for _ in $(seq 50); do
-    grep -q listening "$dir/server.out" 2>/dev/null && break
+    grep -q listening "$out" && break
     sleep 0.1
   done
-  endpoint=$(sed -n 's/.*listening on \(.*\)/\1/p' "$dir/server.out")
+  endpoint=$(sed -n 's/.*listening on \(.*\)/\1/p' "$out")
   [ -n "$endpoint" ] || fail "the time service did not start"
 }
 stop_server() { kill "$server"; wait "$server" 2>/dev/null || true; server=""; }

@@ -78,14 +78,20 @@ void PrintTo(const BetCase& c, std::ostream* out) { *out << c.what; }
 
 class GambleBets : public GambleTest, public testing::WithParamInterface<BetCase> {};
 
+// Plays until both a won and a lost card have shown; a loss closes the page,
+// which is then opened again on the same account.
 TEST_P(GambleBets, MoveTheMoneyWhenTheCardShows) {
     const BetCase& c = GetParam();
     open("50000#1000000000#0,0,0,-1#0#3", 500, c.fromPage);
-    if (c.fromPage == GambleBonus::mainPage) {
-        finishAllIn();
-    }
-    int wins = 0;
-    for (int round = 0; round < 50 && page(); ++round) {
+    bool sawWin = false;
+    bool sawLoss = false;
+    for (int round = 0; round < 50 && !(sawWin && sawLoss); ++round) {
+        if (!page()) {
+            world.client->initGambleBonus(500, c.fromPage);
+        }
+        if (c.fromPage == GambleBonus::mainPage && page()->status() != 0) {
+            finishAllIn();
+        }
         const std::int32_t stake = page()->win();
         const std::int64_t credits = account().credits();
         const double bank = account().maxWin;
@@ -103,13 +109,17 @@ TEST_P(GambleBets, MoveTheMoneyWhenTheCardShows) {
         EXPECT_EQ(world.frame("card_icon_0"), card + 1);
         EXPECT_EQ(world.text("gamble_amount_txt"), std::to_string(won ? stake * (c.suit ? 4 : 2) : 0));
         world.advance(GambleBonus::waitContinueGambleTimeout);
-        wins += won ? 1 : 0;
-        if (!won) {
+        if (won) {
+            ASSERT_NE(page(), nullptr) << "a win keeps the page open";
+        } else {
             ASSERT_NE(world.standIn(), nullptr);
             EXPECT_EQ(world.standIn()->kind, c.fromPage == GambleBonus::mainPage ? "lobby" : "cards");
         }
+        sawWin = sawWin || won;
+        sawLoss = sawLoss || !won;
     }
-    EXPECT_EQ(page(), nullptr) << "no loss in 50 gambles";
+    EXPECT_TRUE(sawWin) << c.what << ": no win in 50 gambles";
+    EXPECT_TRUE(sawLoss) << c.what << ": no loss in 50 gambles";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GambleBets,

@@ -20,6 +20,9 @@ FontLibrary::~FontLibrary() {
         }
     }
     TTF_Quit();
+    if (config) {
+        FcConfigDestroy(config);
+    }
 }
 
 TTF_Font* FontLibrary::font(const std::string& family, bool bold, int pixelSize) {
@@ -48,15 +51,18 @@ std::string FontLibrary::fileFor(const std::string& family, bool bold) {
     return found->second;
 }
 
-std::string FontLibrary::findFile(const std::string& family, bool bold) const {
+std::string FontLibrary::findFile(const std::string& family, bool bold) {
+    if (!config) {
+        config = FcInitLoadConfigAndFonts();
+    }
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     std::string file;
     FcChar8* path = nullptr;
     if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {

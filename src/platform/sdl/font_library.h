@@ -5,11 +5,14 @@
 #include <utility>
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 namespace qs {
 
 // Fonts by family and weight, found through fontconfig and opened once per
-// pixel size. Owns SDL_ttf's initialisation for as long as it lives.
+// pixel size. Owns SDL_ttf's initialisation for as long as it lives, and a
+// fontconfig configuration of its own (loaded at the first look-up), so that
+// nothing of either outlives it.
 class FontLibrary {
 public:
     FontLibrary();
@@ -24,7 +27,9 @@ public:
     std::string fileFor(const std::string& family, bool bold);
 
 private:
-    std::string findFile(const std::string& family, bool bold) const;
+    std::string findFile(const std::string& family, bool bold);
+
+    FcConfig* config = nullptr;
 
     std::map<std::pair<std::string, bool>, std::string> files;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;  // (file, pixel size)

@@ -117,9 +117,9 @@ std::shared_ptr<MovieClip> makeBar(const std::string& name, double x, double y, 
 
 // The top bar also flares when the book opens ("f0") and when the symbol is chosen ("f2").
 std::shared_ptr<MovieClip> makeTopBar(double x, double y, double width, double height) {
-    const int f0 = changeLast + 1;
-    const int f2 = f0 + flareFrames;
-    const int last = f2 + flareFrames - 1;
+    constexpr int f0 = changeLast + 1;
+    constexpr int f2 = f0 + flareFrames;
+    constexpr int last = f2 + flareFrames - 1;
     auto part = makeBar("top_mc", x, y, width, height, true, last);
     auto sun = wingedSun(width / 2);
     sun->x = 0;
@@ -131,7 +131,7 @@ std::shared_ptr<MovieClip> makeTopBar(double x, double y, double width, double h
     part->addLabel("f2", f2);
     part->stopAt(f2 - 1);
     part->stopAt(last);
-    part->addFrameAnimator([sun, glow, f0](int frame) {
+    part->addFrameAnimator([sun, glow](int frame) {
         sun->visible = frame > 1;
         sun->alpha = changed(frame);
         const int flare = frame >= f0 ? (frame - f0) % flareFrames : -1;
