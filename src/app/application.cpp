@@ -87,7 +87,7 @@ void openDisplayAndSound(Application::Parts& p) {
     if (p.settings.headless) {
         p.surface = std::make_unique<HeadlessSurface>(p.settings.width, p.settings.height);
         p.stage.textMeasure = &p.surface->textMeasure();
-        p.audio = std::make_unique<HeadlessAudio>(p.loop);
+        p.audio = std::make_unique<HeadlessAudio>(p.loop, p.settings.captureAudio);
     } else {
         p.window = std::make_unique<SdlWindow>(
             WindowSettings{p.settings.width, p.settings.height, p.settings.fullscreen, "Quillon Slots"});
@@ -114,7 +114,7 @@ void registerArtAndPages(Application::Parts& p) {
     p.catalogue.loadImages(p.settings.assetsDir);
     registerFrameArt(p.catalogue);
     registerPanelButton(p.catalogue);
-    registerSounds(p.catalogue);
+    registerSounds(p.catalogue, 4, !p.settings.headless);
     registerPages(p.pages, p.catalogue);
 }
 

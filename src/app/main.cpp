@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
             throw qs::SettingsError(settings.headless ? "--headless needs --script FILE"
                                                       : "--script needs --headless");
         }
+        if (!settings.captureAudio.empty() && !settings.headless) {
+            throw qs::SettingsError("--capture-audio needs --headless");
+        }
     } catch (const std::exception& error) {
         std::cerr << "quillon-slots: " << error.what() << "\n";
         return 2;

@@ -85,6 +85,8 @@ const std::vector<Option>& options() {
              }
              s.volume = volume;
          }},
+        {"capture-audio", "FILE", "headless: writes what would be heard to FILE (WAV, 16-bit stereo)",
+         [](Settings& s, const std::string& v) { s.captureAudio = v; }},
         {"headless", nullptr, "no window: the script drives a manual clock",
          [](Settings& s, const std::string& v) { s.headless = parseSwitch(v, "--headless"); }},
         {"script", "FILE", "runs the commands of FILE (- for standard input)",

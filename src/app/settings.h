@@ -28,6 +28,7 @@ struct Settings {
     bool mute = false;                     // no sound effects
     bool music = true;
     int volume = 100;                      // master volume, percent (0..100)
+    std::filesystem::path captureAudio;    // headless: writes what would be heard to this WAV file
     bool headless = false;                 // no window; manual clock driven by the script
     std::string script;                    // script file, "-" for standard input
     std::optional<std::int64_t> startTime;  // UTC seconds of the device clock at start (headless)

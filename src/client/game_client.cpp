@@ -58,7 +58,7 @@ GameClient::GameClient(ClientPlatform given, int displayWidth, int displayHeight
     keyListener = platform.stage.addKeyListener([this](const KeyEvent& event) { return handleKey(event); });
     saveRecord = std::move(save);
     account = std::make_unique<Terminal>(record, saveRecord, platform.nullScreen);
-    sounds = std::make_unique<SoundManager>(platform.audio, platform.catalogue);
+    sounds = std::make_unique<SoundManager>(platform.audio, platform.catalogue, eventLoop());
     sounds->applySettings(chosenSettings.soundSettings());
     chosenSettings.volume = sounds->settings().volume;
     clock = std::make_unique<SyncTimer>(eventLoop(), platform.http, platform.timeEndpoint);
@@ -165,7 +165,10 @@ void GameClient::route(bool slotPage, MakePage makePage) {
         input->disableButtons();
     }
     loader->unloadPage();
-    loader->loadPage(makePage());
+    PagePtr page = makePage();
+    // The same track as the last page's plays on without a break.
+    sounds->music().play(page->musicTrack());
+    loader->loadPage(std::move(page));
 }
 
 void GameClient::initGame(int id) {

@@ -41,6 +41,11 @@ public:
     // script driver's dump.
     virtual int status() const = 0;
 
+    // The music asset the page plays under everything else ("" for none).
+    // The client starts it when the page opens; a page whose choice changes
+    // later asks the sound manager's music channel itself.
+    virtual std::string musicTrack() const { return ""; }
+
     // Test aid of the script driver's `force` command (headless runs only):
     // the next screen this page decides is `screen`, bypassing the payout
     // control. Returns false when the page decides no screens (lobby, bonus

@@ -31,6 +31,7 @@ void PageLoader::unloadPage() {
     client.inputInterface().clearCtrlBlocking();
     client.inputInterface().setCaptions({});
     client.soundManager().removeAllSounds();
+    client.soundManager().setMusicDuckedBy({});
     client.resetPageHooks();
 }
 

@@ -4,7 +4,8 @@
 
 namespace qs {
 
-PlayingSound::PlayingSound(AudioDevice& device, SoundDataPtr sound) : audio(device), asset(std::move(sound)) {}
+PlayingSound::PlayingSound(AudioDevice& device, SoundDataPtr sound, ChannelMix channelMix)
+    : audio(device), asset(std::move(sound)), mix(channelMix) {}
 
 PlayingSound::~PlayingSound() {
     if (playing) audio.stop(channel);
@@ -24,8 +25,15 @@ void PlayingSound::start(std::int64_t positionMs, int repetitions, std::function
     auto completion = [token = std::weak_ptr<int>(subscription), onComplete = std::move(onComplete)] {
         if (!token.expired()) onComplete();
     };
-    channel = audio.play(asset, from, repetitions, std::move(completion));
+    channel = audio.play(asset, from, repetitions, mix, std::move(completion));
     playing = true;
+}
+
+std::int64_t PlayingSound::positionMs() const { return playing ? audio.positionMs(channel) : position; }
+
+void PlayingSound::setGain(float gain, std::int64_t fadeMs) {
+    mix.gain = gain;
+    if (playing) audio.setGain(channel, gain, fadeMs);
 }
 
 void PlayingSound::markEnded() {
@@ -34,8 +42,8 @@ void PlayingSound::markEnded() {
     subscription = std::make_shared<int>(0);
 }
 
-BackgroundSound::BackgroundSound(AudioDevice& audio, SoundDataPtr sound, std::int64_t startMs)
-    : PlayingSound(audio, std::move(sound)) {
+BackgroundSound::BackgroundSound(AudioDevice& audio, SoundDataPtr sound, std::int64_t startMs, ChannelMix mix)
+    : PlayingSound(audio, std::move(sound), mix) {
     play(startMs);
 }
 
@@ -47,8 +55,8 @@ void BackgroundSound::play(std::int64_t positionMs) {
 }
 
 SimpleSound::SimpleSound(AudioDevice& audio, SoundDataPtr sound, std::int64_t startTime,
-                         std::function<void()> soundCompleteHandler)
-    : PlayingSound(audio, std::move(sound)), completeHandler(std::move(soundCompleteHandler)) {
+                         std::function<void()> soundCompleteHandler, ChannelMix mix)
+    : PlayingSound(audio, std::move(sound), mix), completeHandler(std::move(soundCompleteHandler)) {
     play(startTime);
 }
 

@@ -15,7 +15,7 @@ namespace qs {
 // (or after the sound is gone) finds its token expired and does nothing.
 class PlayingSound {
 public:
-    PlayingSound(AudioDevice& audio, SoundDataPtr sound);
+    PlayingSound(AudioDevice& audio, SoundDataPtr sound, ChannelMix mix = {});
     virtual ~PlayingSound();
     PlayingSound(const PlayingSound&) = delete;
     PlayingSound& operator=(const PlayingSound&) = delete;
@@ -25,8 +25,15 @@ public:
     // Pauses, remembering where it was; does nothing when not playing.
     void stop();
 
+    // The level and stereo place of every later play; a gain change reaches
+    // a playing channel over fadeMs.
+    void setGain(float gain, std::int64_t fadeMs = 0);
+    const ChannelMix& channelMix() const { return mix; }
+
     bool isPlaying() const { return playing; }
     std::int64_t rememberedPosition() const { return position; }  // ms
+    // Where it is now, in ms: the channel's position while playing, else the remembered one.
+    std::int64_t positionMs() const;
     const SoundDataPtr& sound() const { return asset; }
 
 protected:
@@ -40,6 +47,7 @@ private:
     AudioDevice& audio;
     SoundDataPtr asset;
     ChannelId channel = 0;
+    ChannelMix mix;
     std::int64_t position = 0;
     bool playing = false;
     std::shared_ptr<int> subscription = std::make_shared<int>(0);
@@ -52,7 +60,7 @@ public:
     static constexpr int maxLoop = 1000;
 
     // Starts playing at once from startMs.
-    BackgroundSound(AudioDevice& audio, SoundDataPtr sound, std::int64_t startMs = 0);
+    BackgroundSound(AudioDevice& audio, SoundDataPtr sound, std::int64_t startMs = 0, ChannelMix mix = {});
     void play(std::int64_t positionMs = -1) override;
 };
 
@@ -62,7 +70,7 @@ class SimpleSound : public PlayingSound {
 public:
     // Starts playing at once from startTime.
     SimpleSound(AudioDevice& audio, SoundDataPtr sound, std::int64_t startTime = 0,
-                std::function<void()> soundCompleteHandler = {});
+                std::function<void()> soundCompleteHandler = {}, ChannelMix mix = {});
     void play(std::int64_t positionMs = -1) override;
 
 private:

@@ -8,9 +8,12 @@
 
 namespace qs {
 
-SoundManager::SoundManager(AudioDevice& device, const AssetCatalogue& assets) : audio(device), catalogue(assets) {}
+SoundManager::SoundManager(AudioDevice& device, const AssetCatalogue& assets, EventLoop& eventLoop)
+    : audio(device), catalogue(assets), loop(eventLoop), musicChannel(device, assets, eventLoop) {}
 
-SoundManager::~SoundManager() = default;
+SoundManager::~SoundManager() {
+    for (const auto& [handle, timer] : stepDowns) loop.cancel(timer);
+}
 
 SoundDataPtr SoundManager::findSound(const std::string& soundClass) const {
     try {
@@ -26,6 +29,7 @@ SoundManager::Handle SoundManager::initBackgroundSound(const std::string& soundC
     if (!sound) return 0;
     Handle handle = ++lastBackgroundHandle;
     backgroundSounds[handle] = std::make_unique<BackgroundSound>(audio, std::move(sound), startMs);
+    updateDucking();
     return handle;
 }
 
@@ -34,10 +38,49 @@ void SoundManager::removeBackgroundSound(Handle handle) {
     if (found == backgroundSounds.end()) return;
     found->second->stop();
     backgroundSounds.erase(found);
+    forgetStepDown(handle);
+    updateDucking();
+}
+
+// Counted from the pass under way: a sound just started has all its passes ahead.
+void SoundManager::stepDownAfter(Handle handle, int passes) {
+    auto found = backgroundSounds.find(handle);
+    if (found == backgroundSounds.end()) return;
+    forgetStepDown(handle);
+    const BackgroundSound& sound = *found->second;
+    const std::int64_t due = sound.sound()->durationMs() * passes - sound.positionMs();
+    stepDowns[handle] = loop.setTimeout(std::max<std::int64_t>(due, 0), [this, handle] {
+        stepDowns.erase(handle);
+        if (auto quieter = backgroundSounds.find(handle); quieter != backgroundSounds.end()) {
+            quieter->second->setGain(steppedDownGain, stepDownFadeMs);
+        }
+    });
+}
+
+void SoundManager::forgetStepDown(Handle handle) {
+    if (auto found = stepDowns.find(handle); found != stepDowns.end()) {
+        loop.cancel(found->second);
+        stepDowns.erase(found);
+    }
+}
+
+void SoundManager::setMusicDuckedBy(std::set<std::string> soundClasses) {
+    duckingSounds = std::move(soundClasses);
+    updateDucking();
+}
+
+void SoundManager::updateDucking() {
+    auto ducks = [this](const PlayingSound& sound) {
+        return sound.isPlaying() && duckingSounds.count(sound.sound()->name) > 0;
+    };
+    bool ducked = false;
+    for (const auto& [handle, sound] : backgroundSounds) ducked = ducked || ducks(*sound);
+    for (const auto& [handle, entry] : simpleSounds) ducked = ducked || ducks(*entry.sound);
+    musicChannel.setDucked(ducked);
 }
 
 SoundManager::Handle SoundManager::initSimpleSound(const std::string& soundClass, std::int64_t startTime,
-                                                   CompleteHandler soundCompleteHandler) {
+                                                   CompleteHandler soundCompleteHandler, ChannelMix mix) {
     SoundDataPtr sound = findSound(soundClass);
     if (!sound) return 0;
     Handle handle = ++lastSimpleHandle;
@@ -46,7 +89,8 @@ SoundManager::Handle SoundManager::initSimpleSound(const std::string& soundClass
     };
     OneShot& entry = simpleSounds[handle];
     entry.finish = finish;
-    entry.sound = std::make_unique<SimpleSound>(audio, std::move(sound), startTime, finish);
+    entry.sound = std::make_unique<SimpleSound>(audio, std::move(sound), startTime, finish, mix);
+    updateDucking();
     return handle;
 }
 
@@ -59,6 +103,7 @@ void SoundManager::finishSimpleSound(Handle handle, const CompleteHandler& sound
     OneShot ending = std::move(found->second);
     simpleSounds.erase(found);
     ending.sound->stop();
+    updateDucking();
     if (handler) handler();
 }
 
@@ -78,7 +123,11 @@ void SoundManager::removeSimpleSounds() {
 void SoundManager::removeBackgroundSounds() {
     auto removed = std::move(backgroundSounds);
     backgroundSounds.clear();
-    for (auto& [handle, sound] : removed) sound->stop();
+    for (auto& [handle, sound] : removed) {
+        sound->stop();
+        forgetStepDown(handle);
+    }
+    updateDucking();
 }
 
 void SoundManager::removeAllSounds() {
@@ -133,10 +182,12 @@ void SoundManager::applySettings(const SoundSettings& chosen) {
     soundSettings.volume = std::clamp(chosen.volume, 0, 100);
     audio.setMuted(!soundSettings.effects);
     audio.setVolume(soundSettings.volume);
+    musicChannel.setOn(soundSettings.music);
 }
 
 std::vector<std::string> SoundManager::playingSoundNames() const {
     std::vector<std::string> names;
+    if (std::string track = musicChannel.playingTrack(); !track.empty()) names.push_back(track);
     for (const auto& [handle, sound] : backgroundSounds) {
         if (sound->isPlaying()) names.push_back(sound->sound()->name);
     }

@@ -35,6 +35,8 @@ public:
     ~CardsBonus() override;
 
     int status() const override { return gameStatus; }
+    // The lobby's tune plays on: the cards are part of the lobby.
+    std::string musicTrack() const override { return lobbyMusic; }
     int currentTicketIndex() const { return ticket; }
     std::int32_t currentWin() const { return pendingWin; }
     // Seconds to the free ticket; -1 without server time (or just restarted), 0 ready.

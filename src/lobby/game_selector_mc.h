@@ -28,6 +28,7 @@ public:
     ~GameSelectorMc() override;
 
     int status() const override { return paymentsOpen ? 1 : 0; }
+    std::string musicTrack() const override { return lobbyMusic; }
 
     const GamesSelection& selection() const { return games; }
     bool isPaymentsShown() const { return paymentsOpen; }

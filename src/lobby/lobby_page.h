@@ -23,6 +23,8 @@ namespace qs {
 // return, and the page touches nothing of its own after routing.
 class LobbyPage : public Page {
 public:
+    static constexpr const char* lobbyMusic = "SoundLobbyMusic";
+
     using Mask = InputInterface::Mask;  // entry c: input code c accepted
 
     // Builds a mask from the accepted codes.

@@ -65,8 +65,16 @@ std::size_t AssetCatalogue::loadImages(const std::filesystem::path& folder) {
     return count;
 }
 
-void AssetCatalogue::registerSound(std::string name, SoundFactory factory) {
-    sounds[std::move(name)] = {std::move(factory), nullptr};
+void AssetCatalogue::registerSound(std::string name, SoundFactory factory, SoundReadyProbe ready) {
+    sounds[std::move(name)] = {std::move(factory), std::move(ready), nullptr};
+}
+
+bool AssetCatalogue::isSoundReady(std::string_view name) const {
+    auto found = sounds.find(name);
+    if (found == sounds.end()) {
+        return false;
+    }
+    return found->second.made || !found->second.ready || found->second.ready();
 }
 
 bool AssetCatalogue::hasSound(std::string_view name) const {

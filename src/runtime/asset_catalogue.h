@@ -27,6 +27,7 @@ class AssetCatalogue {
 public:
     using ClipFactory = std::function<DisplayObjectPtr()>;
     using SoundFactory = std::function<SoundDataPtr()>;
+    using SoundReadyProbe = std::function<bool()>;  // true once the factory answers at once
 
     void registerClip(std::string name, ClipFactory factory);
     bool hasClip(std::string_view name) const;
@@ -48,9 +49,13 @@ public:
     // the extension; returns how many were loaded.
     std::size_t loadImages(const std::filesystem::path& folder);
 
-    // Sounds are made on first use and kept.
-    void registerSound(std::string name, SoundFactory factory);
+    // Sounds are made on first use and kept. A factory that may have to wait
+    // (for a sound still being made elsewhere) comes with a probe that says
+    // when it no longer would.
+    void registerSound(std::string name, SoundFactory factory, SoundReadyProbe ready = {});
     bool hasSound(std::string_view name) const;
+    // Whether sound(name) would answer without waiting; false for an unknown name.
+    bool isSoundReady(std::string_view name) const;
     SoundDataPtr sound(std::string_view name) const;
     std::vector<std::string> soundNames() const;
 
@@ -59,6 +64,7 @@ private:
     std::map<std::string, VectorImagePtr, std::less<>> images;
     struct SoundEntry {
         SoundFactory factory;
+        SoundReadyProbe ready;
         mutable SoundDataPtr made;
     };
     std::map<std::string, SoundEntry, std::less<>> sounds;

@@ -41,7 +41,7 @@ protected:
     EventLoop loop{clock};
     HeadlessAudio audio{loop};
     AssetCatalogue catalogue;
-    SoundManager sounds{audio, catalogue};
+    SoundManager sounds{audio, catalogue, loop};
 };
 
 TEST_F(SoundManagerTest, HandlesCountFromOnePerKind) {
@@ -230,7 +230,7 @@ TEST(SoundManagerLifetime, DestroyingTheManagerSilencesEverythingWithoutHandlers
     catalogue.registerSound("SoundBet", [sound] { return sound; });
     int ended = 0;
     {
-        SoundManager sounds(audio, catalogue);
+        SoundManager sounds(audio, catalogue, loop);
         sounds.initSimpleSound("SoundBet", 0, [&] { ++ended; });
         sounds.initBackgroundSound("SoundBet");
     }

@@ -85,6 +85,21 @@ TEST_F(MixerAudioTest, EmptySoundsAndManyAtOnceStillComplete) {
     ASSERT_TRUE(serveUntil([&] { return completions == count; }));
 }
 
+// The first free mixer channel takes the first sound, so its volume can be read back.
+TEST_F(MixerAudioTest, GainSetsTheMixerVolumeAtOnceOrStepByStepAndMuteSilencesIt) {
+    const ChannelId channel = audio->play(test::toneOf(2000), 0, 1, ChannelMix{0.5f, -0.5f}, nullptr);
+    EXPECT_EQ(Mix_Volume(0, -1), 64);
+    audio->setGain(channel, 0.25f, 100);
+    EXPECT_EQ(Mix_Volume(0, -1), 64);  // the fade starts where the gain was
+    ASSERT_TRUE(serveUntil([&] { return Mix_Volume(0, -1) == 32; }));
+    audio->setMuted(true);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
+    audio->setMuted(false);
+    EXPECT_EQ(Mix_Volume(0, -1), 32);
+    audio->stop(channel);
+    audio->setGain(channel, 1, 0);  // a stopped channel is ignored
+}
+
 TEST(OpenAudioTest, FallsBackToSilentAudioThatKeepsTimeWhenTheMixerCannotOpen) {
     ManualClock clock;
     EventLoop loop{clock};

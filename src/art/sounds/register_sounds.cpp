@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <set>
@@ -37,6 +38,9 @@ public:
     BackgroundSynthesis& operator=(const BackgroundSynthesis&) = delete;
 
     SoundDataPtr sound(std::size_t index) const { return futures[index].get(); }
+    bool isMade(std::size_t index) const {
+        return futures[index].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
 
 private:
     void work(const std::stop_token& stop) {
@@ -67,14 +71,18 @@ void refuseDuplicates(const std::vector<SoundRecipe>& recipes) {
 
 }  // namespace
 
-void registerSounds(AssetCatalogue& catalogue, unsigned threads) {
+void registerSounds(AssetCatalogue& catalogue, unsigned threads, bool tellReadiness) {
     std::vector<SoundRecipe> recipes = allSoundRecipes();
     refuseDuplicates(recipes);
     std::vector<std::string> names;
     for (const SoundRecipe& recipe : recipes) names.push_back(recipe.name);
     auto synthesis = std::make_shared<BackgroundSynthesis>(std::move(recipes), threads);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        catalogue.registerSound(names[i], [synthesis, i] { return synthesis->sound(i); });
+        AssetCatalogue::SoundReadyProbe ready;
+        if (tellReadiness) {
+            ready = [synthesis, i] { return synthesis->isMade(i); };
+        }
+        catalogue.registerSound(names[i], [synthesis, i] { return synthesis->sound(i); }, std::move(ready));
     }
 }
 

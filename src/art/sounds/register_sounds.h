@@ -9,6 +9,11 @@ class AssetCatalogue;
 // (all of them take a few hundred ms), so start-up goes on meanwhile. The
 // first lookup of a sound not yet made waits for it. Throws
 // std::invalid_argument when two recipes share a name.
-void registerSounds(AssetCatalogue& catalogue, unsigned threads = 4);
+//
+// With `tellReadiness` the catalogue can say whether a sound is made yet,
+// so that music starts once ready rather than holding up the event
+// thread; without it every sound counts as ready and a look-up waits,
+// which keeps a run on the manual clock the same on any machine.
+void registerSounds(AssetCatalogue& catalogue, unsigned threads = 4, bool tellReadiness = true);
 
 }  // namespace qs

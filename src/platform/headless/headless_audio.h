@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "platform/audio_timeline.h"
+#include "platform/headless/audio_capture.h"
 #include "runtime/audio.h"
 #include "runtime/event_loop.h"
 
@@ -11,35 +14,49 @@ namespace qs {
 
 // Plays nothing but keeps time on the loop's clock: a channel completes
 // after its sound's duration times its repetitions, less the start position.
+// Given a capture file, it also writes what a sound card would have played
+// there (see AudioCapture).
 class HeadlessAudio : public AudioDevice {
 public:
-    explicit HeadlessAudio(EventLoop& loop);  // the loop must outlive this
+    // The loop must outlive this; a capture file that cannot be written throws.
+    explicit HeadlessAudio(EventLoop& loop, const std::filesystem::path& captureFile = {});
     ~HeadlessAudio() override;
     HeadlessAudio(const HeadlessAudio&) = delete;
     HeadlessAudio& operator=(const HeadlessAudio&) = delete;
 
-    ChannelId play(const SoundDataPtr& sound, std::int64_t positionMs, int repetitions,
+    using AudioDevice::play;
+    ChannelId play(const SoundDataPtr& sound, std::int64_t positionMs, int repetitions, ChannelMix mix,
                    std::function<void()> onComplete) override;
     std::int64_t positionMs(ChannelId channel) const override;
     void stop(ChannelId channel) override;
     bool isPlaying(ChannelId channel) const override;
-    void setMuted(bool value) override { muted = value; }
+    void setGain(ChannelId channel, float gain, std::int64_t fadeMs) override;
+    void setMuted(bool value) override;
     bool isMuted() const { return muted; }
-    void setVolume(int percent) override { volumePercent = percent; }
+    void setVolume(int percent) override;
     int volume() const { return volumePercent; }
     std::size_t playingCount() const { return channels.size(); }
+    // The gain a channel plays at now; 0 for an unknown channel.
+    float gainOf(ChannelId channel) const;
+
+    // Captures up to the present and completes the capture file; nothing is
+    // captured afterwards. The destructor does it too.
+    void finishCapture();
 
 private:
     struct Channel {
         AudioTimeline timeline;
         TimerId completion = 0;
         std::function<void()> onComplete;
+        GainRamp gain;
     };
 
     void complete(ChannelId channel);
+    void capture();
 
     EventLoop& loop;
     std::map<ChannelId, Channel> channels;
+    std::unique_ptr<AudioCapture> recorder;  // null without a capture file
     ChannelId nextChannel = 1;
     bool muted = false;
     int volumePercent = 100;

@@ -78,11 +78,13 @@ void MixerAudio::mixerChannelFinished(int mixerChannel) {
     });
 }
 
-ChannelId MixerAudio::play(const SoundDataPtr& sound, std::int64_t positionMs, int repetitions,
+ChannelId MixerAudio::play(const SoundDataPtr& sound, std::int64_t positionMs, int repetitions, ChannelMix mix,
                            std::function<void()> onComplete) {
     const ChannelId id = nextChannel++;
     Channel& channel = channels[id];
     channel.sound = sound;
+    channel.gain = GainRamp{mix.gain, mix.gain, 0, 0};
+    channel.pan = PanGains::of(mix.pan);
     channel.timeline =
         AudioTimeline::make(loop.now(), positionMs, sound ? sound->durationMs() : 0, repetitions);
     channel.onComplete = std::move(onComplete);
@@ -106,34 +108,79 @@ ChannelId MixerAudio::play(const SoundDataPtr& sound, std::int64_t positionMs, i
     return id;
 }
 
-// Starts the chunk `times` times on a free mixer channel, making more
-// channels when all are busy.
+// A mixer channel that no channel of ours holds and that is silent, making
+// more channels when all are busy; -1 when the mixer has none to give.
+int MixerAudio::freeMixerChannel() {
+    for (std::size_t slot = 0; slot < owners.size(); ++slot) {
+        if (owners[slot] == 0 && !Mix_Playing(static_cast<int>(slot))) {
+            return static_cast<int>(slot);
+        }
+    }
+    const std::size_t first = owners.size();
+    owners.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(first) * 2)), 0);
+    return owners.size() > first ? static_cast<int>(first) : -1;
+}
+
+// The channel's gain now, times the master volume and the sound setting, in
+// the mixer's 128 steps.
+void MixerAudio::applyVolume(const Channel& channel) const {
+    if (channel.mixerChannel < 0) {
+        return;
+    }
+    const double master = muted ? 0.0 : volumePercent / 100.0;
+    const double gain = master * channel.gain.at(static_cast<double>(loop.now()));
+    Mix_Volume(channel.mixerChannel, static_cast<int>(gain * MIX_MAX_VOLUME + 0.5));
+}
+
+// Starts the chunk `times` times on a free mixer channel, its volume and
+// stereo place set before its first sample.
 bool MixerAudio::start(ChannelId id, Channel& channel, Mix_Chunk* chunk, int times) {
     if (!chunk || times < 1) {
         return false;
     }
-    int mixerChannel = Mix_PlayChannel(-1, chunk, times - 1);
-    if (mixerChannel < 0) {
-        owners.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(owners.size()) * 2)),
-                      0);
-        applyVolume();  // the new channels start at full level
-        mixerChannel = Mix_PlayChannel(-1, chunk, times - 1);
-    }
+    const int mixerChannel = freeMixerChannel();
     if (mixerChannel < 0) {
         return false;
     }
-    const ChannelId previous = owners[static_cast<std::size_t>(mixerChannel)];
-    owners[static_cast<std::size_t>(mixerChannel)] = id;
     channel.mixerChannel = mixerChannel;
-    if (previous != 0 && previous != id) {
-        // The mixer reused a channel whose end is still on its way to us.
-        loop.post([this, token = std::weak_ptr<int>(alive), previous] {
-            if (token.lock()) {
-                channelDone(previous);
-            }
-        });
+    applyVolume(channel);
+    // Equal levels remove the panning effect, so a centred sound is untouched.
+    Mix_SetPanning(mixerChannel, static_cast<Uint8>(channel.pan.left * 255 + 0.5f),
+                   static_cast<Uint8>(channel.pan.right * 255 + 0.5f));
+    if (Mix_PlayChannel(mixerChannel, chunk, times - 1) < 0) {
+        channel.mixerChannel = -1;
+        return false;
     }
+    owners[static_cast<std::size_t>(mixerChannel)] = id;
     return true;
+}
+
+void MixerAudio::setGain(ChannelId id, float gain, std::int64_t fadeMs) {
+    auto found = channels.find(id);
+    if (found == channels.end()) {
+        return;
+    }
+    Channel& channel = found->second;
+    channel.gain = channel.gain.towards(static_cast<double>(loop.now()), gain, fadeMs);
+    loop.cancel(channel.fading);
+    channel.fading = 0;
+    applyVolume(channel);
+    if (fadeMs > 0) {
+        channel.fading = loop.setInterval(fadeStepMs, [this, id] { stepFade(id); });
+    }
+}
+
+void MixerAudio::stepFade(ChannelId id) {
+    auto found = channels.find(id);
+    if (found == channels.end()) {
+        return;
+    }
+    Channel& channel = found->second;
+    applyVolume(channel);
+    if (static_cast<double>(loop.now()) >= channel.gain.endMs) {
+        loop.cancel(channel.fading);
+        channel.fading = 0;
+    }
 }
 
 void MixerAudio::mixerChannelDone(int mixerChannel) {
@@ -198,6 +245,7 @@ void MixerAudio::stop(ChannelId id) {
     }
     Channel channel = std::move(found->second);
     channels.erase(found);
+    loop.cancel(channel.fading);
     if (channel.mixerChannel >= 0 && owners[static_cast<std::size_t>(channel.mixerChannel)] == id) {
         owners[static_cast<std::size_t>(channel.mixerChannel)] = 0;
         Mix_HaltChannel(channel.mixerChannel);
@@ -209,16 +257,18 @@ bool MixerAudio::isPlaying(ChannelId channel) const { return channels.count(chan
 
 void MixerAudio::setMuted(bool value) {
     muted = value;
-    applyVolume();
+    applyAllVolumes();
 }
 
 void MixerAudio::setVolume(int percent) {
     volumePercent = std::clamp(percent, 0, 100);
-    applyVolume();
+    applyAllVolumes();
 }
 
-void MixerAudio::applyVolume() const {
-    Mix_Volume(-1, muted ? 0 : MIX_MAX_VOLUME * volumePercent / 100);
+void MixerAudio::applyAllVolumes() const {
+    for (const auto& entry : channels) {
+        applyVolume(entry.second);
+    }
 }
 
 void MixerAudio::release(Channel& channel) {

@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio_timeline.h"
+#include "platform/gain_ramp.h"
 #include "runtime/audio.h"
 #include "runtime/event_loop.h"
 
@@ -28,13 +29,19 @@ public:
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    ChannelId play(const SoundDataPtr& sound, std::int64_t positionMs, int repetitions,
+    using AudioDevice::play;
+    ChannelId play(const SoundDataPtr& sound, std::int64_t positionMs, int repetitions, ChannelMix mix,
                    std::function<void()> onComplete) override;
     std::int64_t positionMs(ChannelId channel) const override;
     void stop(ChannelId channel) override;
     bool isPlaying(ChannelId channel) const override;
+    // The mixer's volume has 128 steps and changes between its buffers, so
+    // a fade is stepped every fadeStepMs.
+    void setGain(ChannelId channel, float gain, std::int64_t fadeMs) override;
     void setMuted(bool muted) override;
     void setVolume(int percent) override;
+
+    static constexpr std::int64_t fadeStepMs = 10;
 
 private:
     struct Channel {
@@ -44,6 +51,9 @@ private:
         int mixerChannel = -1;
         AudioTimeline timeline;
         std::function<void()> onComplete;
+        GainRamp gain;
+        PanGains pan;
+        TimerId fading = 0;  // steps the volume while a fade runs
     };
 
     explicit MixerAudio(EventLoop& loop);
@@ -51,9 +61,12 @@ private:
     void mixerChannelDone(int mixerChannel);
     void channelDone(ChannelId id);
     bool start(ChannelId id, Channel& channel, Mix_Chunk* chunk, int times);
+    int freeMixerChannel();
+    void applyVolume(const Channel& channel) const;
+    void stepFade(ChannelId id);
     void complete(ChannelId id);
     void release(Channel& channel);
-    void applyVolume() const;
+    void applyAllVolumes() const;
 
     EventLoop& loop;
     std::shared_ptr<int> alive;  // posted tasks check it before touching this

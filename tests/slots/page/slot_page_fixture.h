@@ -6,7 +6,7 @@
 #include "client/intervals_holder.h"
 #include "client/page_loader.h"
 #include "client/page_registry.h"
-#include "platform/headless/headless_audio.h"
+#include "support/recording_audio.h"
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
 #include "runtime/event_loop.h"
@@ -22,36 +22,6 @@
 #include <vector>
 
 namespace qs::test {
-
-// A sound that started playing, and when (ms on the manual clock).
-struct PlayedSound {
-    std::int64_t at = 0;
-    std::string name;
-    int repetitions = 1;
-};
-
-// Headless audio that keeps time and writes down every sound it starts.
-class RecordingAudio : public AudioDevice {
-public:
-    explicit RecordingAudio(EventLoop& loop) : loop(loop), device(loop) {}
-
-    ChannelId play(const SoundDataPtr& sound, std::int64_t positionMs, int repetitions,
-                   std::function<void()> onComplete) override {
-        played.push_back({loop.now(), sound->name, repetitions});
-        return device.play(sound, positionMs, repetitions, std::move(onComplete));
-    }
-    std::int64_t positionMs(ChannelId channel) const override { return device.positionMs(channel); }
-    void stop(ChannelId channel) override { device.stop(channel); }
-    bool isPlaying(ChannelId channel) const override { return device.isPlaying(channel); }
-    void setMuted(bool muted) override { device.setMuted(muted); }
-    void setVolume(int percent) override { device.setVolume(percent); }
-
-    std::vector<PlayedSound> played;
-
-private:
-    EventLoop& loop;
-    HeadlessAudio device;
-};
 
 // The time service never answers: slot pages do not use the clock.
 class SilentHttp : public HttpClient {

@@ -70,7 +70,7 @@ void SlotPage::buildReels() {
         throw UnknownAssetError("reel layer slots_mc.slots_layer of", tables.gameWord + "Page");
     }
     slotReels = std::make_unique<SlotReels>(math, owner.catalogue(), *layer, Common::randomSource());
-    slotReels->setSoundPlayer([this](const std::string& asset) { playSound(asset); });
+    slotReels->setSoundPlayer([this](const std::string& asset, int reel) { playReelSound(asset, reel); });
     // The hidden clip above each reel gets a base-game filler at opening.
     slotReels->initSlots(game.slots, SpinContext{});
 }
@@ -96,10 +96,11 @@ void SlotPage::chooseOpeningState() {
     gameStatus = winPendingStatus;
     showMessageFrame(4);
     setText("message_mc.multi_txt", std::to_string(5 - game.gamble));
-    loopSound("SoundWait");
+    loopWaitSound();
 }
 
 void SlotPage::installHooks() {
+    owner.soundManager().setMusicDuckedBy(musicDuckingSounds());
     owner.showCredits = [this] { showCredits(); };
     owner.showDenomination = [this] { showDenomination(); };
     owner.showCurrency = [this] { showCurrency(); };
@@ -141,11 +142,34 @@ void SlotPage::showCurrency() {
 
 // --- Status and input ---------------------------------------------------------
 
+// Every change of the round passes through here, so the music follows it too.
 void SlotPage::setGameStatus(int value) {
     gameStatus = value;
     if (!autoPlay) {
         applyMask(statusMask(value));
     }
+    owner.soundManager().music().play(musicTrack());
+}
+
+std::string SlotPage::musicTrack() const {
+    const bool ownFreeGamesMusic = !tables.bonusMusicSound.empty() && game.freeGames > 0;
+    return ownFreeGamesMusic ? "" : "Sound" + tables.gameWord + "Music";
+}
+
+std::set<std::string> SlotPage::musicDuckingSounds() const {
+    std::set<std::string> sounds{"SoundWait", "SoundTakeSlow", "SoundTakeFast", "SoundShowGamble"};
+    for (const std::string& stem : tables.combsSounds) {
+        sounds.insert("Sound" + stem);
+    }
+    for (int step = 1; step <= 5; ++step) {
+        sounds.insert("SoundGambleWin" + std::to_string(step));
+    }
+    for (const std::string& stem : {tables.bonusStartSound, tables.bonusEndSound}) {
+        if (!stem.empty()) {
+            sounds.insert("Sound" + stem);
+        }
+    }
+    return sounds;
 }
 
 void SlotPage::onInput(int code) {
@@ -299,11 +323,24 @@ void SlotPage::cancelInterval(const std::string& timer) { owner.intervalsHolder(
 
 void SlotPage::cancelTimeout(const std::string& timer) { owner.intervalsHolder().removeTimeout(timer); }
 
-void SlotPage::playSound(const std::string& asset, std::function<void()> onComplete) {
-    owner.soundManager().initSimpleSound(asset, 0, std::move(onComplete));
+void SlotPage::playSound(const std::string& asset, std::function<void()> onComplete, ChannelMix mix) {
+    owner.soundManager().initSimpleSound(asset, 0, std::move(onComplete), mix);
 }
 
-void SlotPage::loopSound(const std::string& asset) { owner.soundManager().initBackgroundSound(asset); }
+// Each reel's sounds come from its own place, left to right across the reels.
+void SlotPage::playReelSound(const std::string& asset, int reel) {
+    constexpr float reelPanStep = 0.3f;
+    playSound(asset, {}, ChannelMix{1, reelPanStep * static_cast<float>(reel - reelCount / 2)});
+}
+
+SoundManager::Handle SlotPage::loopSound(const std::string& asset) {
+    return owner.soundManager().initBackgroundSound(asset);
+}
+
+void SlotPage::loopWaitSound() {
+    constexpr int passesAtFullLevel = 3;
+    owner.soundManager().stepDownAfter(loopSound("SoundWait"), passesAtFullLevel);
+}
 
 void SlotPage::removeAllSounds() { owner.soundManager().removeAllSounds(); }
 

@@ -2,6 +2,7 @@
 
 #include "client/count_up.h"
 #include "client/page.h"
+#include "client/sound_manager.h"
 #include "runtime/movie_clip.h"
 #include "runtime/text_field.h"
 #include "slots/engine/math/slot_math.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ public:
     ~SlotPage() override;
 
     int status() const override { return gameStatus; }
+    // The game's music, except during free games of a game with music of its own for them.
+    std::string musicTrack() const override;
     bool forceNextScreen(const Screen& screen) override;
     // Escape on the info pages closes them (it means "lobby" only in the game).
     bool handleKey(const KeyEvent& event) override;
@@ -127,6 +131,9 @@ protected:
     virtual void initPayTable(MovieClip& page);
     // The banner of free games shown or hidden (games with more banners follow it).
     virtual void showFreeGamesBanner(bool shown);
+    // The sounds under which the music is lowered: the engine's win, wait,
+    // take, double-up and free-games sounds; a game adds its own.
+    virtual std::set<std::string> musicDuckingSounds() const;
 
     // --- Helpers the games use ---------------------------------------------
     void showAwardMessage();
@@ -153,8 +160,10 @@ protected:
     void after(const std::string& name, int ms, std::function<void()> handler);
     void cancelInterval(const std::string& name);
     void cancelTimeout(const std::string& name);
-    void playSound(const std::string& asset, std::function<void()> onComplete = {});
-    void loopSound(const std::string& asset);
+    void playSound(const std::string& asset, std::function<void()> onComplete = {}, ChannelMix mix = {});
+    SoundManager::Handle loopSound(const std::string& asset);
+    // The waiting win's loop: three passes at its level, then on, quieter.
+    void loopWaitSound();
     void removeAllSounds();
     void removeSimpleSounds();
 
@@ -188,6 +197,7 @@ private:
     void showDenomination();
     void showCurrency();
     void chooseOpeningState();
+    void playReelSound(const std::string& asset, int reel);
     void buildReels();
     SpinOutcome decideSpin();
     void runScrolling();

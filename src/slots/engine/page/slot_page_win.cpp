@@ -67,7 +67,7 @@ void SlotPage::offerTakeOrGamble() {
         return;
     }
     removeAllSounds();
-    loopSound("SoundWait");
+    loopWaitSound();
     setGameStatus(winPendingStatus);
 }
 

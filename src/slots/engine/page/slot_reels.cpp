@@ -104,7 +104,7 @@ void SlotReels::wrapForStop(int reel, MovieClip& clip, const SpinContext& filler
     const int symbol = stopSymbol(reel, counter, filler);
     slots[cellOf(reel, 0)] = symbol;
     if (counter == -4 && stopScrollingSounds[reel].empty() && playSound) {
-        playSound("SoundStopSpin");
+        playSound("SoundStopSpin", reel);
     }
     place(clip, symbol, reel);
     clip.y = -tables.slotHeight;
@@ -121,7 +121,7 @@ void SlotReels::moveReel(int reel, double dy) {
 bool SlotReels::settleReel(int reel) {
     if (!stopScrollingSounds[reel].empty()) {
         if (playSound) {
-            playSound("Sound" + stopScrollingSounds[reel]);
+            playSound("Sound" + stopScrollingSounds[reel], reel);
         }
         stopScrollingSounds[reel].clear();
     }

@@ -27,8 +27,8 @@ public:
     // Shows a symbol on a clip: frame symbol + 1, its win animation reset.
     // A game that marks symbols by reel or mode replaces it.
     using SymbolPlacer = std::function<void(MovieClip& clip, int symbol, int reel)>;
-    // Plays a one-shot sound by its asset name.
-    using SoundPlayer = std::function<void(const std::string& asset)>;
+    // Plays a one-shot sound by its asset name, for the reel (0..4) it belongs to.
+    using SoundPlayer = std::function<void(const std::string& asset, int reel)>;
 
     SlotReels(const SlotMath& math, const AssetCatalogue& catalogue, Container& layer,
               RandomSource& random);
