@@ -17,12 +17,6 @@ namespace {
 
 using test::RecordingAudio;
 
-SoundDataPtr silence(const std::string& name, std::int64_t ms) {
-    auto sound = std::make_shared<SoundData>();
-    sound->name = name;
-    sound->samples.assign(static_cast<std::size_t>(ms * SoundData::sampleRate / 1000 * SoundData::channels), 0);
-    return sound;
-}
 
 // The manager with two music tracks, a win sound that ducks them and a
 // click that does not, on a manual clock.
@@ -34,7 +28,7 @@ protected:
                                 {"SoundWin2", 1718},
                                 {"SoundClick", 60},
                                 {"SoundWait", 1000}}) {
-            SoundDataPtr sound = silence(name, ms);
+            SoundDataPtr sound = test::silenceOf(name, ms);
             catalogue.registerSound(name, [sound] { return sound; });
         }
         sounds.setMusicDuckedBy({"SoundWin2", "SoundWait"});
@@ -119,7 +113,7 @@ TEST_F(MusicTest, WinSoundsDuckTheMusicWhileTheyPlayAndOthersDoNot) {
 TEST_F(MusicTest, ATrackStillBeingMadeStartsWhenReadyWithoutWaitingForIt) {
     bool ready = false;
     int made = 0;
-    SoundDataPtr track = silence("SoundSlowMusic", 4000);
+    SoundDataPtr track = test::silenceOf("SoundSlowMusic", 4000);
     catalogue.registerSound("SoundSlowMusic", [&] { ++made; return track; }, [&] { return ready; });
     music().play("SoundSlowMusic");
     loop.advance(10 * MusicChannel::readyPollMs);

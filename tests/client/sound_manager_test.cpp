@@ -11,16 +11,11 @@
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
 #include "runtime/event_loop.h"
+#include "support/recording_audio.h"
 
 namespace qs {
 namespace {
 
-SoundDataPtr silence(const std::string& name, std::int64_t ms) {
-    auto sound = std::make_shared<SoundData>();
-    sound->name = name;
-    sound->samples.assign(static_cast<std::size_t>(ms * SoundData::sampleRate / 1000 * SoundData::channels), 0);
-    return sound;
-}
 
 // The manager over silent audio that keeps time on a manual clock, with
 // sounds of known lengths.
@@ -32,7 +27,7 @@ protected:
                                 {"SoundRing0", 1136},
                                 {"SoundWin2", 1718},
                                 {"SoundBet", 140}}) {
-            SoundDataPtr sound = silence(name, ms);
+            SoundDataPtr sound = test::silenceOf(name, ms);
             catalogue.registerSound(name, [sound] { return sound; });
         }
     }
@@ -226,7 +221,7 @@ TEST(SoundManagerLifetime, DestroyingTheManagerSilencesEverythingWithoutHandlers
     EventLoop loop{clock};
     HeadlessAudio audio{loop};
     AssetCatalogue catalogue;
-    SoundDataPtr sound = silence("SoundBet", 140);
+    SoundDataPtr sound = test::silenceOf("SoundBet", 140);
     catalogue.registerSound("SoundBet", [sound] { return sound; });
     int ended = 0;
     {

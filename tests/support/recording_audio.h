@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,14 @@
 #include "runtime/event_loop.h"
 
 namespace qs::test {
+
+// A silent sound asset of the given length.
+inline SoundDataPtr silenceOf(const std::string& name, std::int64_t ms) {
+    auto sound = std::make_shared<SoundData>();
+    sound->name = name;
+    sound->samples.assign(static_cast<std::size_t>(ms * SoundData::sampleRate / 1000 * SoundData::channels), 0);
+    return sound;
+}
 
 // A sound that started playing, and when (ms on the manual clock).
 struct PlayedSound {
