@@ -1,7 +1,6 @@
 #include "account/account_record.h"
 
 #include "account/number_text.h"
-#include "account/saturating.h"
 
 #include <algorithm>
 #include <limits>
@@ -24,7 +23,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 int saturateToInt(std::int64_t value) {
-    return std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::optional<std::int64_t> field(const std::vector<std::string_view>& fields, std::size_t index) {
@@ -62,7 +61,7 @@ AccountRecord parseAccountRecord(std::string_view text) {
     const std::vector<std::string_view> fields = split(text, '#');
     AccountRecord record;
     if (const auto credits = field(fields, 0)) {
-        record.credits = saturateToInt32(*credits);
+        record.credits = std::clamp<Money>(*credits, -maxBalance, maxBalance);
     }
     if (fields.size() > 1) {
         record.maxWin = parseLeadingReal(fields[1]).value_or(record.maxWin);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/money.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,9 +23,10 @@ CardsBonusRecord parseCardsBonusRecord(std::string_view text);
 std::string formatCardsBonusRecord(const CardsBonusRecord& record);
 
 // The account as saved under "terminal_data": five fields joined by "#".
-// Each field that is missing or unreadable takes its default on its own.
+// Each field that is missing or unreadable takes its default on its own; a
+// balance beyond maxBalance either way reads as that limit.
 struct AccountRecord {
-    std::int32_t credits = 10000;  // money units, uncollected wins included
+    Money credits = 10000;  // money units, uncollected wins included
     double maxWin = 20000;         // money units, uncollected wins taken out
     CardsBonusRecord cardsBonus;
     int firstDeposit = 0;   // 0 or 1

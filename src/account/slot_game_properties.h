@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/money.h"
+
 #include <array>
 #include <functional>
 #include <vector>
@@ -27,12 +29,11 @@ public:
     Screen slots{};          // the screen shown
     std::array<int, 6> gambleIcons{};  // gamble history, newest first, cards 0..3
 
-    // The current win in credits. Assigning a different value saves the account.
-    int paid() const { return paidCredits; }
-    void setPaid(int value) {
-        if (value == paidCredits) {
-            return;
-        }
+    // The current win in credits. Every assignment asks the account to save,
+    // an equal value too: a spin that wins what the last, taken spin won
+    // still makes the win pending, and the record must now hold it.
+    Money paid() const { return paidCredits; }
+    void setPaid(Money value) {
         paidCredits = value;
         if (onSave) {
             onSave();
@@ -42,7 +43,7 @@ public:
     std::function<void()> onSave;
 
 private:
-    int paidCredits = 0;
+    Money paidCredits = 0;
 };
 
 class OndaviraProperties : public SlotGameProperties {};

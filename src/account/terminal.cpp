@@ -1,7 +1,6 @@
 #include "account/terminal.h"
 
 #include "account/common.h"
-#include "account/saturating.h"
 
 #include <utility>
 
@@ -30,16 +29,15 @@ Terminal::Terminal(const AccountRecord& parsed, SaveFunction saveFunction, NullS
     }
 }
 
-void Terminal::setCredits(std::int64_t value) {
-    const std::int32_t next = saturateToInt32(value);
-    if (next == balance) {
+void Terminal::setCredits(Money value) {
+    if (value == balance) {
         return;
     }
-    balance = next;
+    balance = value;
     onSave();
 }
 
-void Terminal::addCredits(std::int64_t delta) { setCredits(saturatingAdd(balance, delta)); }
+void Terminal::addCredits(Money delta) { setCredits(addMoney(balance, delta)); }
 
 void Terminal::setFirstDeposit(int value) {
     if (value == deposit) {
@@ -76,21 +74,26 @@ std::array<const SlotGameProperties*, 6> Terminal::games() const {
 }
 
 std::string Terminal::record() const {
-    std::int64_t credits = balance;
+    Money credits = balance;
     double bank = maxWin;
     for (const SlotGameProperties* game : games()) {
         if (game->paid() > 0 && !game->isTaken) {
-            const std::int64_t win = std::int64_t{game->paid()} * denomination;
-            credits = saturatingAdd(credits, win);
+            const Money win = game->paid() * denomination;
+            credits = addMoney(credits, win);
             bank -= static_cast<double>(win);
         }
     }
-    return formatAccountRecord({saturateToInt32(credits), bank, cardsBonusProperties.record(), deposit, allinCounter});
+    return formatAccountRecord({credits, bank, cardsBonusProperties.record(), deposit, allinCounter});
 }
 
 void Terminal::onSave() {
+    std::string text = record();
+    if (text == lastSaved) {
+        return;
+    }
+    lastSaved = std::move(text);
     if (save) {
-        save(record());
+        save(lastSaved);
     }
 }
 

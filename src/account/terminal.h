@@ -17,10 +17,10 @@ namespace qs {
 // page. Lives from the client's creation to the end of the program; the game
 // states hold callbacks into it, so it is neither copied nor moved.
 //
-// The balance is a 32-bit integer that never wraps: every change is formed in
-// 64 bits and saturates at the 32-bit limits (a balance at INT32_MAX stays
-// there when more is added). The same holds for the saved balance with
-// uncollected wins folded in.
+// Money is 64-bit throughout (account/money.h): a change that would pass the
+// 64-bit range throws instead of wrapping, and the record is written only
+// when its text changes, so that a save asked for after every change costs
+// nothing when nothing moved.
 class Terminal {
 public:
     using SaveFunction = std::function<void(const std::string& record)>;
@@ -38,9 +38,9 @@ public:
     Terminal& operator=(const Terminal&) = delete;
 
     // Money units. Setting a different value saves; the same value does nothing.
-    std::int32_t credits() const { return balance; }
-    void setCredits(std::int64_t value);
-    void addCredits(std::int64_t delta);
+    Money credits() const { return balance; }
+    void setCredits(Money value);
+    void addCredits(Money delta);
 
     // 1 once a credit pack was bought. A change calls firstDepositChanged but
     // does not save: the purchase saves afterwards.
@@ -70,7 +70,7 @@ public:
     // The record as it would be saved now: wins shown but not yet taken are
     // written as collected, without changing the account in memory.
     std::string record() const;
-    // Hands record() to the save function.
+    // Hands record() to the save function, unless it is the text handed last.
     void onSave();
 
 private:
@@ -78,7 +78,8 @@ private:
     std::array<const SlotGameProperties*, 6> games() const;
 
     SaveFunction save;
-    std::int32_t balance = 10000;
+    std::string lastSaved;  // empty before the first save
+    Money balance = 10000;
     int deposit = 0;
 };
 

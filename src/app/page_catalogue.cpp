@@ -28,7 +28,7 @@ void registerLobbyPages(PageRegistry& registry, AssetCatalogue& catalogue) {
     registerLobbyArt(catalogue);
     registry.registerLobby([](GameClient& client) { return std::make_shared<GameSelectorMc>(client); });
     registry.registerCardsBonus([](GameClient& client) { return std::make_shared<CardsBonus>(client); });
-    registry.registerGambleBonus([](GameClient& client, int win, int fromPage) {
+    registry.registerGambleBonus([](GameClient& client, Money win, int fromPage) {
         return std::make_shared<GambleBonus>(client, win, fromPage);
     });
 }

@@ -24,7 +24,8 @@ nlohmann::json accountJson(Terminal& account) {
             {"bronzeTicketsCount", tickets.bronzeTicketsCount},
             {"silverTicketsCount", tickets.silverTicketsCount},
             {"goldTicketsCount", tickets.goldTicketsCount},
-            {"lastFreeTicketTime", tickets.lastFreeTicketTime()}};
+            {"lastFreeTicketTime", tickets.lastFreeTicketTime()},
+            {"record", account.record()}};
 }
 
 void addGameSpecifics(nlohmann::json& out, const SlotGameProperties& game) {

@@ -179,7 +179,7 @@ void GameClient::initGameSelector() {
     route(false, [this] { return platform.pages.makeLobby(*this); });
 }
 
-void GameClient::initGambleBonus(int win, int fromPage) {
+void GameClient::initGambleBonus(Money win, int fromPage) {
     route(false, [this, win, fromPage] { return platform.pages.makeGambleBonus(*this, win, fromPage); });
 }
 

@@ -83,7 +83,7 @@ public:
     // listener or timer, never from a page constructor.
     void initGame(int id);  // an id without a page of its own opens game 1
     void initGameSelector();
-    void initGambleBonus(int win, int fromPage = 0);  // win in credits
+    void initGambleBonus(Money win, int fromPage = 0);  // win in credits
     void initCardsBonus();
 
     // Shows a text for 3000 ms (a new one restarts the time); "" hides the box.

@@ -43,7 +43,7 @@ PagePtr PageRegistry::makeCardsBonus(GameClient& client) const {
     return makeWith(cardsBonus, "the cards bonus", client);
 }
 
-PagePtr PageRegistry::makeGambleBonus(GameClient& client, int win, int fromPage) const {
+PagePtr PageRegistry::makeGambleBonus(GameClient& client, Money win, int fromPage) const {
     return makeWith(gambleBonus, "the gamble page", client, win, fromPage);
 }
 

@@ -16,7 +16,7 @@ class GameClient;
 //
 //   registry.registerGame(1, [](GameClient& c) { return std::make_shared<OndaviraGame>(c); });
 //   registry.registerLobby([](GameClient& c) { return std::make_shared<GameSelectorMc>(c); });
-//   registry.registerGambleBonus([](GameClient& c, int win, int fromPage) {
+//   registry.registerGambleBonus([](GameClient& c, Money win, int fromPage) {
 //       return std::make_shared<GambleBonus>(c, win, fromPage); });
 //
 // A factory runs inside the routing step, after the old page was unloaded;
@@ -26,7 +26,7 @@ class PageRegistry {
 public:
     using Factory = std::function<PagePtr(GameClient& client)>;
     // win: credits staked on the gamble page; fromPage: where it was opened from.
-    using GambleFactory = std::function<PagePtr(GameClient& client, int win, int fromPage)>;
+    using GambleFactory = std::function<PagePtr(GameClient& client, Money win, int fromPage)>;
 
     // The game whose page opens for an id that has none of its own.
     static constexpr int fallbackGameId = 1;
@@ -48,7 +48,7 @@ public:
     PagePtr makeGame(GameClient& client, int gameId) const;
     PagePtr makeLobby(GameClient& client) const;
     PagePtr makeCardsBonus(GameClient& client) const;
-    PagePtr makeGambleBonus(GameClient& client, int win, int fromPage) const;
+    PagePtr makeGambleBonus(GameClient& client, Money win, int fromPage) const;
 
 private:
     std::map<int, Factory> games;

@@ -5,7 +5,6 @@
 
 #include "account/common.h"
 #include "account/number_text.h"
-#include "account/saturating.h"
 #include "client/game_client.h"
 #include "client/sync_timer.h"
 #include "lobby/cards_bonus_card.h"
@@ -234,11 +233,10 @@ void CardsBonus::selectCard(int card) {
 
     const int slot = cardsWinsOrder[static_cast<std::size_t>(card)];
     const int value = CardsBonusTables::cardsWins[static_cast<std::size_t>(slot)];
-    pendingWin = saturateToInt32(static_cast<std::int64_t>(value) *
-                                 Common::cardsBonusMultiplier[static_cast<std::size_t>(ticket)]);
+    pendingWin = Money{value} * Common::cardsBonusMultiplier[static_cast<std::size_t>(ticket)];
     Terminal& account = client().terminal();
     // The money moves now; showCredits leaves the pending win out until it is taken.
-    account.addCredits(static_cast<std::int64_t>(pendingWin) * account.denomination);
+    account.addCredits(pendingWin * account.denomination);
     showCredits();
 
     cards[static_cast<std::size_t>(card)]->setHighlighted(true);
@@ -299,7 +297,7 @@ void CardsBonus::takeWinStep() {
     if (auto step = countUp->step()) {
         const Terminal& account = client().terminal();
         setText("balance_txt",
-                std::to_string(account.credits() / account.denomination - countUp->paid() + step->collected));
+                std::to_string(floorDiv(account.credits(), account.denomination) - countUp->paid() + step->collected));
         setText("message_mc.win_txt", std::to_string(countUp->paid() - step->collected));
         if (step->switchToFast) {
             startLoop("SoundTakeFast");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "account/money.h"
 #include "lobby/cards_bonus_tables.h"
 #include "client/count_up.h"
 #include "lobby/lobby_page.h"
@@ -38,7 +39,7 @@ public:
     // The lobby's tune plays on: the cards are part of the lobby.
     std::string musicTrack() const override { return lobbyMusic; }
     int currentTicketIndex() const { return ticket; }
-    std::int32_t currentWin() const { return pendingWin; }
+    Money currentWin() const { return pendingWin; }
     // Seconds to the free ticket; -1 without server time (or just restarted), 0 ready.
     std::int64_t freeTicketTime() const { return freeCountdown; }
     const std::vector<int>& currentCardsWins() const { return cardsWinsOrder; }
@@ -75,7 +76,7 @@ private:
     std::vector<int> cardsWinsOrder;
     std::vector<std::shared_ptr<CardsBonusCard>> cards;
     int selectedCardIndex = -1;
-    std::int32_t pendingWin = 0;
+    Money pendingWin = 0;
     std::int64_t freeCountdown = -2;  // -2 forces the first redraw
     std::optional<CountUp> countUp;
 };

@@ -1,7 +1,6 @@
 #include "lobby/gamble_bonus.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "account/common.h"
@@ -36,7 +35,7 @@ std::optional<GambleBet> betForCode(int code) {
 
 }  // namespace
 
-GambleBonus::GambleBonus(GameClient& client, int win, int fromPage)
+GambleBonus::GambleBonus(GameClient& client, Money win, int fromPage)
     : LobbyPage(client, "GambleBonusArt"),
       game(client.terminal().gambleBonusProperties),
       stake(win),
@@ -82,11 +81,10 @@ void GambleBonus::onInput(int code) {
 
 void GambleBonus::showCredits() {
     const Terminal& account = client().terminal();
-    const double balance = static_cast<double>(account.credits()) / account.denomination - stake;
-    setText("balance_txt", std::to_string(static_cast<std::int64_t>(std::floor(balance))));
+    setText("balance_txt", std::to_string(floorDiv(account.credits(), account.denomination) - stake));
 }
 
-void GambleBonus::showAmounts(std::int64_t amount) {
+void GambleBonus::showAmounts(Money amount) {
     setText("gamble_amount_txt", std::to_string(amount));
     setText("double_win_txt", std::to_string(amount * 2));
     setText("quadruple_win_txt", std::to_string(amount * 4));
@@ -127,7 +125,7 @@ void GambleBonus::showAllIn() {
 void GambleBonus::showAllInStep() {
     if (auto step = countUp->step()) {
         const Terminal& account = client().terminal();
-        setText("balance_txt", std::to_string(account.credits() / account.denomination - step->collected));
+        setText("balance_txt", std::to_string(floorDiv(account.credits(), account.denomination) - step->collected));
         showAmounts(step->collected);
         if (step->switchToFast) {
             startLoop("SoundTakeFast");
@@ -157,6 +155,10 @@ void GambleBonus::showGamble() {
 }
 
 void GambleBonus::select(const GambleBet& bet) {
+    if (!gambleWinFits(client().terminal().credits(), stake, client().terminal().denomination, bet)) {
+        client().showMessage(balanceFullMessage);
+        return;
+    }
     setStatus(-1);
     block("GambleBonusSelectCard", true);
     removeAllSounds();
@@ -191,12 +193,9 @@ void GambleBonus::settle(const GambleOutcome& outcome) {
         account.allinCounter = outcome.won ? account.allinCounter + 1 : 0;
     }
     stake = outcome.win;
-    if (outcome.creditsChange != 0) {
-        account.addCredits(outcome.creditsChange);
-    } else {
-        // Nothing staked: the balance stays, yet the bank and streak changed.
-        account.onSave();
-    }
+    account.addCredits(outcome.creditsChange);
+    // The bank and the streak change even when no money does (nothing staked).
+    account.onSave();
 }
 
 void GambleBonus::continueGambleResult() {
@@ -224,7 +223,7 @@ void GambleBonus::takeWinStep() {
     if (auto step = countUp->step()) {
         const Terminal& account = client().terminal();
         setText("balance_txt",
-                std::to_string(account.credits() / account.denomination - countUp->paid() + step->collected));
+                std::to_string(floorDiv(account.credits(), account.denomination) - countUp->paid() + step->collected));
         setText("gamble_amount_txt", std::to_string(countUp->paid() - step->collected));
         if (step->switchToFast) {
             startLoop("SoundTakeFast");

@@ -26,11 +26,14 @@ public:
     static constexpr std::int64_t waitContinueGambleTimeout = 1000;  // ms
     static constexpr std::int64_t waitCloseGambleTimeout = 1000;     // ms
 
+    // Shown when a bet's win would pass the largest balance; the bet is not made.
+    static constexpr const char* balanceFullMessage = "THE BALANCE CANNOT HOLD THIS WIN";
+
     // win: the stake in credits, already part of the balance.
-    GambleBonus(GameClient& client, int win, int fromPage = mainPage);
+    GambleBonus(GameClient& client, Money win, int fromPage = mainPage);
 
     int status() const override { return gameStatus; }
-    std::int32_t win() const { return stake; }
+    Money win() const { return stake; }
     int fromPage() const { return openedFrom; }
 
 private:
@@ -38,7 +41,7 @@ private:
     void setStatus(int status);
 
     void showCredits();
-    void showAmounts(std::int64_t amount);
+    void showAmounts(Money amount);
     void clearTable();
     void showHistory();
 
@@ -53,7 +56,7 @@ private:
     void closeGamble();
 
     GambleBonusProperties& game;
-    std::int32_t stake;
+    Money stake;
     int openedFrom;
     int gameStatus = -1;
     std::optional<CountUp> countUp;

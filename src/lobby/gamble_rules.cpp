@@ -1,14 +1,13 @@
 #include "lobby/gamble_rules.h"
 
 #include "account/random_source.h"
-#include "account/saturating.h"
 
 namespace qs {
 
 namespace {
 
 // The net gain of a won bet, as a multiple of the stake.
-std::int64_t gainFactor(const GambleBet& bet) { return bet.isSuit() ? 3 : 1; }
+Money gainFactor(const GambleBet& bet) { return bet.isSuit() ? 3 : 1; }
 
 int shownCard(const GambleBet& bet, bool won, RandomSource& random) {
     if (!bet.isSuit()) {
@@ -24,17 +23,24 @@ int shownCard(const GambleBet& bet, bool won, RandomSource& random) {
 
 }  // namespace
 
-double gambleChance(const GambleBet& bet, std::int64_t stakeMoney, double percentage) {
+double gambleChance(const GambleBet& bet, Money stakeMoney, double percentage) {
     if (stakeMoney > gambleHighStake) {
         return bet.isSuit() ? percentage / 4 : percentage / 2;
     }
     return bet.isSuit() ? 31 : 65;
 }
 
-GambleOutcome decideGamble(std::int32_t stake, int denomination, double maxWin, double percentage,
+bool gambleWinFits(Money credits, Money stake, int denomination, const GambleBet& bet) {
+    // Checked in this order, the product stays far inside 64 bits (the
+    // denomination is 10 and never changes).
+    return credits <= maxBalance && stake <= maxBalance &&
+           stake * denomination * gainFactor(bet) <= maxBalance - credits;
+}
+
+GambleOutcome decideGamble(Money stake, int denomination, double maxWin, double percentage,
                            const GambleBet& bet, RandomSource& random) {
-    const std::int64_t stakeMoney = static_cast<std::int64_t>(stake) * denomination;
-    const std::int64_t gain = stakeMoney * gainFactor(bet);
+    const Money stakeMoney = stake * denomination;
+    const Money gain = stakeMoney * gainFactor(bet);
 
     GambleOutcome outcome;
     outcome.capped = static_cast<double>(gain) > maxWin;
@@ -43,7 +49,7 @@ GambleOutcome decideGamble(std::int32_t stake, int denomination, double maxWin, 
     }
     outcome.card = shownCard(bet, outcome.won, random);
     if (outcome.won) {
-        outcome.win = saturateToInt32(static_cast<std::int64_t>(stake) * (gainFactor(bet) + 1));
+        outcome.win = stake * (gainFactor(bet) + 1);
         outcome.creditsChange = gain;
         outcome.maxWinChange = -static_cast<double>(gain);
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/money.h"
+
 #include <cstdint>
 
 namespace qs {
@@ -21,9 +23,9 @@ struct GambleBet {
 struct GambleOutcome {
     bool won = false;
     bool capped = false;           // lost without a draw: the bank could not cover the gain
-    std::int32_t win = 0;          // the new stake in credits, 0 when lost
+    Money win = 0;                 // the new stake in credits, 0 when lost
     int card = 0;                  // the card shown, 0..3
-    std::int64_t creditsChange = 0;  // money units
+    Money creditsChange = 0;       // money units
     double maxWinChange = 0;         // money units
 };
 
@@ -33,10 +35,14 @@ inline constexpr std::int64_t gambleHighStake = 10000;
 inline constexpr double gambleLostStakeToBank = 0.95;
 
 // Chance in percent: a draw r in 1..100 wins when r is below it.
-double gambleChance(const GambleBet& bet, std::int64_t stakeMoney, double percentage);
+double gambleChance(const GambleBet& bet, Money stakeMoney, double percentage);
+
+// Whether a balance of `credits` money units could take the bet's win and
+// stay within maxBalance; a bet that could not is refused before any draw.
+bool gambleWinFits(Money credits, Money stake, int denomination, const GambleBet& bet);
 
 // Decides a gamble of `stake` credits with fresh (not pooled) draws.
-GambleOutcome decideGamble(std::int32_t stake, int denomination, double maxWin, double percentage,
+GambleOutcome decideGamble(Money stake, int denomination, double maxWin, double percentage,
                            const GambleBet& bet, RandomSource& random);
 
 }  // namespace qs

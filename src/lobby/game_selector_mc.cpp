@@ -8,6 +8,7 @@
 #include "client/game_client.h"
 #include "client/sync_timer.h"
 #include "lobby/free_ticket.h"
+#include "lobby/gamble_bonus.h"
 #include "lobby/game_selector_btn.h"
 
 namespace qs {
@@ -100,10 +101,16 @@ void GameSelectorMc::onLobbyInput(int code) {
     }
 }
 
+// The stake is whole credits: a balance below one credit has nothing to stake.
+bool GameSelectorMc::canGoAllIn() const {
+    const Terminal& account = client().terminal();
+    return account.credits() >= account.denomination;
+}
+
 void GameSelectorMc::allIn() {
-    Terminal& account = client().terminal();
-    if (account.credits() > 0) {
-        client().initGambleBonus(account.credits() / account.denomination, 0);
+    if (canGoAllIn()) {
+        const Terminal& account = client().terminal();
+        client().initGambleBonus(account.credits() / account.denomination, GambleBonus::mainPage);
     }
 }
 
@@ -171,7 +178,7 @@ void GameSelectorMc::showCurrency() {
     setText("currency_txt", known ? std::string(Common::currenciesTitles[static_cast<std::size_t>(currency)]) : "");
 }
 
-void GameSelectorMc::showAllIn() { show("allin_mc", !paymentsOpen && client().terminal().credits() > 0); }
+void GameSelectorMc::showAllIn() { show("allin_mc", !paymentsOpen && canGoAllIn()); }
 
 void GameSelectorMc::onTick() {
     showAllIn();

@@ -51,6 +51,7 @@ private:
     void firstDepositChanged();
     void showPayments();
     void hidePayments();
+    bool canGoAllIn() const;
     void allIn();
     void openSelectedGame();
 

@@ -19,8 +19,6 @@ struct RecordCase {
 };
 
 constexpr CardsBonusRecord noTickets{0, 0, 0, -1};
-constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
 
 const RecordCase recordCases[] = {
     {"Empty", "", {10000, 20000, noTickets, 0, -1}, "10000#20000#0,0,0,-1#0#-1"},
@@ -46,9 +44,15 @@ const RecordCase recordCases[] = {
     {"AllinNegative", "1#2#0,0,0,-1#0#-5", {1, 2, noTickets, 0, -1}, "1#2#0,0,0,-1#0#-1"},
     {"AllinEmpty", "1#2#0,0,0,-1#0#", {1, 2, noTickets, 0, -1}, "1#2#0,0,0,-1#0#-1"},
     {"ExtraFieldsIgnored", "1#2#0,0,0,-1#1#4#junk", {1, 2, noTickets, 1, 4}, "1#2#0,0,0,-1#1#4"},
-    {"BalanceSaturatesHigh", "99999999999#2", {int32Max, 2, noTickets, 0, -1}, "2147483647#2#0,0,0,-1#0#-1"},
-    {"BalanceSaturatesLow", "-99999999999999999999999#2", {int32Min, 2, noTickets, 0, -1},
-     "-2147483648#2#0,0,0,-1#0#-1"},
+    {"Balance32BitLimit", "2147483647#2#0,0,0,-1#0#-1", {2147483647, 2, noTickets, 0, -1}},
+    {"BalancePastThe32BitLimit", "4294966000#2#0,0,0,-1#0#-1", {4294966000, 2, noTickets, 0, -1}},
+    {"BalanceAtTheLimit", "1000000000000000#2#0,0,0,-1#0#-1", {maxBalance, 2, noTickets, 0, -1}},
+    {"BalanceAboveTheLimit", "1000000000000001#2", {maxBalance, 2, noTickets, 0, -1},
+     "1000000000000000#2#0,0,0,-1#0#-1"},
+    {"BalancePast64Bits", "99999999999999999999999#2", {maxBalance, 2, noTickets, 0, -1},
+     "1000000000000000#2#0,0,0,-1#0#-1"},
+    {"BalanceBelowTheLimit", "-99999999999999999999999#2", {-maxBalance, 2, noTickets, 0, -1},
+     "-1000000000000000#2#0,0,0,-1#0#-1"},
     {"PlusSignIsNotANumber", "+5#2", {10000, 2, noTickets, 0, -1}, "10000#2#0,0,0,-1#0#-1"},
 };
 

@@ -77,25 +77,50 @@ TEST_F(TerminalTest, SettingTheSameCreditsWritesNothing) {
     EXPECT_EQ(saved, std::vector<std::string>{"9910#20000#0,0,0,-1#0#-1"});
 }
 
-TEST_F(TerminalTest, CreditsSaturateInsteadOfWrapping) {
-    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
-    Terminal terminal(std::string("2147483000"), recorder());
-    terminal.addCredits(1000);
-    EXPECT_EQ(terminal.credits(), top);
-    terminal.addCredits(std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(terminal.credits(), top);
-    terminal.addCredits(-10);
-    EXPECT_EQ(terminal.credits(), top - 10);
-    terminal.setCredits(std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(terminal.credits(), std::numeric_limits<std::int32_t>::min());
+TEST_F(TerminalTest, CreditsPassThe32BitLimitExactly) {
+    Terminal terminal(std::string("2147483000#1e15"), recorder());
+    terminal.addCredits(2147483000);
+    EXPECT_EQ(terminal.credits(), 4294966000);
+    EXPECT_EQ(saved.back(), "4294966000#1000000000000000#0,0,0,-1#0#-1");
+    terminal.addCredits(-4294966000);
+    EXPECT_EQ(terminal.credits(), 0);
 }
 
-TEST_F(TerminalTest, FoldSaturatesInTheRecord) {
+TEST_F(TerminalTest, ASumPast64BitsIsRefusedAndChangesNothing) {
+    Terminal terminal(std::string("10"), recorder());
+    EXPECT_THROW(terminal.addCredits(std::numeric_limits<Money>::max()), std::overflow_error);
+    EXPECT_EQ(terminal.credits(), 10);
+    EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(TerminalTest, FoldPassesThe32BitLimitExactly) {
     Terminal terminal(std::string("2147483000#0"), recorder());
     collectAll(terminal);
     terminal.nautaroProperties.isTaken = false;
     terminal.nautaroProperties.setPaid(1000);
-    EXPECT_EQ(saved.back().substr(0, 17), "2147483647#-10000");
+    EXPECT_EQ(saved.back().substr(0, 17), "2147493000#-10000");
+}
+
+// Saves are asked for after every change; only a changed record is written.
+TEST_F(TerminalTest, WritesTheRecordOnlyWhenItChanges) {
+    Terminal terminal(std::nullopt, recorder());
+    terminal.onSave();
+    terminal.onSave();
+    terminal.maxWin = 100;
+    terminal.onSave();
+    EXPECT_EQ(saved, (std::vector<std::string>{"10000#20000#0,0,0,-1#0#-1", "10000#100#0,0,0,-1#0#-1"}));
+}
+
+// A taken win of 4, then a new spin that wins 4 again: assigning the same
+// value still writes the record, now with the win pending.
+TEST_F(TerminalTest, AnEqualWinThatBecomesPendingIsWritten) {
+    Terminal terminal(std::string("500#900"), recorder());
+    collectAll(terminal);
+    terminal.ondaviraProperties.setPaid(4);
+    EXPECT_EQ(saved.back().substr(0, 8), "500#900#");
+    terminal.ondaviraProperties.isTaken = false;
+    terminal.ondaviraProperties.setPaid(4);
+    EXPECT_EQ(saved.back().substr(0, 8), "540#860#");
 }
 
 TEST_F(TerminalTest, FirstDepositCallsItsHookWithoutSaving) {

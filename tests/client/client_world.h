@@ -39,7 +39,7 @@ private:
 // the client calls on it.
 class TestPage : public Page {
 public:
-    TestPage(GameClient& client, std::string kind, int win = 0, int fromPage = 0)
+    TestPage(GameClient& client, std::string kind, Money win = 0, int fromPage = 0)
         : Page(client), kind(std::move(kind)), win(win), fromPage(fromPage) {
         name = "test_page_mc";
         client.showCredits = [this] { ++creditsShown; };
@@ -56,7 +56,7 @@ public:
     std::vector<std::string> keys;  // the keys the client handed to the page
     bool takesKeys = false;
     int covered = 0;
-    int win;
+    Money win;
     int fromPage;
     int creditsShown = 0;
     int cardsBonusUpdated = 0;
@@ -80,7 +80,7 @@ struct ClientWorld {
         pages.registerCardsBonus(page("cards"));
         pages.registerGame(1, page("game 1"));
         pages.registerGame(13, page("game 13"));
-        pages.registerGambleBonus([](GameClient& client, int win, int fromPage) {
+        pages.registerGambleBonus([](GameClient& client, Money win, int fromPage) {
             return std::make_shared<TestPage>(client, "gamble", win, fromPage);
         });
     }

@@ -23,7 +23,7 @@ struct GambleTest : ::testing::Test {
     std::vector<std::string> sounds() { return world.client->soundManager().playingSoundNames(); }
     Terminal& account() { return world.client->terminal(); }
 
-    void open(const std::string& record, int win, int fromPage) {
+    void open(const std::string& record, Money win, int fromPage) {
         world.start(record);
         world.client->initGambleBonus(win, fromPage);
     }
@@ -92,7 +92,7 @@ TEST_P(GambleBets, MoveTheMoneyWhenTheCardShows) {
         if (c.fromPage == GambleBonus::mainPage && page()->status() != 0) {
             finishAllIn();
         }
-        const std::int32_t stake = page()->win();
+        const Money stake = page()->win();
         const std::int64_t credits = account().credits();
         const double bank = account().maxWin;
         const int streak = account().allinCounter;
@@ -168,6 +168,24 @@ TEST_F(GambleTest, CollectingMovesNoMoneyAndReturnsToTheLobby) {
     EXPECT_EQ(world.standIn()->kind, "lobby");
     EXPECT_EQ(account().credits(), 5000);
     EXPECT_EQ(world.saved.size(), saves);
+}
+
+// 1000 credits on a balance 10000 money units below the limit: a colour win
+// just fits, a suit win would pass it and is refused before any draw.
+TEST_F(GambleTest, ABetWhoseWinWouldPassTheLargestBalanceIsRefused) {
+    open("999999999990000#1e18#0,0,0,-1#0#-1", 1000, GambleBonus::cardsBonusPage);
+    const std::size_t saves = world.saved.size();
+    world.feed(0);
+    EXPECT_EQ(world.client->messageText(), GambleBonus::balanceFullMessage);
+    EXPECT_EQ(page()->status(), 0);
+    EXPECT_EQ(page()->win(), 1000);
+    EXPECT_EQ(world.frame("card_mc"), 1);
+    EXPECT_EQ(account().credits(), 999999999990000);
+    EXPECT_EQ(world.saved.size(), saves);
+
+    world.feed(2);
+    EXPECT_EQ(page()->status(), -1);
+    EXPECT_TRUE(account().credits() == maxBalance || account().credits() == 999999999980000);
 }
 
 TEST_F(GambleTest, TheHistoryKeepsTheLastFourCardsNewestFirst) {

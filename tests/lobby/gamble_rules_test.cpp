@@ -96,8 +96,8 @@ struct MoneyCase {
     const char* what;
     GambleBet bet;
     bool won;
-    std::int32_t win;
-    std::int64_t creditsChange;
+    Money win;
+    Money creditsChange;
     double maxWinChange;
 };
 
@@ -140,6 +140,40 @@ TEST(GambleBankCap, ASuitBetTheBankCannotCoverAlwaysLosesWhileColourStillWins) {
     }
     EXPECT_FALSE(suitWon);
     EXPECT_TRUE(colourWon);
+}
+
+TEST(GambleBalanceLimit, ABetWhoseWinWouldPassTheLimitDoesNotFit) {
+    struct Case {
+        const char* what;
+        Money credits;
+        Money stake;
+        GambleBet bet;
+        bool fits;
+    };
+    const Money half = maxBalance / 2;
+    const Case cases[] = {
+        {"a small colour bet", 10000, 1000, GambleBet::onColour(0), true},
+        {"colour up to the limit", half, half / 10, GambleBet::onColour(0), true},
+        {"colour one unit past", half + 10, half / 10 + 1, GambleBet::onColour(0), false},
+        {"suit where colour fits", half, half / 10, GambleBet::onSuit(1), false},
+        {"suit up to the limit", maxBalance / 4, maxBalance / 40, GambleBet::onSuit(3), true},
+        {"a balance already past the limit", maxBalance + 10, 1, GambleBet::onColour(1), false},
+        {"a stake past the limit", 10, maxBalance + 1, GambleBet::onColour(1), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(gambleWinFits(c.credits, c.stake, denomination, c.bet), c.fits) << c.what;
+    }
+}
+
+TEST(GambleMoney, StakesPastThe32BitLimitMoveExactly) {
+    RandomSource random(3);
+    GambleOutcome outcome;
+    do {
+        outcome = decideGamble(214748300, denomination, 1e15, percentage, GambleBet::onSuit(0), random);
+    } while (!outcome.won);
+    EXPECT_EQ(outcome.win, 858993200);
+    EXPECT_EQ(outcome.creditsChange, 6442449000);
+    EXPECT_DOUBLE_EQ(outcome.maxWinChange, -6442449000.0);
 }
 
 TEST(GambleBankCap, ABankExactlyCoveringTheGainStillDraws) {

@@ -86,7 +86,9 @@ TEST_F(LobbyTest, BalanceReadsMoneyUnitsOverTenAndAllInNeedsABalance) {
         const char* text;
         bool allIn;
     };
-    for (const Case& c : {Case{0, "0.00", false}, Case{10, "1.00", true}, Case{255, "25.50", true}}) {
+    for (const Case& c : {Case{0, "0.00", false}, Case{1, "0.10", false}, Case{9, "0.90", false},
+                          Case{10, "1.00", true}, Case{255, "25.50", true},
+                          Case{4294966000, "429496600.00", true}}) {
         LobbyWorld world{LobbyWorld::Real{true, false, false}};
         world.start(record(c.credits));
         EXPECT_EQ(world.text("balance_txt"), c.text);
@@ -104,10 +106,21 @@ TEST_F(LobbyTest, AllInStakesTheWholeBalanceInCredits) {
     EXPECT_EQ(world.standIn()->fromPage, GambleBonus::mainPage);
 }
 
-TEST_F(LobbyTest, AllInWithNoBalanceStaysInTheLobby) {
-    world.start(record(0));
+// All In stakes whole credits: below one credit there is nothing to stake.
+TEST_F(LobbyTest, AllInBelowOneCreditStaysInTheLobby) {
+    for (const std::int64_t credits : {0, 1, 9}) {
+        LobbyWorld world{LobbyWorld::Real{true, false, false}};
+        world.start(record(credits));
+        world.feed(4);
+        EXPECT_NE(world.pageAs<GameSelectorMc>(), nullptr) << credits;
+    }
+}
+
+TEST_F(LobbyTest, AllInStakesABalancePastThe32BitLimit) {
+    world.start(record(4294966000));
     world.feed(4);
-    EXPECT_NE(world.pageAs<GameSelectorMc>(), nullptr);
+    ASSERT_NE(world.standIn(), nullptr);
+    EXPECT_EQ(world.standIn()->win, 429496600);
 }
 
 TEST_F(LobbyTest, ThePaymentsPanelBuysTheEightPacksAndHidesAllIn) {

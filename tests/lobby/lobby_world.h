@@ -67,11 +67,11 @@ private:
 // A page that only says what it was opened as.
 class StandInPage : public Page {
 public:
-    StandInPage(GameClient& client, std::string kind, int win = 0, int fromPage = 0)
+    StandInPage(GameClient& client, std::string kind, Money win = 0, int fromPage = 0)
         : Page(client), kind(std::move(kind)), win(win), fromPage(fromPage) {}
     int status() const override { return 0; }
     std::string kind;
-    int win;
+    Money win;
     int fromPage;
 };
 
@@ -131,11 +131,11 @@ struct LobbyWorld {
             pages.registerCardsBonus(standIn("cards"));
         }
         if (real.gamble) {
-            pages.registerGambleBonus([](GameClient& client, int win, int fromPage) {
+            pages.registerGambleBonus([](GameClient& client, Money win, int fromPage) {
                 return std::make_shared<GambleBonus>(client, win, fromPage);
             });
         } else {
-            pages.registerGambleBonus([](GameClient& client, int win, int fromPage) {
+            pages.registerGambleBonus([](GameClient& client, Money win, int fromPage) {
                 return std::make_shared<StandInPage>(client, "gamble", win, fromPage);
             });
         }

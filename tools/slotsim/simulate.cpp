@@ -22,15 +22,15 @@ class UnlimitedAccount : public SlotAccount {
 public:
     explicit UnlimitedAccount(double bank) : bank(bank) {}
 
-    int credits() const override { return balance; }
-    void setCredits(int) override {}
+    Money credits() const override { return balance; }
+    void setCredits(Money) override {}
     double maxWin() const override { return bank; }
     void setMaxWin(double value) override { bank = value; }
     double percentage() const override { return 95.0; }
     int denomination() const override { return 10; }
 
 private:
-    static constexpr int balance = 1000000000;
+    static constexpr Money balance = 1000000000;
     double bank;
 };
 

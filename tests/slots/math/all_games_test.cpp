@@ -130,7 +130,7 @@ TEST_P(AllGamesTest, RoundsTakeWhatTheSpinsPaidAndCloseTheFreeGames) {
     RandomSource random(24);
     int awards = 0;
     for (int i = 0; i < 20000; ++i) {
-        const int credits = account.credits();
+        const Money credits = account.credits();
         const double bank = account.maxWin();
         const RoundSummary summary = round.playRound(random);
         ASSERT_EQ(summary.taken, summary.baseWin + summary.freeWin);

@@ -85,7 +85,7 @@ TEST(NautaroDrawTest, NullScreensPayNothingEvenWithScattersAsWilds) {
 }
 
 SpinOutcome decideUntilAward(NautaroProperties& state, const SlotAccount& account, RandomSource& random) {
-    const int paidBefore = state.paid();
+    const Money paidBefore = state.paid();
     for (int i = 0; i < 200000; ++i) {
         SpinOutcome outcome = nautaroMath().getScrollingGameResult(state, account, random);
         if (outcome.awarded) {

@@ -221,7 +221,7 @@ TEST(OndaviraDecisionTest, AcceptedScreensFitTheBank) {
 
 // Plays seeded decisions until one awards free games.
 SpinOutcome decideUntilAward(OndaviraProperties& state, const SlotAccount& account, RandomSource& random) {
-    const int paidBefore = state.paid();
+    const Money paidBefore = state.paid();
     for (int i = 0; i < 100000; ++i) {
         const int freeGamesBefore = state.freeGames;
         SpinOutcome outcome = ondaviraMath().getScrollingGameResult(state, account, random);
@@ -366,7 +366,7 @@ TEST(OndaviraRoundTest, StakeRaisesTheBankAndTakeMovesTheWin) {
     EXPECT_DOUBLE_EQ(account.maxWin(), 85.5);
     EXPECT_EQ(account.credits(), 2500 - 90);
     EXPECT_FALSE(state.isTaken);
-    const int paid = state.paid();
+    const Money paid = state.paid();
     const double bank = account.maxWin();
     EXPECT_EQ(round.takeWin(), paid);
     EXPECT_TRUE(state.isTaken);
@@ -423,7 +423,7 @@ TEST(OndaviraRoundTest, FreeGamesRoundIsPlayedThroughAndTakenOnce) {
     SlotRound round(ondaviraMath(), state, account);
     RandomSource random(12);
     for (int i = 0; i < 100000; ++i) {
-        const int credits = account.credits();
+        const Money credits = account.credits();
         const RoundSummary summary = round.playRound(random);
         EXPECT_EQ(account.credits(), credits - 90 + summary.taken * 10);
         EXPECT_EQ(summary.taken, summary.baseWin + summary.freeWin);

@@ -212,7 +212,7 @@ TEST(PirranoDecisionTest, FreeGamesPayLinesAndChestsWithoutAMultiplier) {
     for (int i = 0; i < 3000; ++i) {
         state.pirates = {1, 0, 2, -1};
         state.slots = screenFromRows({0, 2, 3, 4, 5}, {bonus, 7, 0, 3, 4}, {7, 5, 1, 0, 2});
-        const int before = state.paid();
+        const Money before = state.paid();
         const SpinOutcome outcome = pirranoMath().getScrollingGameResult(state, account, random);
         const SpinContext context = pirranoMath().spinContext(state);
         int multipliers = 0;

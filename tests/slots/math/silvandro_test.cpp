@@ -32,7 +32,7 @@ TEST(SilvandroScreenTest, FourOfSymbolZeroPayTwenty) {
 }
 
 SpinOutcome decideUntilAward(SilvandroProperties& state, const SlotAccount& account, RandomSource& random) {
-    const int paidBefore = state.paid();
+    const Money paidBefore = state.paid();
     for (int i = 0; i < 200000; ++i) {
         SpinOutcome outcome = silvandroMath().getScrollingGameResult(state, account, random);
         if (outcome.awarded) {
@@ -82,7 +82,7 @@ TEST(SilvandroDecisionTest, FreeSpinsPayTimesTheMultiplier) {
     for (int i = 0; i < 500; ++i) {
         state.freeGames = 10;
         state.freeGamesMulti = 3;
-        const int before = state.paid();
+        const Money before = state.paid();
         const SpinOutcome outcome = silvandroMath().getScrollingGameResult(state, account, random);
         if (!outcome.awarded) {
             ASSERT_EQ(state.paid() - before, 3 * outcome.screenWin);

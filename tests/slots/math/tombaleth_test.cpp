@@ -108,7 +108,7 @@ TEST(TombalethDrawTest, NullScreensNeverPayTheirBonusSymbol) {
 
 // Seeded decisions until one awards free games; the paid win of other free spins is undone.
 SpinOutcome decideUntilAward(TombalethProperties& state, const SlotAccount& account, RandomSource& random) {
-    const int paidBefore = state.paid();
+    const Money paidBefore = state.paid();
     for (int i = 0; i < 200000; ++i) {
         SpinOutcome outcome = tombalethMath().getScrollingGameResult(state, account, random);
         if (outcome.awarded) {

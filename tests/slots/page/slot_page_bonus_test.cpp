@@ -34,7 +34,7 @@ TEST_F(SlotBonusTest, FifteenFreeSpinsPayTripleThenTheTotalWaitsToBeTaken) {
     for (int spin = 1; spin <= 15; ++spin) {
         force(spin % 5 == 0 ? threeZerosOnLine1 : nullScreen);
     }
-    const int creditsBefore = terminal().credits();
+    const Money creditsBefore = terminal().credits();
     press(4);  // any key
     EXPECT_FALSE(isVisible("main_bonus_message_mc"));
     EXPECT_EQ(text("message_mc.message_txt"), "1 OF 15 FREE GAMES");
@@ -90,6 +90,27 @@ TEST_F(SlotBonusTest, ARetriggerOnTheFifteenthSpinAddsFifteenMore) {
     force(nullScreen);
     press(7);
     EXPECT_EQ(text("message_mc.message_txt"), "16 OF 30 FREE GAMES");
+}
+
+// The award spin of the second round wins exactly what the first round paid.
+TEST_F(SlotBonusTest, ARoundWinningWhatTheLastRoundPaidIsSaved) {
+    triggerFreeGames();
+    for (int spin = 1; spin <= 15; ++spin) {
+        force(nullScreen);
+    }
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(1, 120000));
+    EXPECT_EQ(game().paid(), 90);
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(0));
+    const Money balance = terminal().credits();
+
+    force(threeScatters);
+    press(7);
+    advance(spinMs);
+    EXPECT_EQ(game().paid(), 90);
+    EXPECT_EQ(saved.back(), terminal().record());
+    EXPECT_EQ(saved.back().substr(0, saved.back().find('#')), std::to_string(balance - 180 + 900));
 }
 
 TEST_F(SlotBonusTest, AutoplayIsSetAsideWhileTheFreeGamesWait) {

@@ -71,6 +71,44 @@ TEST_F(SlotPageTest, MoneyMovesAtTheMomentsOfTheRound) {
     EXPECT_EQ(saved.back(), terminal().record());
 }
 
+// A win equal to the one taken just before is still a new pending win: the
+// record holds it, so quitting at the offer keeps it.
+TEST_F(SlotPageTest, AWinEqualToTheTakenOneBeforeIsSaved) {
+    start();
+    page().setBet(1);
+    force(threeZerosOnLine1);
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(1));
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(0));
+    const Money balance = terminal().credits();
+
+    force(threeZerosOnLine1);
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(1));
+    EXPECT_EQ(saved.back(), terminal().record());
+    start(saved.back());  // quit at the offer and start again
+    EXPECT_EQ(terminal().credits(), balance - 180 + 100);
+}
+
+// A balance past 2^31 money units: the stake, the win and the take are exact
+// and the page shows what the record holds.
+TEST_F(SlotPageTest, MoneyPastThe32BitLimitMovesExactly) {
+    start("4294966000#1e15");
+    EXPECT_EQ(text("credits_txt"), "429496600");
+    EXPECT_EQ(game().betPerLine, 300);
+    force(fiveWildsOnLine1);
+    press(7);
+    EXPECT_EQ(game().paid(), 9000 * 300);
+    EXPECT_EQ(saved.back().substr(0, saved.back().find('#')), std::to_string(4294966000 - 27000 + 27000000));
+    ASSERT_TRUE(advanceUntilStatus(1));
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(0, 120000));
+    EXPECT_EQ(terminal().credits(), 4294966000 - 27000 + 27000000);
+    EXPECT_EQ(text("credits_txt"), std::to_string((4294966000 - 27000 + 27000000) / 10));
+    EXPECT_EQ(saved.back(), terminal().record());
+}
+
 TEST_F(SlotPageTest, ASpinWithoutAWinReturnsToIdle) {
     start();
     force(nullScreen);

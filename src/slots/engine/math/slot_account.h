@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/money.h"
+
 namespace qs {
 
 // The part of the player's account a slot round reads and moves. The game page
@@ -8,8 +10,8 @@ class SlotAccount {
 public:
     virtual ~SlotAccount() = default;
 
-    virtual int credits() const = 0;  // balance, money units
-    virtual void setCredits(int value) = 0;
+    virtual Money credits() const = 0;  // balance, money units
+    virtual void setCredits(Money value) = 0;
     virtual double maxWin() const = 0;  // the bank, money units
     virtual void setMaxWin(double value) = 0;
     virtual double percentage() const = 0;  // payout percentage, 95
@@ -19,10 +21,10 @@ public:
 // A plain in-memory account, for tests and whatever needs no saving.
 class PlainSlotAccount : public SlotAccount {
 public:
-    PlainSlotAccount(int credits, double maxWin) : balance(credits), bank(maxWin) {}
+    PlainSlotAccount(Money credits, double maxWin) : balance(credits), bank(maxWin) {}
 
-    int credits() const override { return balance; }
-    void setCredits(int value) override { balance = value; }
+    Money credits() const override { return balance; }
+    void setCredits(Money value) override { balance = value; }
     double maxWin() const override { return bank; }
     void setMaxWin(double value) override { bank = value; }
     double percentage() const override { return payoutPercentage; }
@@ -32,7 +34,7 @@ public:
     int moneyPerCredit = 10;
 
 private:
-    int balance;
+    Money balance;
     double bank;
 };
 

@@ -36,7 +36,7 @@ SpinOutcome SlotMath::decideScreen(SlotGameProperties& state, const Screen& scre
     const SpinContext context = spinContext(state);
     outcome.slots = screen;
     outcome.screenWin = getWin(screen, state.lines, context);
-    outcome.chestWin = openChests(screen, context, random, true, &chests) * state.betPerLine * state.lines;
+    outcome.chestWin = Money{openChests(screen, context, random, true, &chests)} * state.betPerLine * state.lines;
     finishOutcome(state, outcome, chests, random);
     return outcome;
 }
@@ -62,20 +62,20 @@ bool SlotMath::drawCandidates(SlotGameProperties& state, const SlotAccount& acco
     const bool freeGame = state.freeGames != 0;
     const SpinContext context = spinContext(state);
     const ScreenDraw draw = screenDraw(context);
-    const long long bet = state.betPerLine;
-    const long long already = freeGame ? state.paid() : 0;
-    const long long multiplier = freeGame ? freeSpinMultiplier(state) : 1;
-    const long long denomination = account.denomination();
+    const Money bet = state.betPerLine;
+    const Money already = freeGame ? state.paid() : 0;
+    const Money multiplier = freeGame ? freeSpinMultiplier(state) : 1;
+    const Money denomination = account.denomination();
     const double bank = account.maxWin();
     for (int count = 1; count <= maxCandidates; ++count) {
         const Screen screen = drawScreen(draw, random, false);
-        const long long win = getWin(screen, state.lines, context);
-        const long long chestWin = openChests(screen, context, random, false, &chests) * bet * state.lines;
-        const long long value = (already + multiplier * bet * win + chestWin) * denomination;
+        const Money win = getWin(screen, state.lines, context);
+        const Money chestWin = openChests(screen, context, random, false, &chests) * bet * state.lines;
+        const Money value = (already + multiplier * bet * win + chestWin) * denomination;
         if (static_cast<double>(value) <= bank) {
             outcome.slots = screen;
             outcome.screenWin = static_cast<int>(win);
-            outcome.chestWin = static_cast<int>(chestWin);
+            outcome.chestWin = chestWin;
             outcome.candidates = count;
             return true;
         }
@@ -87,7 +87,7 @@ bool SlotMath::drawCandidates(SlotGameProperties& state, const SlotAccount& acco
 // A null screen pays nothing, so only an accepted candidate carries a win.
 void SlotMath::payOutcome(SlotGameProperties& state, SpinOutcome& outcome) const {
     const bool freeGame = state.freeGames != 0;
-    const int multiplier = freeGame ? freeSpinMultiplier(state) : 1;
+    const Money multiplier = freeGame ? freeSpinMultiplier(state) : 1;
     outcome.win = multiplier * state.betPerLine * outcome.screenWin + outcome.chestWin;
     state.setPaid(freeGame ? state.paid() + outcome.win : outcome.win);
 }
@@ -121,16 +121,16 @@ void SlotMath::awardFreeGames(SlotGameProperties& state, RandomSource&) const {
     state.freeGames += table.freeGames;
 }
 
-double SlotMath::bankRaise(int stake, double percentage) const {
+double SlotMath::bankRaise(Money stake, double percentage) const {
     switch (table.bankRaise) {
         case BankRaise::stakeTimesPercentageFraction:
-            return stake * (percentage / 100.0);
+            return static_cast<double>(stake) * (percentage / 100.0);
         case BankRaise::fixed95:
-            return stake * 0.95;
+            return static_cast<double>(stake) * 0.95;
         case BankRaise::stakeTimesPercentageOver100:
             break;
     }
-    return stake * percentage / 100.0;
+    return static_cast<double>(stake) * percentage / 100.0;
 }
 
 }  // namespace qs

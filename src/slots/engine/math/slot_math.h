@@ -89,7 +89,7 @@ public:
     virtual int freeSpinMultiplier(const SlotGameProperties& state) const;
     virtual void countFreeSpin(SlotGameProperties& state) const;
     virtual void endFreeGames(SlotGameProperties& state) const;
-    double bankRaise(int stake, double percentage) const;  // money units
+    double bankRaise(Money stake, double percentage) const;  // money units
 
 protected:
     // Changes a game makes to the shared reel draws (computed once per decision).

@@ -6,7 +6,7 @@ SpinOutcome SlotRound::spin(RandomSource& random) {
     if (freeGameDue()) {
         math.countFreeSpin(state);
     } else {
-        const int money = stakeMoney();
+        const Money money = stakeMoney();
         account.setMaxWin(account.maxWin() + math.bankRaise(money, account.percentage()));
         account.setCredits(account.credits() - money);
         state.isTaken = false;
@@ -15,9 +15,9 @@ SpinOutcome SlotRound::spin(RandomSource& random) {
     return math.getScrollingGameResult(state, account, random);
 }
 
-int SlotRound::takeWin() {
-    const int paid = state.paid();
-    const int money = paid * account.denomination();
+Money SlotRound::takeWin() {
+    const Money paid = state.paid();
+    const Money money = paid * account.denomination();
     state.isTaken = true;
     account.setMaxWin(account.maxWin() - money);
     account.setCredits(account.credits() + money);
@@ -26,7 +26,7 @@ int SlotRound::takeWin() {
 
 bool SlotRound::doubleUp(RandomSource& random) {
     ++state.gamble;
-    const double doubled = 2.0 * state.paid() * account.denomination();
+    const double doubled = 2.0 * static_cast<double>(state.paid() * account.denomination());
     const bool won = doubled <= account.maxWin() && random.randRange(1, 100, false) <= account.percentage() / 2;
     state.setPaid(won ? state.paid() * 2 : 0);
     return won;

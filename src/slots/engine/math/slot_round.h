@@ -9,10 +9,10 @@ namespace qs {
 
 // What one base spin and the free games it led to paid, in credits.
 struct RoundSummary {
-    int baseWin = 0;    // the base spin, an awarding one included
-    int freeWin = 0;    // all free spins of the round
+    Money baseWin = 0;  // the base spin, an awarding one included
+    Money freeWin = 0;  // all free spins of the round
     int freeSpins = 0;
-    int taken = 0;      // the win moved into the balance
+    Money taken = 0;    // the win moved into the balance
     bool nullSpin = false;
     bool awarded = false;
 };
@@ -26,8 +26,8 @@ public:
     SlotRound(const SlotMath& gameMath, SlotGameProperties& gameState, SlotAccount& playerAccount)
         : math(gameMath), state(gameState), account(playerAccount) {}
 
-    int stake() const { return state.betPerLine * state.lines; }  // credits
-    int stakeMoney() const { return stake() * account.denomination(); }
+    Money stake() const { return Money{state.betPerLine} * state.lines; }  // credits
+    Money stakeMoney() const { return stake() * account.denomination(); }
     bool freeGameDue() const { return state.freeGames > state.freeGame; }
     bool freeGamesOver() const { return state.freeGames > 0 && state.freeGames == state.freeGame; }
     bool canSpin() const { return freeGameDue() || stakeMoney() <= account.credits(); }
@@ -37,7 +37,7 @@ public:
     // Closes a free-games round once all its free games are played.
     void endFreeGames() { math.endFreeGames(state); }
     // Moves the pending win from the bank into the balance; returns it in credits.
-    int takeWin();
+    Money takeWin();
     // One doubling of the pending win: won (doubled) or lost (zeroed). A
     // doubling the bank could not pay is lost without a draw; otherwise a
     // pooled draw of 1..100 wins up to half the payout percentage. Moves no money.

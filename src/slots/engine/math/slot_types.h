@@ -70,8 +70,8 @@ using ScreenDraw = std::array<ReelDraw, reelCount>;
 struct SpinOutcome {
     Screen slots{};
     int screenWin = 0;   // getWin of the screen, multiples of the bet per line
-    int chestWin = 0;    // credits the chests pay
-    int win = 0;         // credits this spin adds to paid
+    Money chestWin = 0;  // credits the chests pay
+    Money win = 0;       // credits this spin adds to paid
     int candidates = 0;  // screens drawn against the bank
     bool nullSpin = false;  // forced to a null screen by the null-spin chance
     bool refused = false;   // every candidate exceeded the bank

@@ -8,7 +8,6 @@
 #include "client/sound_manager.h"
 #include "runtime/asset_catalogue.h"
 
-#include <cmath>
 
 namespace qs {
 
@@ -54,7 +53,7 @@ void SlotPage::open() {
     showFreeGamesBanner(game.freeGames > 0 && game.freeGames != game.freeGame);
     setUpGameArtwork();
 
-    const int paid = game.paid();
+    const Money paid = game.paid();
     setText("win_txt", paid == 0 ? "" : (game.isTaken ? "WINNER PAID " : "WIN ") + std::to_string(paid));
     chooseOpeningState();
     if (freeGamesOver()) {
@@ -116,9 +115,9 @@ void SlotPage::installHooks() {
 
 // --- Display hooks ------------------------------------------------------------
 
-int SlotPage::creditsShown() const {
+Money SlotPage::creditsShown() const {
     const Terminal& terminal = owner.terminal();
-    return static_cast<int>(std::floor(static_cast<double>(terminal.credits()) / terminal.denomination));
+    return floorDiv(terminal.credits(), terminal.denomination);
 }
 
 void SlotPage::showCredits() {

@@ -150,7 +150,7 @@ protected:
     bool stakeFits() const;
     bool freeGameDue() const { return game.freeGames > game.freeGame; }
     bool freeGamesOver() const { return game.freeGames > 0 && game.freeGames == game.freeGame; }
-    int creditsShown() const;
+    Money creditsShown() const;
     int scatterCount() const;
 
     // Platform services through the client.

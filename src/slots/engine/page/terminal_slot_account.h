@@ -11,8 +11,8 @@ class TerminalSlotAccount : public SlotAccount {
 public:
     explicit TerminalSlotAccount(Terminal& terminal) : account(terminal) {}
 
-    int credits() const override { return account.credits(); }
-    void setCredits(int value) override { account.setCredits(value); }
+    Money credits() const override { return account.credits(); }
+    void setCredits(Money value) override { account.setCredits(value); }
     double maxWin() const override { return account.maxWin; }
     void setMaxWin(double value) override { account.maxWin = value; }
     double percentage() const override { return account.percentage; }

@@ -54,7 +54,7 @@ void RegaluneGame::showFreeGamesBanner(bool shown) {
     }
 }
 
-void RegaluneGame::showFreeGamesWin(int credits) {
+void RegaluneGame::showFreeGamesWin(Money credits) {
     setText("win_bonus_message_mc.win_txt", std::to_string(credits));
 }
 

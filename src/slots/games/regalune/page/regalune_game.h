@@ -20,7 +20,7 @@ protected:
     void showFreeGamesBanner(bool shown) override;
 
 private:
-    void showFreeGamesWin(int credits);
+    void showFreeGamesWin(Money credits);
 
     // The next free spin starts the music: the first one after the key that
     // starts the free games (the announcement before it removed every sound).
