@@ -350,6 +350,7 @@ void GameClient::finishPurchase(const std::string& message, const std::string& p
 void GameClient::addTicket(int ticketIndex, int& count, const char* message) {
     count += 1;
     showMessage(message);
+    sounds->initSimpleSound(purchaseSound);
     account->maxWin += static_cast<double>(Common::cardsBonusCredits[ticketIndex]) * account->denomination;
     account->onSave();
     callHook(updateCardsBonus);
@@ -366,6 +367,7 @@ void GameClient::addCreditPack(int credits) {
         text += " + " + std::to_string(credits) + " BONUS";
     }
     showMessage(text + " CREDITS ADDED");
+    sounds->initSimpleSound(purchaseSound);
     if (k == 2) {
         account->setFirstDeposit(1);
     }

@@ -61,6 +61,7 @@ public:
     static constexpr std::int64_t hideMessageTimeoutDelay = 3000;  // ms
     static constexpr std::array<int, 6> gamesIds{1, 13, 18, 14, 17, 69};
     static constexpr int buttonsCount = 10;
+    static constexpr const char* purchaseSound = "SoundPackBought";  // a pack or a ticket bought
     static constexpr std::int64_t buttonHoldTime = 2000;  // ms
     static constexpr double buttonSpacing = 96;           // design units between button tops
     static constexpr const char* settingsKey = "S";       // opens and closes the settings page

@@ -6,6 +6,7 @@
 #include "account/common.h"
 #include "account/number_text.h"
 #include "client/game_client.h"
+#include "client/sound_manager.h"
 #include "client/sync_timer.h"
 #include "lobby/cards_bonus_card.h"
 #include "lobby/free_ticket.h"
@@ -57,6 +58,7 @@ CardsBonus::CardsBonus(GameClient& client)
     client.updateCardsBonus = [this] { updateBonus(); };
     client.showCredits = [this] { showCredits(); };
     client.syncTimer().onTick = [this] { onTick(); };
+    client.soundManager().setMusicDuckedBy({"SoundWin1", "SoundTakeSlow", "SoundTakeFast", GameClient::purchaseSound});
     onTick();
     installInput();
 

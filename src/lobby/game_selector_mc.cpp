@@ -6,6 +6,7 @@
 #include "account/balance_text.h"
 #include "account/common.h"
 #include "client/game_client.h"
+#include "client/sound_manager.h"
 #include "client/sync_timer.h"
 #include "lobby/free_ticket.h"
 #include "lobby/gamble_bonus.h"
@@ -45,6 +46,7 @@ GameSelectorMc::GameSelectorMc(GameClient& client)
     showCredits();
     showCurrency();
 
+    client.soundManager().setMusicDuckedBy({"SoundPackBought", "SoundTicketReady"});
     client.syncTimer().onTick = [this] { onTick(); };
     touchFeeds("button_bonus_mc", 1);
     onTick();
@@ -154,7 +156,10 @@ void GameSelectorMc::showTiles() {
         frame.addChild(tile);
         if (!shown.comingSoon) {
             const int gameId = shown.gameId;
-            onTouch("buttons_frame_mc." + tile->name, [this, gameId] { client().initGame(gameId); });
+            onTouch("buttons_frame_mc." + tile->name, [this, gameId] {
+                playSound(buttonSound);
+                client().initGame(gameId);
+            });
         }
     }
 }
@@ -185,6 +190,11 @@ void GameSelectorMc::onTick() {
     const FreeTicketState ticket = refreshFreeTicket(client().syncTimer().time(),
                                                      client().terminal().cardsBonusProperties, Common::bonusInterval);
     MovieClip& face = clip("bonus_btn_mc");
+    // The ticket's becoming ready is news; a ticket already ready when the lobby opens is not.
+    if (ticket.countdown == FreeTicketState::ready && ticketCountdown > 0) {
+        playSound("SoundTicketReady");
+    }
+    ticketCountdown = ticket.countdown;
     if (ticket.countdown == FreeTicketState::notYet) {
         face.gotoAndStop(faceWaiting);
     } else if (ticket.countdown == FreeTicketState::ready) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lobby/games_selection.h"
+#include "lobby/free_ticket.h"
 #include "lobby/lobby_page.h"
 
 namespace qs {
@@ -58,6 +59,7 @@ private:
     GamesSelection games;
     std::array<std::shared_ptr<GameSelectorBtn>, gamesPerPage> tiles{};
     bool paymentsOpen = false;
+    std::int64_t ticketCountdown = FreeTicketState::notYet;  // as last shown
 };
 
 }  // namespace qs

@@ -75,6 +75,7 @@ void LobbyPage::installInput() {
         guarded([this, code] {
             GameClient& owner = client();
             owner.inputInterface().setCtrlBlocking("click", true);
+            playSound(buttonSound);
             onInput(code);
             // The code may have routed away and discarded this page; the
             // block is the client's, so it is lifted through the client.

@@ -24,6 +24,7 @@ namespace qs {
 class LobbyPage : public Page {
 public:
     static constexpr const char* lobbyMusic = "SoundLobbyMusic";
+    static constexpr const char* buttonSound = "SoundClick";  // every accepted code
 
     using Mask = InputInterface::Mask;  // entry c: input code c accepted
 
@@ -49,8 +50,8 @@ protected:
     void feed(int code);
     void setMask(const Mask& mask);
     void block(const std::string& name, bool blocked);
-    // Installs the listener: every accepted code reaches onInput inside the
-    // "click" block.
+    // Installs the listener: every accepted code clicks and reaches onInput
+    // inside the "click" block.
     void installInput();
     virtual void onInput(int code) = 0;
 

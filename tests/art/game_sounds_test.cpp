@@ -143,11 +143,26 @@ TEST(GameSounds, TombalethBookSoundsEndBeforeTheNextStep) {
 
 // Every sound of the five games is one that a table or a page asks for: a
 // recipe under a wrong name would be missing above and left over here.
+// The page of each game plays "Sound" + its word + "Music"; the lobby its own.
+TEST(GameSounds, TheLobbyAndEveryGameHaveAMusicLoopOfAboutHalfAMinute) {
+    std::vector<std::string> tracks{"SoundLobbyMusic"};
+    for (int gameId : slotGameIds) tracks.push_back("Sound" + tablesOf(gameId).gameWord + "Music");
+    for (const std::string& name : tracks) {
+        SCOPED_TRACE(name);
+        expectLoop(name);
+        const SoundRecipe* recipe = recipeOf(name);
+        ASSERT_NE(recipe, nullptr);
+        EXPECT_GE(recipe->lengthMs, 20000);
+        EXPECT_LE(recipe->lengthMs, 30000);  // long audio: kept within a few MB
+    }
+}
+
 TEST(GameSounds, NoGameRecipeIsLeftUnused) {
     std::set<std::string> used(pageLoops.begin(), pageLoops.end());
     used.insert(pageOneShots.begin(), pageOneShots.end());
     for (int gameId : slotGameIds) {
         const SlotTables& tables = tablesOf(gameId);
+        used.insert("Sound" + tables.gameWord + "Music");
         for (const std::string& stem : tables.combsSounds) used.insert("Sound" + stem);
         for (const std::string& name : stopSoundNames(gameId)) used.insert(name);
         for (const std::string* stem : {&tables.bonusStartSound, &tables.bonusEndSound, &tables.bonusMusicSound}) {

@@ -12,10 +12,14 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 # Runs the script read from stdin (DIR names the scenario's directory).
 run_game() {
-  local seed=${1:-7}
+  run_game_with --seed "${1:-7}"
+}
+
+# The same with further flags (a later --seed wins over the default 7).
+run_game_with() {
   sed "s|DIR|$dir|g" > "$dir/script"
   "$game" --headless --data-dir "$dir/data" --store none --time-endpoint 127.0.0.1:9 \
-    --seed "$seed" --start-time 1797811200 --script "$dir/script" 2>"$dir/stderr" || {
+    --seed 7 --start-time 1797811200 --script "$dir/script" "$@" 2>"$dir/stderr" || {
     echo "the game failed:"; cat "$dir/stderr"; exit 1; }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/sound_manager.h"
 #include "lobby/game_selector_btn.h"
 #include "lobby_world.h"
 
@@ -183,6 +184,8 @@ TEST_F(LobbyTest, TheFirstPackBoughtHidesThePanelsBadgeAtOnce) {
     world.feed(8);
     ASSERT_TRUE(world.visible("payments_mc.first_deposit_mc"));
     world.client->finishPurchase("", "vrx2500chips");
+    EXPECT_EQ(world.audio.played.back().name, "SoundPackBought");
+    EXPECT_TRUE(world.client->soundManager().music().isDucked());
     EXPECT_FALSE(world.visible("payments_mc.first_deposit_mc"));
     EXPECT_EQ(world.text("balance_txt"), "6000.00");
 }
@@ -204,8 +207,25 @@ TEST_F(LobbyTest, TheFreeTicketCountsDownFromTheFirstKnownSecond) {
     world.loop.setFrameHandler({});  // four hours of display frames would only slow the test
     world.advance(14398 * 1000);
     EXPECT_EQ(world.text("bonus_btn_mc.time_txt"), "0:00:01");
+    EXPECT_FALSE(world.played("SoundTicketReady"));
     world.advance(1000);
     EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceReady);
+    EXPECT_EQ(world.audio.played.back().name, "SoundTicketReady");
+    world.advance(5000);
+    EXPECT_EQ(world.audio.played.back().name, "SoundTicketReady");
+    EXPECT_EQ(std::count_if(world.audio.played.begin(), world.audio.played.end(),
+                            [](const auto& sound) { return sound.name == "SoundTicketReady"; }),
+              1);  // news once, not every second
+}
+
+TEST_F(LobbyTest, ATicketAlreadyReadyWhenTheLobbyOpensIsNoNewsAndButtonsClickUnderTheMusic) {
+    world.start(record(1000, 1, T - 20000));
+    serverTimeArrives();
+    EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceReady);
+    EXPECT_FALSE(world.played("SoundTicketReady"));
+    EXPECT_TRUE(world.audio.isPlaying("SoundLobbyMusic"));
+    world.feed(5);
+    EXPECT_EQ(world.audio.played.back().name, "SoundClick");
 }
 
 TEST_F(LobbyTest, AStartLaterThanTheServerTimeRestartsThePeriod) {

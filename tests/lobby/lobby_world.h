@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,7 +19,7 @@
 #include "lobby/cards_bonus.h"
 #include "lobby/gamble_bonus.h"
 #include "lobby/game_selector_mc.h"
-#include "platform/headless/headless_audio.h"
+#include "support/recording_audio.h"
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
 #include "runtime/http.h"
@@ -104,9 +105,14 @@ struct LobbyWorld {
     }
 
     // The sounds the three pages play, as a second of silence each.
+    bool played(const std::string& sound) const {
+        return std::any_of(audio.played.begin(), audio.played.end(),
+                           [&](const PlayedSound& entry) { return entry.name == sound; });
+    }
     void registerSilentSounds() {
         for (const char* sound : {"SoundTakeSlow", "SoundTakeFast", "SoundDrumroll", "SoundGambleWin1",
-                                  "SoundChangeCard", "SoundWin1"}) {
+                                  "SoundChangeCard", "SoundWin1", "SoundClick", "SoundPackBought",
+                                  "SoundTicketReady", "SoundLobbyMusic"}) {
             catalogue.registerSound(sound, [sound] {
                 auto data = std::make_shared<SoundData>();
                 data->name = sound;
@@ -193,7 +199,7 @@ struct LobbyWorld {
     EventLoop loop{clock};
     Stage stage{loop, 1280, 800};
     AssetCatalogue catalogue;
-    HeadlessAudio audio{loop};
+    RecordingAudio audio{loop};
     ScriptedHttp http;
     PageRegistry pages;
     std::vector<std::string> saved;

@@ -45,7 +45,7 @@ SoundRecipe lobbyMusic() {
                1.2f);
     const Note kick{.voice = thump, .pitch = 38, .lengthMs = 220, .gain = 0.32f, .glide = -6};
     const Note brush{.voice = snare, .pitch = 96, .lengthMs = 140, .gain = 0.12f, .pan = 0.15f};
-    const Note ride{.voice = click, .pitch = 105, .lengthMs = 70, .gain = 0.22f, .pan = -0.35f};
+    const Note ride{.voice = click, .pitch = 105, .lengthMs = 70, .gain = 0.3f, .pan = -0.35f};
     music.rhythm(kick, 0, 0.5f, "x...o...", 12);
     music.rhythm(brush, 0, 0.5f, "..x...x.", 12);
     music.rhythm(ride, 0, 1.0f / 3, "x.ox.oX.ox.o", 12);

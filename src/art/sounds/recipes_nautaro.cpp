@@ -1,6 +1,9 @@
 // Nautaro's own sounds: the deep sea, so rising bubbles, slow whale-like
 // calls on swelling pads, deep bells and a low swell, in A minor.
 
+#include <string>
+
+#include "art/sounds/music_score.h"
 #include "art/sounds/score.h"
 #include "art/sounds/sound_recipes.h"
 
@@ -75,10 +78,37 @@ SoundRecipe bonusEnd() {
             })};
 }
 
+// The base game's music: the deep sea. Slow pads in A minor over a low
+// current, a bell tune whose echo answers from the dark, sonar blips and a
+// slow heartbeat; eight bars of 4/4 at 80 (24 s).
+SoundRecipe baseMusic() {
+    MusicScore music(80, 4);
+    const char* pads[] = {"A3+C4+E4:4", "A3+C4+F4:4", "G3+C4+E4:4", "G3+B3+D4:4",
+                          "A3+C4+E4:4", "A3+C4+F4:4", "A3+D4+F4:4", "G#3+B3+E4:4"};
+    const char* bass[] = {"A1:3 E2:1", "F1:3 C2:1", "C2:3 G1:1", "G1:3 D2:1",
+                          "A1:3 E2:1", "F1:3 A1:1", "D2:3 A1:1", "E1:2 E2:2"};
+    for (int bar = 0; bar < 8; ++bar) {
+        const auto at = static_cast<float>(bar * 4);
+        music.play(pad, at, pads[bar], 0.11f, bar % 2 == 0 ? -0.25f : 0.25f, 1.15f);
+        music.play(pluck, at, bass[bar], 0.42f, 0, 1.0f);
+        music.play(marimba, at + 2, "A3:0.5 E4 A4 r", 0.1f, 0.4f, 2.0f);
+    }
+    music.play(bell, 0,
+               "E5:2 C5:1 B4:1 | A4:4 | G4:2 E5:1 D5:1 | B4:4 | C5:1.5 B4:0.5 A4:2 | C5:2 F5:2 | D5:2 E5:1 F5:1 |"
+               "E5:3 G#4:1",
+               0.2f, -0.2f, 1.5f);
+    const Note sonar{.voice = blip, .pitch = 91, .lengthMs = 160, .gain = 0.06f, .pan = 0.45f};
+    music.rhythm(sonar, 1, 4, "x.x.x.x.");
+    const Note heartbeat{.voice = thump, .pitch = 34, .lengthMs = 260, .gain = 0.28f, .glide = -4};
+    music.rhythm(heartbeat, 0, 0.5f, "x.o.....", 8);
+    music.add({.voice = rumble, .pitch = 40, .lengthMs = 24100, .gain = 0.08f}, 0);
+    return music.recipe("SoundNautaroMusic", 8, 0.27f, 0.4f, 375, 0.35f);
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> nautaroSoundRecipes() {
-    return {bonusSlot(), bonusSlotLast(), bonusStart(), bonusEnd()};
+    return {baseMusic(), bonusSlot(), bonusSlotLast(), bonusStart(), bonusEnd()};
 }
 
 }  // namespace qs

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "art/sounds/music_score.h"
 #include "art/sounds/score.h"
 #include "art/sounds/sound_recipes.h"
 
@@ -256,10 +257,49 @@ SoundRecipe bonusEnd() {
             })};
 }
 
+// The base game's music: a jig in D minor as the ship rides the swell.
+// Horns carry the tune over a bass on the bar's two beats and chords on
+// the quavers between, a soft snare and the ship's bell; sixteen bars of
+// 6/8 counted in quavers at 240 (24 s).
+SoundRecipe baseMusic() {
+    MusicScore music(240, 6);
+    struct Bar {
+        const char* chord;
+        const char* bass;
+    };
+    const Bar bars[] = {
+        {"D4+F4+A4", "D2:3 A1:3"}, {"D4+F4+A4", "D2:3 A1:3"}, {"C4+E4+G4", "C2:3 G1:3"}, {"C4+E4+G4", "C2:3 G1:3"},
+        {"D4+F4+A4", "D2:3 A1:3"}, {"D4+F4+A4", "D2:3 F2:3"}, {"C4+E4+A4", "A1:3 E2:3"}, {"C#4+E4+A4", "A1:3 C#2:3"},
+        {"D4+F4+A4", "D2:3 A1:3"}, {"C4+F4+A4", "F2:3 C2:3"}, {"C4+E4+G4", "C2:3 G1:3"}, {"C4+E4+A4", "A1:3 E2:3"},
+        {"D4+F4+Bb4", "Bb1:3 F2:3"}, {"C4+E4+G4", "C2:3 G1:3"}, {"C#4+E4+A4", "A1:3 E2:3"}, {"D4+F4+A4", "D2:3 A1:3"},
+    };
+    for (int bar = 0; bar < 16; ++bar) {
+        const auto at = static_cast<float>(bar * 6);
+        const std::string chord = bars[bar].chord;
+        music.play(marimba, at, "r:1 " + chord + ":1 " + chord + " r " + chord + " " + chord, 0.12f, 0.3f, 0.8f);
+        music.play(pluck, at, bars[bar].bass, 0.45f, 0, 0.8f);
+    }
+    music.play(brass, 0,
+               "A4:2 D5:1 D5:2 E5:1 | F5:2 E5:1 D5:3 | C5:2 E5:1 G5:2 E5:1 | C5:3 r:3 | A4:2 D5:1 F5:2 A5:1 |"
+               "G5:2 F5:1 E5:3 | E5:2 C5:1 A4:2 C5:1 | C#5:3 r:3 | D5:2 F5:1 A5:2 F5:1 | C5:2 F5:1 A5:3 |"
+               "G5:2 E5:1 C5:2 E5:1 | A4:3 C5:3 | D5:2 Bb4:1 D5:2 F5:1 | E5:2 C5:1 G5:3 | E5:2 C#5:1 A4:2 C#5:1 |"
+               "D5:6",
+               0.2f, -0.15f, 0.85f);
+    const Note snareHit{.voice = snare, .pitch = 98, .lengthMs = 110, .gain = 0.08f, .pan = 0.15f};
+    music.rhythm(snareHit, 0, 1, "...x.o", 16);
+    const Note kick{.voice = thump, .pitch = 38, .lengthMs = 200, .gain = 0.25f, .glide = -5};
+    music.rhythm(kick, 0, 1, "x..o..", 16);
+    for (float at : {0.0f, 48.0f}) {
+        music.add({.voice = bell, .pitch = 81, .lengthMs = 1100, .gain = 0.14f, .pan = -0.4f}, at);
+        music.add({.voice = bell, .pitch = 81, .lengthMs = 1100, .gain = 0.11f, .pan = -0.4f}, at + 2);
+    }
+    return music.recipe("SoundPirranoMusic", 16, 0.28f, 0.25f);
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> pirranoSoundRecipes() {
-    return {bonusSlot1(), bonusSlot2(), slot5And7(), slot6(),      slot9(),      pirateLeavesShip(),
+    return {baseMusic(), bonusSlot1(), bonusSlot2(), slot5And7(), slot6(),      slot9(),      pirateLeavesShip(),
             shark(),      chestWin(),   pirateSwim(), boatMove(), bonusMusic(), bonusEnd()};
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "art/sounds/music_score.h"
 #include "art/sounds/score.h"
 #include "art/sounds/sound_recipes.h"
 
@@ -97,10 +98,45 @@ SoundRecipe bonusGame() {
             })};
 }
 
+// The base game's music: a minuet for a palace by night. A plucked bass
+// and marimba chords in the minuet's oom-pa-pa, a chime tune over soft
+// horns, a low bell at each half; sixteen bars of 3/4 at 120 (24 s).
+SoundRecipe baseMusic() {
+    MusicScore music(120, 3);
+    struct Bar {
+        const char* chord;
+        const char* bass;
+    };
+    const Bar bars[] = {
+        {"F#4+A4+D5", "D2"},  {"E4+A4+C#5", "C#2"}, {"D4+F#4+B4", "B1"},  {"C#4+F#4+A4", "F#2"},
+        {"D4+G4+B4", "G2"},   {"D4+F#4+A4", "F#2"}, {"E4+G4+B4", "E2"},   {"E4+G4+C#5", "A1"},
+        {"F#4+A4+D5", "D2"},  {"D4+G4+B4", "G2"},   {"E4+G4+B4", "E2"},   {"E4+A4+C#5", "A1"},
+        {"D4+F#4+B4", "B1"},  {"D4+G4+B4", "G2"},   {"C#4+E4+G4", "A1"},  {"F#4+A4+D5", "D2"},
+    };
+    for (int bar = 0; bar < 16; ++bar) {
+        const auto at = static_cast<float>(bar * 3);
+        const std::string chord = bars[bar].chord;
+        music.play(pluck, at, std::string(bars[bar].bass) + ":3", 0.42f, 0, 0.6f);
+        music.play(marimba, at, "r:1 " + chord + ":1 " + chord, 0.12f, 0.3f, 0.6f);
+        music.play(brass, at, chord + ":3", 0.035f, -0.3f, 1.0f);
+    }
+    music.play(chime, 0,
+               "F#5:2 A5:1 | E5:2 A4:1 | D5:1 F#5:1 B5:1 | A5:2 F#5:1 | G5:1 F#5:1 E5:1 | F#5:1 A5:1 D5:1 |"
+               "E5:1 G5:1 B4:1 | C#5:3 | A5:2 F#5:1 | G5:1 B5:1 G5:1 | E5:1 G5:1 B5:1 | A5:2 r:1 | F#5:1 D5:1 B4:1 |"
+               "G5:1 B5:1 D5:1 | C#5:1 E5:1 G5:1 | D5:3",
+               0.26f, -0.1f, 1.4f);
+    for (float at : {0.0f, 24.0f}) {
+        music.add({.voice = bell, .pitch = 50, .lengthMs = 3000, .gain = 0.18f, .pan = 0.2f}, at);
+    }
+    const Note tick{.voice = click, .pitch = 103, .lengthMs = 50, .gain = 0.12f, .pan = -0.3f};
+    music.rhythm(tick, 0, 1, "xoo", 16);
+    return music.recipe("SoundRegaluneMusic", 16, 0.32f, 0.35f);
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> regaluneSoundRecipes() {
-    std::vector<SoundRecipe> recipes = {bonusStart(), bonusEnd(), bonusGame()};
+    std::vector<SoundRecipe> recipes = {baseMusic(), bonusStart(), bonusEnd(), bonusGame()};
     for (int count = 1; count <= 5; ++count) recipes.push_back(bonusSlot(count));
     return recipes;
 }

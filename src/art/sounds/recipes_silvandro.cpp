@@ -2,6 +2,9 @@
 // (short bending tones), a hunting horn and glittering magic, in G major
 // with a lydian C sharp.
 
+#include <string>
+
+#include "art/sounds/music_score.h"
 #include "art/sounds/score.h"
 #include "art/sounds/sound_recipes.h"
 
@@ -82,10 +85,53 @@ SoundRecipe bonusEnd() {
             })};
 }
 
+// The base game's music: a forest glade. A harp rolls up and down each
+// chord of a waltz in G, a marimba sings the tune, birds answer from both
+// sides; sixteen bars of 3/4 at 120 (24 s).
+SoundRecipe baseMusic() {
+    MusicScore music(120, 3);
+    struct Bar {
+        const char* harp;  // six quavers
+        const char* bass;
+    };
+    const Bar bars[] = {
+        {"G3:0.5 D4 G4 B4 G4 D4", "G2:3"},   {"F#3:0.5 D4 A4 D5 A4 D4", "F#2:3"},
+        {"E3:0.5 B3 E4 G4 E4 B3", "E2:3"},   {"C3:0.5 G3 C4 E4 C4 G3", "C2:3"},
+        {"G3:0.5 D4 G4 B4 G4 D4", "G2:3"},   {"A3:0.5 E4 A4 C5 A4 E4", "A2:3"},
+        {"D3:0.5 A3 D4 F#4 D4 A3", "D2:3"},  {"D3:0.5 A3 C4 F#4 C4 A3", "D2:3"},
+        {"C3:0.5 G3 C4 E4 C4 G3", "C2:3"},   {"B2:0.5 G3 B3 D4 B3 G3", "B1:3"},
+        {"A2:0.5 E3 A3 C4 A3 E3", "A1:3"},   {"D3:0.5 A3 D4 F#4 D4 A3", "D2:3"},
+        {"G3:0.5 D4 G4 B4 G4 D4", "G2:3"},   {"C3:0.5 G3 C4 E4 C4 G3", "C2:3"},
+        {"D3:0.5 A3 D4 F#4 C4 A3", "D2:3"},  {"G3:0.5 D4 G4 B4 D5 G5", "G2:3"},
+    };
+    for (int bar = 0; bar < 16; ++bar) {
+        const auto at = static_cast<float>(bar * 3);
+        music.play(pluck, at, bars[bar].harp, 0.24f, bar % 2 == 0 ? -0.3f : 0.3f, 2.2f);
+        music.play(pluck, at, bars[bar].bass, 0.38f, 0, 0.9f);
+    }
+    music.play(marimba, 0,
+               "D5:2 B4:1 | A4:2 F#4:1 | G4:1 B4:1 E5:1 | E5:2 r:1 | D5:1 G5:1 D5:1 | C5:2 E5:1 | D5:1 C5:1 A4:1 |"
+               "F#4:3 | E5:2 C5:1 | D5:2 B4:1 | C5:1 A4:1 E4:1 | F#4:2 A4:1 | G4:1 B4:1 D5:1 | E5:2 C5:1 |"
+               "A4:1 C5:1 F#4:1 | G4:3",
+               0.3f, 0.1f, 1.3f);
+    music.play(pad, 0, "G3+B3+D4:12 C4+E4+G4:6 D4+F#4+A4:6 C4+E4+G4:6 G3+B3+D4:6 C4+E4+G4:6 D4+F#4+A4:3 G3+B3+D4:3",
+               0.05f, 0, 1.0f);
+    const Note bird{.voice = blip, .pitch = 98, .lengthMs = 60, .gain = 0.05f, .pan = 0.6f, .glide = 6,
+                    .repeat = 2, .everyMs = 85, .pitchStep = 2};
+    music.rhythm(bird, 4.5f, 1.5f, "x.......x...x...........", 1);
+    Note answer = bird;
+    answer.pan = -0.6f;
+    answer.pitch = 101;
+    music.rhythm(answer, 5.5f, 1.5f, "x.......x...x...........", 1);
+    const Note step{.voice = thump, .pitch = 43, .lengthMs = 180, .gain = 0.18f, .glide = -4};
+    music.rhythm(step, 0, 1, "xoo", 16);
+    return music.recipe("SoundSilvandroMusic", 16, 0.28f, 0.3f);
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> silvandroSoundRecipes() {
-    std::vector<SoundRecipe> recipes = {bonusWin(), bonusStart(), bonusEnd()};
+    std::vector<SoundRecipe> recipes = {baseMusic(), bonusWin(), bonusStart(), bonusEnd()};
     for (int count = 1; count <= 3; ++count) recipes.push_back(bonusSlot(count));
     return recipes;
 }

@@ -2,6 +2,9 @@
 // a flat second and a raised third (E F G# A B C D), frame drums, a low gong,
 // wind, and plucked strings over a drone.
 
+#include <string>
+
+#include "art/sounds/music_score.h"
 #include "art/sounds/score.h"
 #include "art/sounds/sound_recipes.h"
 
@@ -191,10 +194,43 @@ SoundRecipe bonusBackground() {
             .reverb = 0.3f, .notes = notes};
 }
 
+// The base game's music: the tomb in the desert. An oud-like tune in the
+// mode on E with a flat second and a raised third over a drone, the frame
+// drum's maqsum (doum tek - tek doum - tek -), a gong at the turns; ten
+// bars of 4/4 at 100 (24 s).
+SoundRecipe baseMusic() {
+    MusicScore music(100, 4);
+    music.play(pluck, 0,
+               "E4:0.5 F4 G#4 A4 B4:1 A4:0.5 G#4 | F4:1 E4:2 r:1 | A4:0.5 B4 C5 B4 A4:1 G#4:0.5 F4 | E4:3 r:1 |"
+               "B4:0.5 C5 D5 C5 B4:1 A4:0.5 G#4 | A4:1 F4:1 E4:2 | G#4:0.5 A4 B4 C5 D5:1 C5:0.5 B4 |"
+               "C5:1 B4:1 A4:1 G#4:1 | A4:0.5 G#4 F4 E4 F4:1 G#4:1 | E4:4",
+               0.4f, -0.2f, 1.4f);
+    music.play(marimba, 16,
+               "B5:0.5 C6 D6 C6 B5:1 A5:0.5 G#5 | A5:1 F5:1 E5:2 | G#5:0.5 A5 B5 C6 D6:1 C6:0.5 B5 |"
+               "C6:1 B5:1 A5:1 G#5:1",
+               0.13f, 0.35f, 1.2f);
+    const char* chords[] = {"E3+G#3+B3:4", "F3+A3+C4:4", "A3+C4+E4:4", "E3+G#3+B3:4", "D3+F3+A3:4",
+                            "F3+A3+C4:4", "E3+G#3+B3:4", "A3+C4+E4:4", "F3+A3+C4:4", "E3+G#3+B3:4"};
+    for (int bar = 0; bar < 10; ++bar) {
+        music.play(pad, static_cast<float>(bar * 4), chords[bar], 0.06f, 0.2f, 1.1f);
+        music.play(pluck, static_cast<float>(bar * 4), "E2:2 B1:2", 0.3f, 0, 1.0f);
+    }
+    music.add({.voice = pad, .pitch = 40, .lengthMs = 24200, .gain = 0.07f}, 0);
+    music.add({.voice = pad, .pitch = 47, .lengthMs = 24200, .gain = 0.07f}, 0);
+    const Note doum{.voice = thump, .pitch = 40, .lengthMs = 260, .gain = 0.32f, .glide = -4};
+    const Note tek{.voice = thump, .pitch = 57, .lengthMs = 90, .gain = 0.22f, .pan = 0.25f};
+    music.rhythm(doum, 0, 0.5f, "X...x...", 10);
+    music.rhythm(tek, 0, 0.5f, ".x.x..xo", 10);
+    for (float at : {0.0f, 20.0f}) {
+        music.add({.voice = bell, .pitch = 40, .lengthMs = 4000, .gain = 0.22f, .pan = -0.15f}, at);
+    }
+    return music.recipe("SoundTombalethMusic", 10, 0.28f, 0.35f);
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> tombalethSoundRecipes() {
-    std::vector<SoundRecipe> recipes = {transformSlot(), lineWin(),    bonusInit(), bookOpen(),
+    std::vector<SoundRecipe> recipes = {baseMusic(), transformSlot(), lineWin(),    bonusInit(), bookOpen(),
                                         symbolChange(),  bonusStart(), bonusEnd(),  bonusBackground()};
     for (int count = 1; count <= 5; ++count) recipes.push_back(bonusSlot(count));
     return recipes;

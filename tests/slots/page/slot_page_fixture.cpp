@@ -22,7 +22,7 @@ void SlotPageTest::SetUpTestSuite() {
     registerFrameArt(*catalogue);
     registerPanelButton(*catalogue);
     registerOndaviraArt(*catalogue);
-    registerSounds(*catalogue);
+    registerSounds(*catalogue, 4, false);  // look-ups wait, so the music starts at the same moment every run
 }
 
 void SlotPageTest::SetUp() {

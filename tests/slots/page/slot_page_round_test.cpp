@@ -224,7 +224,7 @@ TEST_F(SlotPageTest, OpeningResumesWhatTheStateHolds) {
     EXPECT_EQ(page().status(), 1);
     EXPECT_EQ(frameOf("message_mc"), 4);
     EXPECT_EQ(text("win_txt"), "WIN 40");
-    EXPECT_EQ(audio.played.back().name, "SoundWait");
+    EXPECT_TRUE(audio.isPlaying("SoundWait"));
 
     game().freeGames = 15;
     game().freeGame = 4;
@@ -301,6 +301,53 @@ TEST_F(SlotPageTest, StartEndsAutoplayAndTheSpinRunsToItsEnd) {
     EXPECT_EQ(page().status(), -1);
     ASSERT_TRUE(advanceUntilStatus(0));
     EXPECT_EQ(terminal().credits(), 10000 - 90);
+}
+
+}  // namespace
+}  // namespace qs::test
+
+namespace qs::test {
+namespace {
+
+TEST_F(SlotPageTest, TheGamesMusicPlaysUnderTheRoundAndTheReelsStopAcrossTheSpeakers) {
+    start();
+    EXPECT_TRUE(audio.isPlaying("SoundOndaviraMusic"));
+    const std::int64_t spin = clock.nowMs();
+    force(nullScreen);
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(idleStatus));
+    std::vector<float> stops;
+    for (const PlayedSound& sound : audio.played) {
+        if (sound.at >= spin && sound.name == "SoundStopSpin") stops.push_back(sound.mix.pan);
+    }
+    ASSERT_EQ(stops.size(), 5u);
+    for (std::size_t reel = 1; reel < stops.size(); ++reel) EXPECT_GT(stops[reel], stops[reel - 1]);
+    EXPECT_FLOAT_EQ(stops[2], 0.0f);
+    EXPECT_TRUE(audio.isPlaying("SoundOndaviraMusic"));
+    EXPECT_EQ(std::count_if(audio.played.begin(), audio.played.end(),
+                            [](const PlayedSound& sound) { return sound.name == "SoundOndaviraMusic"; }),
+              1);  // one track from the opening on, through every sweep
+}
+
+TEST_F(SlotPageTest, AWaitingWinsLoopStepsDownAfterThreePassesWithTheMusicLoweredUnderIt) {
+    start();
+    force(threeZerosOnLine1);
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(winPendingStatus));
+    ASSERT_TRUE(audio.isPlaying("SoundWait"));
+    EXPECT_FLOAT_EQ(audio.gainOf("SoundWait"), 1.0f);
+    EXPECT_TRUE(client->soundManager().music().isDucked());
+    const std::int64_t pass = catalogue->sound("SoundWait")->durationMs();
+    advance(3 * pass - 10);
+    EXPECT_FLOAT_EQ(audio.gainOf("SoundWait"), 1.0f);
+    advance(10 + SoundManager::stepDownFadeMs);
+    EXPECT_FLOAT_EQ(audio.gainOf("SoundWait"), SoundManager::steppedDownGain);
+    advance(40000);  // it keeps playing, quieter, for as long as the win waits
+    EXPECT_TRUE(audio.isPlaying("SoundWait"));
+    EXPECT_EQ(page().status(), winPendingStatus);
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(idleStatus));
+    EXPECT_FALSE(audio.isPlaying("SoundWait"));
 }
 
 }  // namespace
