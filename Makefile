@@ -4,6 +4,8 @@
 # make fuzz   build and run the record-parser fuzzer (clang)
 # make bench  build and run the benchmarks
 # make sanitize  build and run the tests with address and undefined-behaviour sanitizers
+# make par    write the six games' PAR sheets to docs/par/ (exact figures, 10 M simulated spins each)
+# make exact-check  long simulations against the exact returns and the simulator's intervals
 
 BUILD_DIR ?= build
 CLANG_BUILD_DIR ?= build-clang
@@ -11,7 +13,7 @@ CLANG_CXX ?= clang++-14
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build clang-build run test fuzz bench sanitize clean
+.PHONY: all deps configure build clang-build run test fuzz bench sanitize par exact-check clean
 
 all: build
 
@@ -46,6 +48,12 @@ bench: deps build
 sanitize: deps
 	@$(MAKE) build BUILD_DIR=build-sanitize CMAKE_FLAGS="-DQS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
 	@cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+
+par: deps build
+	@scripts/write-par.sh $(BUILD_DIR)/bin/slotsim docs/par --threads 8 --seed 1
+
+exact-check: deps build
+	@python3 scripts/check-exact.py $(BUILD_DIR)/bin/slotsim --jobs $(JOBS)
 
 clean:
 	@rm -rf $(BUILD_DIR) $(CLANG_BUILD_DIR)

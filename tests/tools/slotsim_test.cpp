@@ -113,7 +113,8 @@ TEST(SlotsimOptionsTest, BadOptionsAreRefusedWithStatusTwo) {
          {"eval", "eval --game 2", "eval --game 1 --lines 10", "eval --game 1 --pirates 0,0,0,0",
           "eval --game 17 --pirates 0,0,3,0", "eval --game 18 --bonus-symbol 9", "simulate --game 1",
           "simulate --game 1 --spins 10 --bank 5 --uncapped", "simulate --game 1 --spins x",
-          "simulate --game 1 --spins 10 --free", "frobnicate", "eval --game"}) {
+          "simulate --game 1 --spins 10 --free", "frobnicate", "eval --game", "exact", "exact --game 2",
+          "exact --game 1 --spins 10", "par --game 1 --format pdf", "par --game 1 --json"}) {
         const ToolRun run = slotsim(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_FALSE(run.err.empty()) << arguments;
@@ -124,11 +125,13 @@ TEST(SlotsimOptionsTest, HelpListsEveryOption) {
     const ToolRun run = slotsim("--help");
     ASSERT_EQ(run.status, 0);
     for (const char* option : {"--game", "--lines", "--free", "--bonus-symbol", "--pirates", "--spins", "--seed",
-                               "--threads", "--bet", "--bank", "--uncapped", "--json"}) {
+                               "--threads", "--bet", "--bank", "--uncapped", "--json", "--format"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(slotsim("simulate --help").out.find("--uncapped"), std::string::npos);
     EXPECT_NE(slotsim("eval --help").out.find("--pirates"), std::string::npos);
+    EXPECT_NE(slotsim("exact --help").out.find("free_round_mean_win"), std::string::npos);
+    EXPECT_NE(slotsim("par --help").out.find("--format"), std::string::npos);
 }
 
 TEST(SlotsimSimulateTest, ReportsEveryKeyConsistentlyAndRepeatsPerSeed) {
@@ -164,6 +167,47 @@ TEST(SlotsimSimulateTest, TheDefaultBankHoldsTheReturnBelowTheUncappedOne) {
     const ToolRun text = slotsim("simulate --game 1 --spins 1000 --uncapped");
     ASSERT_EQ(text.status, 0);
     EXPECT_NE(text.out.find("return to player"), std::string::npos);
+}
+
+TEST(SlotsimExactTest, ReportsEveryKeyConsistently) {
+    for (const int game : {1, 13, 14, 17, 18, 69}) {
+        const ToolRun run = slotsim("exact --game " + std::to_string(game) + " --lines 5 --json");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json report = nlohmann::json::parse(run.out);
+        EXPECT_EQ(report["game"], game);
+        EXPECT_EQ(report["lines"], 5);
+        const auto value = [&](const char* key) { return report[key].get<double>(); };
+        EXPECT_NEAR(value("rtp"), value("base_rtp") + value("free_rtp"), 1e-15);
+        EXPECT_NEAR(value("free_rtp"), value("free_trigger_rate") * value("free_round_mean_win"), 1e-15);
+        for (const char* key : {"rtp", "base_rtp", "free_rtp", "null_rate", "hit_frequency", "free_trigger_rate"}) {
+            EXPECT_GT(value(key), 0) << key;
+            EXPECT_LT(value(key), 1) << key;
+        }
+        EXPECT_GT(value("free_round_mean_win"), 1);
+    }
+    const ToolRun text = slotsim("exact --game 17");
+    ASSERT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("return to player        92.6568 %"), std::string::npos) << text.out;
+}
+
+TEST(SlotsimParTest, WritesEverySectionAsMarkdownAndAsHtml) {
+    const ToolRun markdown = slotsim("par --game 18 --spins 20000 --threads 2");
+    ASSERT_EQ(markdown.status, 0) << markdown.err;
+    for (const char* part : {"# Tombaleth (game 18): PAR sheet", "## Symbols, weights and pays", "## Return",
+                             "## Win distribution", "## Volatility", "## Largest wins", "| return to player | 93.9612 % | exact |",
+                             "20,000 spins", "above 500"}) {
+        EXPECT_NE(markdown.out.find(part), std::string::npos) << part;
+    }
+    const ToolRun html = slotsim("par --game 18 --spins 20000 --threads 2 --format html");
+    ASSERT_EQ(html.status, 0) << html.err;
+    EXPECT_EQ(html.out.rfind("<!DOCTYPE html>", 0), 0U);
+    EXPECT_NE(html.out.find("<h2>Win distribution</h2>"), std::string::npos);
+    EXPECT_NE(html.out.find("</html>"), std::string::npos);
+    std::size_t tables = 0;
+    for (std::size_t at = html.out.find("<table>"); at != std::string::npos; at = html.out.find("<table>", at + 1)) {
+        ++tables;
+    }
+    EXPECT_EQ(tables, 5U);
 }
 
 }  // namespace

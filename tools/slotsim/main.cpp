@@ -1,6 +1,10 @@
 #include "eval.h"
+#include "exact.h"
 #include "options.h"
+#include "par.h"
 #include "simulate.h"
+
+#include "slots/games/registry/math/slot_games.h"
 
 #include <iostream>
 
@@ -18,6 +22,15 @@ int main(int argc, char** argv) {
             return runEval(options, std::cin, std::cout, std::cerr);
         case Command::simulate:
             return runSimulate(options, std::cout);
+        case Command::exact:
+            return runExact(options, std::cout);
+        case Command::par:
+            return runPar(options, std::cout);
+        case Command::games:
+            for (const int id : qs::slotGameIds) {
+                std::cout << id << " " << qs::findSlotMath(id)->tables().gameWord << "\n";
+            }
+            return 0;
         case Command::help:
             break;
     }

@@ -2,6 +2,7 @@
 
 #include "slots/games/registry/math/slot_games.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -76,6 +77,10 @@ const std::map<std::string, Setter>& valueOptions() {
         {"--bank", [](Options& o, const std::string& v) {
              return parseNumber(v, o.bank) ? "" : "--bank must be a number of money units";
          }},
+        {"--format", [](Options& o, const std::string& v) {
+             o.format = v;
+             return v == "md" || v == "html" ? "" : "--format must be md or html";
+         }},
     };
     return setters;
 }
@@ -93,13 +98,34 @@ std::string checkCommand(const Options& options, bool sawBank) {
         }
         return "";
     }
-    if (options.spins == 0) {
+    if (options.command == Command::simulate && options.spins == 0) {
         return "--spins is required";
     }
     if (sawBank && options.uncapped) {
         return "--bank and --uncapped exclude each other";
     }
     return "";
+}
+
+// The commands each option belongs to.
+const std::map<std::string, std::vector<Command>>& optionCommands() {
+    using enum Command;
+    static const std::map<std::string, std::vector<Command>> commands{
+        {"--game", {eval, simulate, exact, par}},
+        {"--lines", {eval, simulate, exact, par}},
+        {"--free", {eval}},
+        {"--bonus-symbol", {eval}},
+        {"--pirates", {eval}},
+        {"--spins", {simulate, par}},
+        {"--seed", {simulate, par}},
+        {"--threads", {simulate, par}},
+        {"--bet", {simulate}},
+        {"--bank", {simulate}},
+        {"--uncapped", {simulate}},
+        {"--json", {simulate, exact}},
+        {"--format", {par}},
+    };
+    return commands;
 }
 
 }  // namespace
@@ -110,18 +136,23 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
     if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "help") {
         return result;
     }
-    if (arguments[0] == "eval") {
-        options.command = Command::eval;
-    } else if (arguments[0] == "simulate") {
-        options.command = Command::simulate;
-    } else {
-        result.error = "unknown command '" + arguments[0] + "' (use eval or simulate)";
+    static const std::map<std::string, Command> names{{"eval", Command::eval},
+                                                      {"simulate", Command::simulate},
+                                                      {"exact", Command::exact},
+                                                      {"par", Command::par},
+                                                      {"games", Command::games}};
+    const auto named = names.find(arguments[0]);
+    if (named == names.end()) {
+        result.error = "unknown command '" + arguments[0] + "' (use eval, simulate, exact, par or games)";
         return result;
     }
-    const bool eval = options.command == Command::eval;
-    static const std::map<std::string, bool> evalOnly{{"--free", true}, {"--bonus-symbol", true},
-        {"--pirates", true}, {"--spins", false}, {"--seed", false}, {"--threads", false}, {"--bet", false},
-        {"--bank", false}, {"--uncapped", false}, {"--json", false}};
+    options.command = named->second;
+    if (options.command == Command::games) {
+        if (arguments.size() > 1) {
+            result.error = "games takes no options";
+        }
+        return result;
+    }
     bool sawBank = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
@@ -130,8 +161,12 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             options.command = Command::help;
             return result;
         }
-        const auto only = evalOnly.find(name);
-        if (only != evalOnly.end() && only->second != eval) {
+        const auto commands = optionCommands().find(name);
+        if (commands == optionCommands().end()) {
+            result.error = "unknown option '" + name + "'";
+            return result;
+        }
+        if (std::find(commands->second.begin(), commands->second.end(), options.command) == commands->second.end()) {
             result.error = name + " is not an option of " + arguments[0];
             return result;
         }
@@ -139,16 +174,11 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             (name == "--free" ? options.free : name == "--uncapped" ? options.uncapped : options.json) = true;
             continue;
         }
-        const auto setter = valueOptions().find(name);
-        if (setter == valueOptions().end()) {
-            result.error = "unknown option '" + name + "'";
-            return result;
-        }
         if (i + 1 >= arguments.size()) {
             result.error = name + " needs a value";
             return result;
         }
-        result.error = setter->second(options, arguments[++i]);
+        result.error = valueOptions().at(name)(options, arguments[++i]);
         if (!result.error.empty()) {
             return result;
         }
@@ -185,19 +215,54 @@ std::string usageText(const std::string& topic) {
         "  --bank X             starting bank in money units (default 20000, a new account's)\n"
         "  --uncapped           an infinite bank: the tables alone decide\n"
         "  --json               one JSON object with the keys game, spins, staked, won, rtp,\n"
-        "                       rtp_ci95, base_rtp, free_rtp, hit_frequency, null_rate,\n"
-        "                       free_trigger_rate, free_round_mean_win, max_win, win_stddev,\n"
-        "                       spins_per_second (rates as fractions, money in credits)\n"
+        "                       rtp_ci95, batches, base_rtp, free_rtp, hit_frequency,\n"
+        "                       null_rate, free_trigger_rate, free_round_mean_win, max_win,\n"
+        "                       win_stddev, spins_per_second (rates as fractions, money in\n"
+        "                       credits)\n"
         "  A spin's win counts its base spin and the free games it led to; win_stddev is\n"
-        "  taken over those per-spin wins, and a hit is a spin whose win is above 0.\n";
+        "  taken over those per-spin wins, and a hit is a spin whose win is above 0.\n"
+        "  rtp_ci95 comes from the spread of the returns of at least 32 batches of\n"
+        "  consecutive spins (each thread's share cut into equal runs), so it holds\n"
+        "  where the bank ties spins together; its bounds are null below two batches.\n";
+    const std::string exact =
+        "slotsim exact --game ID [--lines L] [--json]\n"
+        "  The game's return computed from its tables alone, with no bank to cap the wins\n"
+        "  and no simulation: the base game's line and anywhere pays, the chance of a\n"
+        "  forced null spin, of a hit and of an award, and the free-games round as a chain\n"
+        "  over what it carries from spin to spin (awarded total, multiplier, pirates).\n"
+        "  Base-game figures are exact sums over every way the reels can land; free-games\n"
+        "  figures solve the chain to a relative 1e-13 or better.\n"
+        "  --game ID            1, 13, 14, 17, 18 or 69\n"
+        "  --lines L            active pay lines 1 to 9 (default 9)\n"
+        "  --json               one JSON object with the keys game, lines, rtp, base_rtp,\n"
+        "                       free_rtp, null_rate, hit_frequency, free_trigger_rate,\n"
+        "                       free_round_mean_win (rates as fractions, money in multiples\n"
+        "                       of the total bet)\n";
+    const std::string par =
+        "slotsim par --game ID [--format md|html] [--lines L] [--spins N] [--seed S] [--threads T]\n"
+        "  A PAR sheet: the game's tables, the exact return split, hit frequency and award\n"
+        "  odds, and from an uncapped simulation of N base spins (default 10000000) the win\n"
+        "  distribution by bands of the total bet, the standard deviation per spin, the\n"
+        "  volatility index and the largest wins. Each figure says whether it is exact or\n"
+        "  simulated; simulated ones carry their 95 % interval and the number of spins.\n"
+        "  --format F           md (default) or html\n";
+    const std::string games =
+        "slotsim games\n"
+        "  Lists the games, one a line: the id and the game's word.\n";
     if (topic == "eval") {
         return eval;
     }
     if (topic == "simulate") {
         return simulate;
     }
-    return "slotsim: evaluation and simulation of the slot games' math\n\n" + eval + "\n" + simulate +
-           "\n  --help after a command shows that command's options.\n";
+    if (topic == "exact") {
+        return exact;
+    }
+    if (topic == "par") {
+        return par;
+    }
+    return "slotsim: evaluation, simulation and exact returns of the slot games' math\n\n" + eval + "\n" +
+           simulate + "\n" + exact + "\n" + par + "\n" + games + "\n  --help after a command shows that command's options.\n";
 }
 
 }  // namespace qs::slotsim

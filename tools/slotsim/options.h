@@ -8,7 +8,7 @@
 
 namespace qs::slotsim {
 
-enum class Command { eval, simulate, help };
+enum class Command { eval, simulate, exact, par, games, help };
 
 struct Options {
     Command command = Command::help;
@@ -27,7 +27,12 @@ struct Options {
     double bank = 20000;  // money units, a new account's bank
     bool uncapped = false;
     bool json = false;
+    // par
+    std::string format = "md";  // md or html
 };
+
+// The base spins a PAR sheet simulates when --spins is not given.
+inline constexpr long long parDefaultSpins = 10000000;
 
 // The options of a command line, or the reason it is wrong.
 struct ParseResult {

@@ -34,7 +34,8 @@ private:
     double bank;
 };
 
-SimulationStats playThread(const Options& options, const SlotMath& math, long long spins, int thread) {
+SimulationStats playThread(const Options& options, const SlotMath& math, long long spins, int thread,
+                           int batches) {
     auto state = math.newProperties();
     state->lines = options.lines;
     state->betPerLine = options.bet;
@@ -42,10 +43,14 @@ SimulationStats playThread(const Options& options, const SlotMath& math, long lo
     SlotRound round(math, *state, account);
     RandomSource random(options.seed, thread);
     SimulationStats stats;
+    stats.batches.resize(batches);
+    const long long stake = static_cast<long long>(options.lines) * options.bet;
     for (long long spin = 0; spin < spins; ++spin) {
         const RoundSummary summary = round.playRound(random);
         const long long win = summary.baseWin + summary.freeWin;
         stats.add(win);
+        stats.batches[spin * batches / spins].add(win, stake);
+        stats.maxFreeRound = std::max<long long>(stats.maxFreeRound, summary.freeWin);
         stats.nullSpins += summary.nullSpin ? 1 : 0;
         stats.hits += win > 0 ? 1 : 0;
         stats.freeRounds += summary.awarded ? 1 : 0;
@@ -80,15 +85,22 @@ void SimulationStats::merge(const SimulationStats& other) {
     baseWon += other.baseWon;
     freeWon += other.freeWon;
     maxWin = std::max(maxWin, other.maxWin);
+    maxFreeRound = std::max(maxFreeRound, other.maxFreeRound);
+    batches.insert(batches.end(), other.batches.begin(), other.batches.end());
 }
 
 SimulationStats simulate(const Options& options) {
     const SlotMath& math = *findSlotMath(options.game);
     std::vector<SimulationStats> results(options.threads);
     std::vector<std::thread> workers;
+    // At least this many batches in all, each thread's share cut into equal runs.
+    constexpr int leastBatches = 32;
+    const int batchesPerThread = (leastBatches + options.threads - 1) / options.threads;
     for (int thread = 0; thread < options.threads; ++thread) {
         const long long share = options.spins / options.threads + (thread < options.spins % options.threads ? 1 : 0);
-        workers.emplace_back([&, thread, share] { results[thread] = playThread(options, math, share, thread); });
+        const int batches = static_cast<int>(std::min<long long>(batchesPerThread, share));
+        workers.emplace_back(
+            [&, thread, share, batches] { results[thread] = playThread(options, math, share, thread, batches); });
     }
     SimulationStats total;
     for (int thread = 0; thread < options.threads; ++thread) {
@@ -96,6 +108,12 @@ SimulationStats simulate(const Options& options) {
         total.merge(results[thread]);
     }
     return total;
+}
+
+Estimate returnEstimate(const SimulationStats& stats, long long stake) {
+    return ratioEstimate(
+        stats.batches, [](const Batch& batch) { return batch.won; },
+        [stake](const Batch& batch) { return static_cast<double>(batch.spins * stake); });
 }
 
 namespace {
@@ -106,14 +124,17 @@ nlohmann::json reportOf(const Options& options, const SimulationStats& stats, do
     const double staked = spins * stake;
     const double won = static_cast<double>(stats.baseWon + stats.freeWon);
     const double rtp = won / staked;
-    const double margin = 1.96 * std::sqrt(stats.variance() / spins) / stake;
+    const Estimate estimate = returnEstimate(stats, options.lines * options.bet);
+    const nlohmann::json bounds = estimate.hasInterval() ? nlohmann::json{estimate.low, estimate.high}
+                                                         : nlohmann::json{nullptr, nullptr};
     return {
         {"game", options.game},
         {"spins", stats.spins},
         {"staked", staked},
         {"won", won},
         {"rtp", rtp},
-        {"rtp_ci95", {rtp - margin, rtp + margin}},
+        {"rtp_ci95", bounds},
+        {"batches", stats.batches.size()},
         {"base_rtp", static_cast<double>(stats.baseWon) / staked},
         {"free_rtp", static_cast<double>(stats.freeWon) / staked},
         {"hit_frequency", static_cast<double>(stats.hits) / spins},
@@ -143,8 +164,12 @@ void writeText(const Options& options, const nlohmann::json& report, std::ostrea
         << ", " << options.threads << " thread" << (options.threads == 1 ? "" : "s") << "\n"
         << "  staked                  " << format("%.0f", report["staked"]) << " credits\n"
         << "  won                     " << format("%.0f", report["won"]) << " credits\n"
-        << "  return to player        " << percent(report["rtp"]) << "  (95 % interval "
-        << percent(report["rtp_ci95"][0]) << " to " << percent(report["rtp_ci95"][1]) << ")\n"
+        << "  return to player        " << percent(report["rtp"])
+        << (report["rtp_ci95"][0].is_null()
+                ? std::string("  (no interval from a single batch)")
+                : "  (95 % interval " + percent(report["rtp_ci95"][0]) + " to " + percent(report["rtp_ci95"][1]) +
+                      ", from the returns of " + report["batches"].dump() + " batches)")
+        << "\n"
         << "    base game             " << percent(report["base_rtp"]) << "\n"
         << "    free games            " << percent(report["free_rtp"]) << "\n"
         << "  hit frequency           " << percent(report["hit_frequency"]) << "\n"

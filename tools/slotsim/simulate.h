@@ -1,8 +1,10 @@
 #pragma once
 
+#include "batches.h"
 #include "options.h"
 
 #include <iosfwd>
+#include <vector>
 
 namespace qs::slotsim {
 
@@ -15,15 +17,22 @@ struct SimulationStats {
     long long baseWon = 0;
     long long freeWon = 0;
     long long maxWin = 0;
+    long long maxFreeRound = 0;  // the largest win of one free-games round
     double meanWin = 0;  // per base spin, its free games included
     double squares = 0;  // sum of squared deviations from meanWin
+    std::vector<Batch> batches;  // consecutive runs of spins of each thread, thread by thread
 
     void add(long long win);
     void merge(const SimulationStats& other);
     double variance() const { return spins > 1 ? squares / (spins - 1) : 0.0; }
 };
 
+// Plays options.spins base spins of options.game (the bank capped unless
+// options.uncapped), on options.threads threads with a stream each.
 SimulationStats simulate(const Options& options);
+
+// The return with its interval from the batches.
+Estimate returnEstimate(const SimulationStats& stats, long long stake);
 
 // Runs the simulation and writes its report; returns the exit status.
 int runSimulate(const Options& options, std::ostream& out);

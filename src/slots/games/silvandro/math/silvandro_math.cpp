@@ -69,7 +69,7 @@ void SilvandroMath::endFreeGames(SlotGameProperties& state) const {
 // whatever was left of the current one.
 void SilvandroMath::awardFreeGames(SlotGameProperties& state, RandomSource&) const {
     SilvandroProperties& game = stateOf(state);
-    game.freeGamesMulti = game.freeGames == 0 ? 2 : game.freeGamesMulti + 1;
+    game.freeGamesMulti = game.freeGames == 0 ? firstFreeGamesMulti : game.freeGamesMulti + 1;
     game.freeGame = 0;
     game.freeGames = tables().freeGames;
 }

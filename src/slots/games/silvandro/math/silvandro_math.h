@@ -11,6 +11,8 @@ namespace qs {
 // games that starts a fresh set of 10 in place of the rest.
 class SilvandroMath : public TypedSlotMath<SilvandroProperties> {
 public:
+    static constexpr int firstFreeGamesMulti = 2;  // the multiplier of a round's first set
+
     SilvandroMath();
 
     int freeSpinMultiplier(const SlotGameProperties& state) const override;

@@ -1,0 +1,71 @@
+#include "batches.h"
+#include "options.h"
+#include "simulate.h"
+
+#include "slots/games/registry/math/game_returns.h"
+
+#include <gtest/gtest.h>
+
+namespace qs::slotsim {
+namespace {
+
+TEST(BatchesTest, StudentPointsMatchTheTables) {
+    const std::pair<int, double> points[] = {{1, 12.7062}, {9, 2.2622}, {30, 2.0423}, {31, 2.0395},
+                                             {60, 2.0003}, {120, 1.9799}, {1000, 1.9623}};
+    for (const auto& [df, point] : points) {
+        EXPECT_NEAR(studentQuantile975(df), point, 2e-4) << df;
+    }
+}
+
+TEST(BatchesTest, ARatioOfSumsWeighsBatchesByTheirWhole) {
+    std::vector<Batch> batches(4);
+    const double won[] = {10, 30, 20, 40};
+    const long long spins[] = {10, 20, 10, 20};
+    for (int i = 0; i < 4; ++i) {
+        batches[i].won = won[i];
+        batches[i].spins = spins[i];
+    }
+    const Estimate estimate = ratioEstimate(
+        batches, [](const Batch& batch) { return batch.won; },
+        [](const Batch& batch) { return static_cast<double>(batch.spins); });
+    EXPECT_DOUBLE_EQ(estimate.value, 100.0 / 60.0);
+    // Residuals won - value x spins: -6.67, -3.33, 3.33, 6.67; their squares sum to 111.1.
+    const double margin = studentQuantile975(3) * std::sqrt(1000.0 / 9 * 4 / 3) / 60;
+    EXPECT_NEAR(estimate.high - estimate.value, margin, 1e-12);
+    EXPECT_NEAR(estimate.value - estimate.low, margin, 1e-12);
+    EXPECT_FALSE(ratioEstimate({batches[0]}, [](const Batch&) { return 1.0; }, [](const Batch&) { return 1.0; })
+                     .hasInterval());
+}
+
+TEST(WinBandsTest, BandsAreBoundedAboveByTheirTop) {
+    const std::pair<long long, int> cases[] = {{0, 0}, {1, 1}, {9, 1}, {10, 2}, {18, 2}, {19, 3}, {45, 3},
+                                               {46, 4}, {4500, 8}, {4501, 9}};
+    for (const auto& [win, band] : cases) {
+        EXPECT_EQ(winBandOf(win, 9), band) << win;
+    }
+}
+
+// Runs of several threads, each on a stream of its own, scatter about the
+// exact return as their intervals say: over 40 fixed seeds the interval
+// covers it in about 95 % of them (at least 34 of 40, 4 standard deviations
+// below 38).
+TEST(SlotsimIntervalTest, MultiThreadIntervalsCoverTheExactReturn) {
+    const double exact = exactReturnOf(13)->rtp;
+    int covered = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Options options;
+        options.command = Command::simulate;
+        options.game = 13;
+        options.spins = 40000;
+        options.seed = seed;
+        options.threads = 4;
+        options.uncapped = true;
+        const Estimate estimate = returnEstimate(simulate(options), 9);
+        covered += estimate.low <= exact && exact <= estimate.high ? 1 : 0;
+    }
+    EXPECT_GE(covered, 34);
+    EXPECT_LE(covered, 40);
+}
+
+}  // namespace
+}  // namespace qs::slotsim

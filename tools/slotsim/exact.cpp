@@ -1,0 +1,57 @@
+#include "exact.h"
+
+#include "slots/games/registry/math/game_returns.h"
+#include "slots/games/registry/math/slot_games.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace qs::slotsim {
+
+namespace {
+
+std::string percent(double fraction) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f %%", fraction * 100.0);
+    return text;
+}
+
+}  // namespace
+
+int runExact(const Options& options, std::ostream& out) {
+    const ExactReturn exact = *exactReturnOf(options.game, options.lines);
+    if (options.json) {
+        const nlohmann::json report{
+            {"game", exact.game},
+            {"lines", exact.lines},
+            {"rtp", exact.rtp},
+            {"base_rtp", exact.baseRtp},
+            {"free_rtp", exact.freeRtp},
+            {"null_rate", exact.nullRate},
+            {"hit_frequency", exact.hitFrequency},
+            {"free_trigger_rate", exact.freeTriggerRate},
+            {"free_round_mean_win", exact.freeRoundMeanWin},
+        };
+        out << report.dump() << "\n";
+        return 0;
+    }
+    char odds[64];
+    std::snprintf(odds, sizeof odds, "  (1 in %.1f base spins)", 1.0 / exact.freeTriggerRate);
+    char round[64];
+    std::snprintf(round, sizeof round, "%.4f", exact.freeRoundMeanWin);
+    out << "game " << exact.game << " (" << findSlotMath(exact.game)->tables().gameWord << "), " << exact.lines
+        << " lines, exact, no bank cap\n"
+        << "  return to player        " << percent(exact.rtp) << "\n"
+        << "    base game             " << percent(exact.baseRtp) << "\n"
+        << "    free games            " << percent(exact.freeRtp) << "\n"
+        << "  hit frequency           " << percent(exact.hitFrequency) << "\n"
+        << "  null-spin rate          " << percent(exact.nullRate) << "\n"
+        << "  free-games trigger rate " << percent(exact.freeTriggerRate) << odds << "\n"
+        << "  mean free-games round   " << round << " x the total bet\n";
+    return 0;
+}
+
+}  // namespace qs::slotsim
