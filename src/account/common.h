@@ -19,10 +19,6 @@ class Common {
 public:
     Common() = delete;
 
-    // Seconds between two free cards-bonus tickets; the client overwrites it
-    // with the value start-up hands it.
-    static inline double bonusInterval = 14400;
-
     // Positions of the ticket products in the store's product-id list.
     static constexpr int bronzeTicketPurchaseIDIndex = 8;
     static constexpr int silverTicketPurchaseIDIndex = 9;

@@ -1,12 +1,10 @@
 #include "account/gamble_bonus_properties.h"
 
-#include "account/common.h"
-
 namespace qs {
 
-GambleBonusProperties::GambleBonusProperties() {
+GambleBonusProperties::GambleBonusProperties(RandomSource& random) {
     for (int& icon : gambleIcons) {
-        icon = Common::randRange(0, 3);
+        icon = random.randRange(0, 3);
     }
 }
 

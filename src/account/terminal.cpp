@@ -1,19 +1,19 @@
 #include "account/terminal.h"
 
-#include "account/common.h"
-
 #include <utility>
 
 namespace qs {
 
-Terminal::Terminal(const std::optional<std::string>& record, SaveFunction saveFunction,
+Terminal::Terminal(const std::optional<std::string>& record, SaveFunction saveFunction, RandomSource& random,
                    NullScreenFunction nullScreen)
-    : Terminal(parseAccountRecord(record.value_or("")), std::move(saveFunction), std::move(nullScreen)) {}
+    : Terminal(parseAccountRecord(record.value_or("")), std::move(saveFunction), random, std::move(nullScreen)) {}
 
-Terminal::Terminal(const AccountRecord& parsed, SaveFunction saveFunction, NullScreenFunction nullScreen)
+Terminal::Terminal(const AccountRecord& parsed, SaveFunction saveFunction, RandomSource& random,
+                   NullScreenFunction nullScreen)
     : maxWin(parsed.maxWin),
       allinCounter(parsed.allinCounter),
       cardsBonusProperties([this] { onSave(); }, parsed.cardsBonus),
+      gambleBonusProperties(random),
       save(std::move(saveFunction)),
       balance(parsed.credits),
       deposit(parsed.firstDeposit) {
@@ -21,10 +21,10 @@ Terminal::Terminal(const AccountRecord& parsed, SaveFunction saveFunction, NullS
         SlotGameProperties& game = *gameProperties(gameId);
         game.onSave = [this] { onSave(); };
         if (nullScreen) {
-            game.slots = nullScreen(gameId);
+            game.slots = nullScreen(gameId, random);
         }
         for (int& icon : game.gambleIcons) {
-            icon = Common::randRange(0, 3);
+            icon = random.randRange(0, 3);
         }
     }
 }

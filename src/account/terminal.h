@@ -24,16 +24,18 @@ namespace qs {
 class Terminal {
 public:
     using SaveFunction = std::function<void(const std::string& record)>;
-    // The screen a game shows before its first spin.
-    using NullScreenFunction = std::function<Screen(int gameId)>;
+    // The screen a game shows before its first spin, drawn from `random`.
+    using NullScreenFunction = std::function<Screen(int gameId, RandomSource& random)>;
 
     // In the order in which the game states are created and folded on save.
-    static constexpr std::array<int, 6> gameIds{1, 18, 13, 14, 17, 69};
+    static constexpr std::array<int, 6> gameIds{1, 13, 18, 14, 17, 69};
 
     // A missing record reads as the empty text: every field at its default.
     // Nothing is saved while building; without nullScreen the game screens
-    // start as all-zero.
-    Terminal(const std::optional<std::string>& record, SaveFunction save, NullScreenFunction nullScreen = {});
+    // start as all-zero. The starting gamble histories and screens are drawn
+    // from `random`, which is used only while building.
+    Terminal(const std::optional<std::string>& record, SaveFunction save, RandomSource& random,
+             NullScreenFunction nullScreen = {});
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
 
@@ -74,7 +76,7 @@ public:
     void onSave();
 
 private:
-    Terminal(const AccountRecord& parsed, SaveFunction save, NullScreenFunction nullScreen);
+    Terminal(const AccountRecord& parsed, SaveFunction save, RandomSource& random, NullScreenFunction nullScreen);
     std::array<const SlotGameProperties*, 6> games() const;
 
     SaveFunction save;

@@ -42,6 +42,13 @@ std::int64_t systemNowMs() {
         .count();
 }
 
+// The display's draws come from a stream of their own, which a seeded run
+// fixes as well: the seed moved by a constant keeps it apart from the outcomes.
+RandomSource presentationSource(const std::optional<std::uint64_t>& seed) {
+    constexpr std::uint64_t presentationStream = 0x5851F42D4C957F2DULL;
+    return RandomSource(seed ? *seed ^ presentationStream : randomSeed());
+}
+
 std::unique_ptr<Clock> makeClock(bool headless) {
     if (headless) {
         return std::make_unique<ManualClock>();
@@ -58,7 +65,8 @@ struct Application::Parts {
           loop(*clock),
           stage(loop, settings.width, settings.height),
           http(loop),
-          wallStartMs(settings.startTime ? *settings.startTime * 1000 : systemNowMs()) {}
+          wallStartMs(settings.startTime ? *settings.startTime * 1000 : systemNowMs()),
+          presentationRandom(presentationSource(settings.seed)) {}
 
     std::int64_t wallClockMs() const {
         return settings.headless ? wallStartMs + loop.now() : systemNowMs();
@@ -75,6 +83,7 @@ struct Application::Parts {
     AssetCatalogue catalogue;
     PageRegistry pages;
     std::int64_t wallStartMs;
+    RandomSource presentationRandom;
     std::unique_ptr<PlayerSettingsFile> settingsFile;
     std::unique_ptr<PropertiesHolder> properties;
     std::unique_ptr<StoredNotifications> notifications;
@@ -133,10 +142,17 @@ QuillonSlotsAndroid::ClientFactory clientFactory(Application::Parts& p) {
     return [&p](int width, int height, const std::optional<std::string>& record,
                 GameClient::SaveFunction save, std::vector<std::string> productIds,
                 GameClient::BuyFunction buy, double bonusInterval) {
-        ClientPlatform platform{p.stage, p.catalogue, *p.audio, p.http, p.pages,
-                                p.settings.timeEndpoint, [](int gameId) {
+        ClientPlatform platform{p.stage,
+                                p.catalogue,
+                                *p.audio,
+                                p.http,
+                                p.pages,
+                                p.settings.timeEndpoint,
+                                Common::randomSource(),
+                                p.presentationRandom,
+                                [](int gameId, RandomSource& random) {
                                     // Each game's first screen pays nothing, drawn on its own tables.
-                                    return findSlotMath(gameId)->getRandomNullSlots({}, Common::randomSource());
+                                    return findSlotMath(gameId)->getRandomNullSlots({}, random);
                                 },
                                 settingsHost(p)};
         return std::make_unique<GameClient>(std::move(platform), width, height, record, std::move(save),

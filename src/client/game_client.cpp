@@ -32,10 +32,10 @@ GameClient::GameClient(ClientPlatform given, int displayWidth, int displayHeight
                        const std::optional<std::string>& record, SaveFunction save,
                        std::vector<std::string> ids, BuyFunction buy, double bonusInterval)
     : platform(std::move(given)),
+      ticketInterval(bonusInterval),
       chosenSettings(platform.settings.initial),
       productIds(std::move(ids)),
       buyProduct(std::move(buy)) {
-    Common::bonusInterval = bonusInterval;
     activateListener = platform.stage.addActivateListener([this] {
         if (clock) {
             clock->onActivate();
@@ -57,7 +57,7 @@ GameClient::GameClient(ClientPlatform given, int displayWidth, int displayHeight
     input = std::make_unique<InputInterface>(eventLoop(), buttons, buttonHoldTime);
     keyListener = platform.stage.addKeyListener([this](const KeyEvent& event) { return handleKey(event); });
     saveRecord = std::move(save);
-    account = std::make_unique<Terminal>(record, saveRecord, platform.nullScreen);
+    account = std::make_unique<Terminal>(record, saveRecord, platform.random, platform.nullScreen);
     sounds = std::make_unique<SoundManager>(platform.audio, platform.catalogue, eventLoop());
     sounds->applySettings(chosenSettings.soundSettings());
     chosenSettings.volume = sounds->settings().volume;
@@ -239,7 +239,7 @@ void GameClient::startNewGame() {
     route(false, [this] {
         std::shared_ptr<Terminal> old = std::move(account);
         eventLoop().post([old] {});
-        account = std::make_unique<Terminal>(std::nullopt, saveRecord, platform.nullScreen);
+        account = std::make_unique<Terminal>(std::nullopt, saveRecord, platform.random, platform.nullScreen);
         account->onSave();
         gameFirstStart = true;
         return platform.pages.makeLobby(*this);

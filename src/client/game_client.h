@@ -38,6 +38,10 @@ struct ClientPlatform {
     HttpClient& http;            // for the server clock
     const PageRegistry& pages;   // the page of each routing step
     std::string timeEndpoint;    // "host:port" of the time service
+    RandomSource& random;        // the outcomes and the account's own draws
+    // What only the display draws (reel fillers, animation starts), apart so
+    // that a change in the presentation never changes an outcome.
+    RandomSource& presentationRandom;
     Terminal::NullScreenFunction nullScreen;  // each game's screen before its first spin
     PlayerSettingsHost settings;  // the player's choices and where they are kept
 };
@@ -112,6 +116,10 @@ public:
     bool gameFirstStart = true;
 
     Terminal& terminal() { return *account; }
+    RandomSource& random() { return platform.random; }
+    RandomSource& presentationRandom() { return platform.presentationRandom; }
+    // Seconds between two free cards-bonus tickets, as start-up gave it.
+    double bonusInterval() const { return ticketInterval; }
     InputInterface& inputInterface() { return *input; }
     IntervalsHolder& intervalsHolder() { return *intervals; }
     PageLoader& pageLoader() { return *loader; }
@@ -174,6 +182,7 @@ private:
     void route(bool slotPage, MakePage makePage);
 
     ClientPlatform platform;
+    double ticketInterval;
     PlayerSettings chosenSettings;
     std::vector<std::string> productIds;
     std::map<std::string, int> packCredits;

@@ -155,7 +155,7 @@ void CardsBonus::updateBonus() {
 }
 
 void CardsBonus::onTick() {
-    const FreeTicketState state = refreshFreeTicket(client().syncTimer().time(), tickets, Common::bonusInterval);
+    const FreeTicketState state = refreshFreeTicket(client().syncTimer().time(), tickets, client().bonusInterval());
     if (state.countdown != freeCountdown) {
         freeCountdown = state.countdown;
         showFreeLabel();

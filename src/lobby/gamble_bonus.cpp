@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "account/common.h"
 #include "account/gamble_bonus_properties.h"
 #include "client/game_client.h"
 
@@ -169,7 +168,7 @@ void GambleBonus::select(const GambleBet& bet) {
 
     const Terminal& account = client().terminal();
     const GambleOutcome outcome =
-        decideGamble(stake, account.denomination, account.maxWin, account.percentage, bet, Common::randomSource());
+        decideGamble(stake, account.denomination, account.maxWin, account.percentage, bet, client().random());
     clip("card_mc").gotoAndStop(outcome.card + 2);
     settle(outcome);
 

@@ -88,10 +88,10 @@ TEST(CommonTest, SeedReproducesDraws) {
 }
 
 TEST(CommonTest, FreshGambleHistoryHoldsCards) {
-    Common::seed(9);
+    RandomSource random(9);
     std::set<int> seen;
     for (int i = 0; i < 50; ++i) {
-        for (const int icon : GambleBonusProperties().gambleIcons) {
+        for (const int icon : GambleBonusProperties(random).gambleIcons) {
             seen.insert(icon);
         }
     }

@@ -78,8 +78,8 @@ struct StartupTest : ::testing::Test {
             [this](int width, int height, const std::optional<std::string>& record,
                    GameClient::SaveFunction save, std::vector<std::string> ids,
                    GameClient::BuyFunction buy, double interval) {
-                ClientPlatform platform{world.stage, world.catalogue, world.audio, world.http,
-                                        world.pages, "127.0.0.1:9", {}, {}};
+                ClientPlatform platform{world.stage, world.catalogue, world.audio, world.http, world.pages,
+                                        "127.0.0.1:9", Common::randomSource(), world.presentationRandom, {}, {}};
                 return std::make_unique<GameClient>(platform, width, height, record, std::move(save),
                                                     std::move(ids), std::move(buy), interval);
             }});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "account/common.h"
 #include "art/panel_button.h"
 #include "client/frame_art.h"
 #include "client/game_client.h"
@@ -88,7 +89,8 @@ struct ClientWorld {
     std::unique_ptr<GameClient> makeClient(const std::optional<std::string>& record = std::nullopt,
                                            int width = 1280, int height = 800,
                                            PlayerSettingsHost settings = {}) {
-        ClientPlatform platform{stage, catalogue, audio, http, pages, "127.0.0.1:9", {}, std::move(settings)};
+        ClientPlatform platform{stage, catalogue, audio, http, pages, "127.0.0.1:9",
+                                Common::randomSource(), presentationRandom, {}, std::move(settings)};
         return std::make_unique<GameClient>(
             platform, width, height, record, [this](const std::string& text) { saved.push_back(text); },
             productIds, [this](const std::string& id) { bought.push_back(id); }, 14400);
@@ -108,6 +110,7 @@ struct ClientWorld {
     AssetCatalogue catalogue;
     HeadlessAudio audio{loop};
     SilentHttp http;
+    RandomSource presentationRandom{7};
     PageRegistry pages;
     std::vector<std::string> saved;
     std::vector<std::string> bought;

@@ -228,6 +228,14 @@ TEST_F(LobbyTest, ATicketAlreadyReadyWhenTheLobbyOpensIsNoNewsAndButtonsClickUnd
     EXPECT_EQ(world.audio.played.back().name, "SoundClick");
 }
 
+TEST_F(LobbyTest, TheTicketPeriodIsTheOneStartUpGave) {
+    world.bonusInterval = 600;
+    world.start();
+    serverTimeArrives();
+    world.advance(1000);
+    EXPECT_EQ(world.text("bonus_btn_mc.time_txt"), "0:09:59");
+}
+
 TEST_F(LobbyTest, AStartLaterThanTheServerTimeRestartsThePeriod) {
     world.start(record(1000, 1, T + 5000));
     serverTimeArrives();

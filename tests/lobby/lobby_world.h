@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "account/common.h"
 #include "art/panel_button.h"
 #include "client/frame_art.h"
 #include "client/game_client.h"
@@ -150,10 +151,11 @@ struct LobbyWorld {
     }
 
     GameClient& start(const std::optional<std::string>& record = std::nullopt) {
-        ClientPlatform platform{stage, catalogue, audio, http, pages, "127.0.0.1:9", {}, {}};
+        ClientPlatform platform{stage, catalogue, audio, http, pages, "127.0.0.1:9",
+                                Common::randomSource(), presentationRandom, {}, {}};
         client = std::make_unique<GameClient>(
             platform, 1280, 800, record, [this](const std::string& text) { saved.push_back(text); }, productIds,
-            [this](const std::string& id) { bought.push_back(id); }, 14400);
+            [this](const std::string& id) { bought.push_back(id); }, bonusInterval);
         stage.addChild(client->display());
         return *client;
     }
@@ -201,6 +203,8 @@ struct LobbyWorld {
     AssetCatalogue catalogue;
     RecordingAudio audio{loop};
     ScriptedHttp http;
+    RandomSource presentationRandom{7};
+    double bonusInterval = 14400;  // s, handed to the client as start-up does
     PageRegistry pages;
     std::vector<std::string> saved;
     std::vector<std::string> bought;

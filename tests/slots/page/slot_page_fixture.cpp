@@ -35,8 +35,8 @@ void SlotPageTest::TearDown() { client.reset(); }
 
 void SlotPageTest::start(const std::optional<std::string>& record) {
     client.reset();  // one client at a time: the server clock is a single instance
-    ClientPlatform platform{stage, *catalogue, audio, http, registry, "127.0.0.1:1",
-                            [](int) { return nullScreen; }, {}};
+    ClientPlatform platform{stage, *catalogue, audio, http, registry, "127.0.0.1:1", Common::randomSource(),
+                            presentationRandom, [](int, RandomSource&) { return nullScreen; }, {}};
     client = std::make_unique<GameClient>(
         platform, 1280, 800, record, [this](const std::string& text) { saved.push_back(text); },
         std::vector<std::string>(11, "product"), [](const std::string&) {}, 14400);

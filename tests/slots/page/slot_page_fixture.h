@@ -80,6 +80,7 @@ protected:
     Stage stage{loop, 1280, 800};
     RecordingAudio audio{loop};
     SilentHttp http;
+    RandomSource presentationRandom{7};  // the reels' filler symbols
     PageRegistry registry;
     std::vector<std::string> saved;
     std::unique_ptr<GameClient> client;

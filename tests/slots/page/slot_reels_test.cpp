@@ -3,6 +3,19 @@
 namespace qs::test {
 namespace {
 
+// The filler symbols of the spinning reels come from the presentation's own
+// source, so however the reels run, the outcomes of a seeded run stay the same.
+TEST_F(SlotPageTest, SpinningReelsDrawNothingFromTheOutcomeSource) {
+    start();
+    force(nullScreen);  // a forced screen decides without a draw
+    RandomSource outcomes = Common::randomSource();
+    RandomSource presentation = presentationRandom;
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(idleStatus));
+    EXPECT_EQ(Common::randomSource().rand(), outcomes.rand()) << "the spin moved the outcome source";
+    EXPECT_NE(presentationRandom.rand(), presentation.rand()) << "the fillers drew nothing";
+}
+
 // The spin of id 1 from reels at rest, tick by tick (40 ms each).
 TEST_F(SlotPageTest, ReelsLandInTurnBounceBackAndStopAtTick43) {
     start();

@@ -68,7 +68,7 @@ void SlotPage::buildReels() {
     if (!layer) {
         throw UnknownAssetError("reel layer slots_mc.slots_layer of", tables.gameWord + "Page");
     }
-    slotReels = std::make_unique<SlotReels>(math, owner.catalogue(), *layer, Common::randomSource());
+    slotReels = std::make_unique<SlotReels>(math, owner.catalogue(), *layer, owner.presentationRandom());
     slotReels->setSoundPlayer([this](const std::string& asset, int reel) { playReelSound(asset, reel); });
     // The hidden clip above each reel gets a base-game filler at opening.
     slotReels->initSlots(game.slots, SpinContext{});

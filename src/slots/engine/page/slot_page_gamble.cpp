@@ -1,6 +1,5 @@
 #include "slots/engine/page/slot_page.h"
 
-#include "account/common.h"
 #include "client/game_client.h"
 #include "client/input_interface.h"
 #include "runtime/asset_catalogue.h"
@@ -126,8 +125,8 @@ void SlotPage::selectCard(int colour) {
     setVisible(*gambleMc, "select_red_mc", colour == 0);
     setVisible(*gambleMc, "select_black_mc", colour == 1);
     setMessageText("");
-    const bool won = SlotRound(math, game, account).doubleUp(Common::randomSource());
-    const int suit = Common::randRange(0, 1, true);
+    const bool won = SlotRound(math, game, account).doubleUp(owner.random());
+    const int suit = owner.random().randRange(0, 1, true);
     const int card = (won ? colour : 1 - colour) * 2 + suit;
 
     if (auto* cardMc = dynamic_cast<MovieClip*>(gambleMc->find("card_mc"))) {

@@ -50,9 +50,9 @@ SpinOutcome SlotPage::decideSpin() {
     if (!forcedScreens.empty()) {
         const Screen screen = forcedScreens.front();
         forcedScreens.pop_front();
-        return math.decideScreen(game, screen, Common::randomSource());
+        return math.decideScreen(game, screen, owner.random());
     }
-    return math.getScrollingGameResult(game, account, Common::randomSource());
+    return math.getScrollingGameResult(game, account, owner.random());
 }
 
 void SlotPage::startSpinSounds() {

@@ -1,4 +1,4 @@
-#include "account/common.h"
+#include "client/game_client.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
 #include "slots/games/tombaleth/page/tombaleth_game.h"
 
@@ -93,7 +93,7 @@ void TombalethGame::openBookAnimation() {
     bonusBook->gotoAndStop(tombalethTimings.bookOpenedFrame);
     bonusBook->onEnterFrame = nullptr;
     if (MovieClip* symbols = clipNamed("bonus_book_mc.bonus_sym_mc")) {
-        symbols->gotoAndPlay(Common::randRange(1, symbols->totalFrames()));
+        symbols->gotoAndPlay(owner.presentationRandom().randRange(1, symbols->totalFrames()));
     }
     loopSound("SoundTBLBonusSymbolChange");
     after(selectSymbolTimer, tombalethTimings.symbolAnimationTimeout, [this] { selectSymbol(); });
