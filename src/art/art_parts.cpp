@@ -59,6 +59,28 @@ std::shared_ptr<MovieClip> pictureFrames(const AssetCatalogue& catalogue, const 
     return clip;
 }
 
+std::shared_ptr<Shape> makeRoundBox(double x, double y, double width, double height, double radius, Fill fill,
+                                    Stroke stroke) {
+    auto shape = std::make_shared<Shape>();
+    shape->roundRect(x, y, width, height, radius, std::move(fill), stroke);
+    return shape;
+}
+
+Fill verticalFill(Color top, Color bottom) { return Fill::linear({{0, top}, {1, bottom}}); }
+
+std::shared_ptr<MovieClip> makeFaceButton(const std::string& name, const std::string& label, double x, double y,
+                                          double width, double height, Color top, Color bottom, double textSize) {
+    auto button = makeClip(name, 1, x, y);
+    button->buttonMode = true;
+    button->addChild(makeRoundBox(0, 0, width, height, height / 2, verticalFill(top, bottom), {goldText, 2}));
+    button->addChild(
+        makeRoundBox(4, 3, width - 8, height / 2 - 3, height / 4, Fill::solid(Color{255, 255, 255, 30})));
+    const double lineHeight = textSize * 1.3;
+    button->addChild(
+        makeText("label_txt", label, textStyle(textSize, creamText), 0, (height - lineHeight) / 2, width, lineHeight));
+    return button;
+}
+
 std::shared_ptr<MovieClip> makeButton(const AssetCatalogue& catalogue, const std::string& name,
                                       const std::string& image, double x, double y) {
     auto button = makeClip(name, 1, x, y);

@@ -42,6 +42,16 @@ std::shared_ptr<MovieClip> pictureFrames(const AssetCatalogue& catalogue, const 
                                          std::initializer_list<const char*> images, double x = 0,
                                          double y = 0);
 
+// A rounded rectangle, and a fill that runs from top to bottom.
+std::shared_ptr<Shape> makeRoundBox(double x, double y, double width, double height, double radius, Fill fill,
+                                    Stroke stroke = {});
+Fill verticalFill(Color top, Color bottom);
+
+// A pill that takes touches, drawn rather than pictured: a face shading from
+// `top` to `bottom` in a gold rim, a gloss and a centred `label_txt`.
+std::shared_ptr<MovieClip> makeFaceButton(const std::string& name, const std::string& label, double x, double y,
+                                          double width, double height, Color top, Color bottom, double textSize);
+
 // A clip that takes touches: a picture face and the hand cursor.
 std::shared_ptr<MovieClip> makeButton(const AssetCatalogue& catalogue, const std::string& name,
                                       const std::string& image, double x, double y);

@@ -21,49 +21,26 @@ constexpr int rows = 6;
 
 const Color panelTop = rgb(0x3b1a5e);
 const Color panelBottom = rgb(0x160726);
-const Color gold = rgb(0xf3cd5c);
 const Color dimCream = rgb(0xb8a8c8);
 
 double rowY(int row) { return firstRowY + rowStep * (row - 1); }  // row 1..6
-
-std::shared_ptr<Shape> roundBox(double x, double y, double width, double height, double radius, Fill fill,
-                                Stroke stroke = {}) {
-    auto shape = std::make_shared<Shape>();
-    shape->roundRect(x, y, width, height, radius, std::move(fill), stroke);
-    return shape;
-}
-
-Fill vertical(Color top, Color bottom) { return Fill::linear({{0, top}, {1, bottom}}); }
-
-// A clip that takes touches, with a rounded face and a centred label.
-std::shared_ptr<MovieClip> faceButton(const std::string& name, const std::string& label, double x, double y,
-                                      double width, double height, Color top, Color bottom, double textSize) {
-    auto button = makeClip(name, 1, x, y);
-    button->buttonMode = true;
-    button->addChild(roundBox(0, 0, width, height, height / 2, vertical(top, bottom), {gold, 2}));
-    button->addChild(roundBox(4, 3, width - 8, height / 2 - 3, height / 4, Fill::solid(Color{255, 255, 255, 30})));
-    button->addChild(
-        makeText("label_txt", label, textStyle(textSize, creamText), 0, (height - textSize * 1.3) / 2, width,
-                 textSize * 1.3));
-    return button;
-}
 
 // Frame 1 off, frame 2 on: a track with its knob and word.
 std::shared_ptr<MovieClip> switchButton(const std::string& name, int row) {
     auto button = makeClip(name, 2, switchX, rowY(row) + (rowHeight - switchHeight) / 2);
     button->buttonMode = true;
     const double radius = switchHeight / 2;
-    auto offTrack = roundBox(0, 0, switchWidth, switchHeight, radius, vertical(rgb(0x2a2438), rgb(0x0a0812)),
+    auto offTrack = makeRoundBox(0, 0, switchWidth, switchHeight, radius, verticalFill(rgb(0x2a2438), rgb(0x0a0812)),
                              {rgb(0x8a7a9a), 2});
     auto offKnob = std::make_shared<Shape>();
-    offKnob->circle(radius, radius, radius - 5, vertical(rgb(0xd8d0e0), rgb(0x6a607a)), {rgb(0x2a1200), 1});
+    offKnob->circle(radius, radius, radius - 5, verticalFill(rgb(0xd8d0e0), rgb(0x6a607a)), {rgb(0x2a1200), 1});
     button->addTimelineChild(offTrack, 1, 1);
     button->addTimelineChild(offKnob, 1, 1);
     button->addTimelineChild(makeText("off_txt", "OFF", textStyle(17, dimCream), 40, 9, 64, 22), 1, 1);
-    auto onTrack = roundBox(0, 0, switchWidth, switchHeight, radius, vertical(rgb(0x52d46c), rgb(0x1f6f2e)),
-                            {gold, 2});
+    auto onTrack = makeRoundBox(0, 0, switchWidth, switchHeight, radius, verticalFill(rgb(0x52d46c), rgb(0x1f6f2e)),
+                            {goldText, 2});
     auto onKnob = std::make_shared<Shape>();
-    onKnob->circle(switchWidth - radius, radius, radius - 5, vertical(rgb(0xfff4c2), rgb(0xc8871e)),
+    onKnob->circle(switchWidth - radius, radius, radius - 5, verticalFill(rgb(0xfff4c2), rgb(0xc8871e)),
                    {rgb(0x2a1200), 1});
     button->addTimelineChild(onTrack, 2, 2);
     button->addTimelineChild(onKnob, 2, 2);
@@ -77,10 +54,10 @@ std::shared_ptr<MovieClip> volumeBar(int step, double x, double bottom) {
     auto bar = makeClip("bar" + std::to_string(step) + "_btn", 2, x, bottom - 40);
     bar->buttonMode = true;
     // The whole column takes the touch, not only the bar itself.
-    bar->addChild(roundBox(-2, 0, 15, 40, 0, Fill::solid(Color{0, 0, 0, 0})));
-    bar->addTimelineChild(roundBox(0, 40 - height, 11, height, 3, Fill::solid(rgb(0x3a2e58)), {rgb(0x6d5a8c), 1}),
+    bar->addChild(makeRoundBox(-2, 0, 15, 40, 0, Fill::solid(Color{0, 0, 0, 0})));
+    bar->addTimelineChild(makeRoundBox(0, 40 - height, 11, height, 3, Fill::solid(rgb(0x3a2e58)), {rgb(0x6d5a8c), 1}),
                           1, 1);
-    bar->addTimelineChild(roundBox(0, 40 - height, 11, height, 3, vertical(rgb(0xfff4c2), rgb(0xc8871e)),
+    bar->addTimelineChild(makeRoundBox(0, 40 - height, 11, height, 3, verticalFill(rgb(0xfff4c2), rgb(0xc8871e)),
                                    {rgb(0x2a1200), 1}),
                           2, 2);
     return bar;
@@ -92,14 +69,14 @@ std::shared_ptr<MovieClip> volumeControl() {
     auto volume = makeClip("volume_mc", steps + 1);
     volume->addChild(makeText("volume_txt", "", textStyle(20, goldText, true, TextAlign::right), 322, top + 16,
                               64, 26));
-    volume->addChild(faceButton("volume_down_btn", "\u2212", 392, top + 10, 36, 36, rgb(0x4a3468), rgb(0x140c22), 22));
+    volume->addChild(makeFaceButton("volume_down_btn", "\u2212", 392, top + 10, 36, 36, rgb(0x4a3468), rgb(0x140c22), 22));
     std::array<MovieClip*, steps> bars{};
     for (int step = 1; step <= steps; ++step) {
         auto bar = volumeBar(step, 440 + 15 * (step - 1), top + 48);
         bars[static_cast<std::size_t>(step - 1)] = bar.get();
         volume->addChild(bar);
     }
-    volume->addChild(faceButton("volume_up_btn", "+", 594, top + 10, 36, 36, rgb(0x4a3468), rgb(0x140c22), 22));
+    volume->addChild(makeFaceButton("volume_up_btn", "+", 594, top + 10, 36, 36, rgb(0x4a3468), rgb(0x140c22), 22));
     volume->addFrameAnimator([bars](int frame) {
         for (int step = 1; step <= steps; ++step) {
             bars[static_cast<std::size_t>(step - 1)]->gotoAndStop(step < frame ? 2 : 1);
@@ -117,7 +94,7 @@ std::shared_ptr<MovieClip> closeButton() {
     auto close = makeClip("close_btn", 1, 598, 44);
     close->buttonMode = true;
     auto face = std::make_shared<Shape>();
-    face->circle(18, 18, 17, vertical(rgb(0xe0304a), rgb(0x7a0a1c)), {gold, 2});
+    face->circle(18, 18, 17, verticalFill(rgb(0xe0304a), rgb(0x7a0a1c)), {goldText, 2});
     face->path("M11,11 L25,25 M25,11 L11,25", {8, 8, 20, 20}, Fill::none(), {creamText, 4});
     close->addChild(face);
     return close;
@@ -127,7 +104,7 @@ std::shared_ptr<MovieClip> closeButton() {
 std::shared_ptr<MovieClip> rowFocus() {
     auto focus = makeClip("focus_mc", rows);
     focus->mouseEnabled = false;
-    focus->addChild(roundBox(rowLeft, 0, rowWidth, rowHeight, 14, Fill::solid(Color{255, 244, 208, 22}),
+    focus->addChild(makeRoundBox(rowLeft, 0, rowWidth, rowHeight, 14, Fill::solid(Color{255, 244, 208, 22}),
                              {Color{243, 205, 92, 210}, 2}));
     focus->addFrameAnimator([focus = focus.get()](int frame) { focus->y = rowY(frame); });
     focus->y = rowY(1);
@@ -136,33 +113,33 @@ std::shared_ptr<MovieClip> rowFocus() {
 
 std::shared_ptr<MovieClip> resetConfirmation() {
     auto confirm = makeClip("reset_confirm_mc");
-    auto shade = roundBox(bodyX, bodyY, bodyWidth, bodyHeight, 22, Fill::solid(Color{0, 0, 0, 170}));
+    auto shade = makeRoundBox(bodyX, bodyY, bodyWidth, bodyHeight, 22, Fill::solid(Color{0, 0, 0, 170}));
     shade->onPointerDown = [] {};  // the rows under it are out of reach
     confirm->addChild(shade);
-    confirm->addChild(roundBox(180, 170, 440, 262, 18, vertical(rgb(0x4a1f3a), rgb(0x1a0716)), {gold, 3}));
+    confirm->addChild(makeRoundBox(180, 170, 440, 262, 18, verticalFill(rgb(0x4a1f3a), rgb(0x1a0716)), {goldText, 3}));
     confirm->addChild(makeText("confirm_title_txt", "START A NEW GAME?", textStyle(26, goldText), 180, 190, 440, 34));
     auto lost = makeText("lost_txt", "", textStyle(17, creamText, false), 204, 238, 392, 96);
     lost->setMultiline(true);
     confirm->addChild(lost);
     auto focus = makeClip("confirm_focus_mc", 2);
     focus->mouseEnabled = false;
-    focus->addChild(roundBox(0, 0, 196, 58, 29, Fill::none(), {creamText, 3}));
+    focus->addChild(makeRoundBox(0, 0, 196, 58, 29, Fill::none(), {creamText, 3}));
     focus->addFrameAnimator([focus = focus.get()](int frame) { focus->x = frame == 1 ? 197 : 407; });
     focus->x = 197;
     focus->y = 353;
     confirm->addChild(focus);
-    confirm->addChild(faceButton("cancel_btn", "KEEP PLAYING", 200, 356, 190, 52, rgb(0x52d46c), rgb(0x1f6f2e), 18));
-    confirm->addChild(faceButton("confirm_btn", "START OVER", 410, 356, 190, 52, rgb(0xe0304a), rgb(0x7a0a1c), 18));
+    confirm->addChild(makeFaceButton("cancel_btn", "KEEP PLAYING", 200, 356, 190, 52, rgb(0x52d46c), rgb(0x1f6f2e), 18));
+    confirm->addChild(makeFaceButton("confirm_btn", "START OVER", 410, 356, 190, 52, rgb(0xe0304a), rgb(0x7a0a1c), 18));
     confirm->visible = false;
     return confirm;
 }
 
 std::shared_ptr<Container> panel() {
     auto panel = makeLayer("panel_mc");
-    auto body = roundBox(bodyX, bodyY, bodyWidth, bodyHeight, 22, vertical(panelTop, panelBottom), {gold, 4});
+    auto body = makeRoundBox(bodyX, bodyY, bodyWidth, bodyHeight, 22, verticalFill(panelTop, panelBottom), {goldText, 4});
     body->onPointerDown = [] {};
     panel->addChild(body);
-    panel->addChild(roundBox(bodyX + 8, bodyY + 8, bodyWidth - 16, 56, 16, Fill::solid(Color{255, 255, 255, 18})));
+    panel->addChild(makeRoundBox(bodyX + 8, bodyY + 8, bodyWidth - 16, 56, 16, Fill::solid(Color{255, 255, 255, 18})));
     panel->addChild(makeText("title_txt", "SETTINGS", textStyle(30, goldText), bodyX, 48, bodyWidth, 38));
     panel->addChild(closeButton());
     panel->addChild(rowFocus());
@@ -175,10 +152,10 @@ std::shared_ptr<Container> panel() {
     panel->addChild(rowLabel("fullscreen_txt", "FULL SCREEN", 4));
     panel->addChild(switchButton("fullscreen_btn", 4));
     panel->addChild(rowLabel("reset_txt", "NEW GAME", 5));
-    panel->addChild(faceButton("reset_btn", "START OVER", actionX, rowY(5) + 7, actionWidth, actionHeight,
+    panel->addChild(makeFaceButton("reset_btn", "START OVER", actionX, rowY(5) + 7, actionWidth, actionHeight,
                                rgb(0xe0304a), rgb(0x7a0a1c), 18));
     panel->addChild(rowLabel("quit_txt", "QUIT", 6));
-    panel->addChild(faceButton("quit_btn", "QUIT GAME", actionX, rowY(6) + 7, actionWidth, actionHeight,
+    panel->addChild(makeFaceButton("quit_btn", "QUIT GAME", actionX, rowY(6) + 7, actionWidth, actionHeight,
                                rgb(0x5a4470), rgb(0x150d20), 18));
     panel->addChild(makeText("keys_txt", "\u2191\u2193 CHOOSE   RETURN CHANGES   \u2190\u2192 VOLUME   ESC CLOSES",
                              textStyle(12, dimCream), bodyX, 512, bodyWidth, 18));

@@ -63,13 +63,15 @@ CardsBonus::CardsBonus(GameClient& client)
     installInput();
 
     for (int ticketIndex = 0; ticketIndex < CardsBonusTables::ticketsCount; ++ticketIndex) {
-        touchInStatus(ticketNames[static_cast<std::size_t>(ticketIndex)], firstTicketCode + ticketIndex,
-                      {statusChooseTicket});
+        const std::string ticketName = ticketNames[static_cast<std::size_t>(ticketIndex)];
+        touchInStatus(ticketName + "_btn_mc", firstTicketCode + ticketIndex, {statusChooseTicket});
+        // The label under a ticket (its price, or READY) is part of the same control.
+        touchInStatus(ticketName + "_lbl_mc", firstTicketCode + ticketIndex, {statusChooseTicket});
     }
     // Leaving spends nothing, so the way back stays open while the cards lie face down.
-    touchInStatus("back", backCode, {statusChooseTicket, statusChooseCard});
-    touchInStatus("message_mc.close", takeCode, {statusWinMessage});
-    touchInStatus("message_mc.double", doubleCode, {statusWinMessage});
+    touchInStatus("back_btn_mc", backCode, {statusChooseTicket, statusChooseCard});
+    touchInStatus("message_mc.close_mc", takeCode, {statusWinMessage});
+    touchInStatus("message_mc.double_mc", doubleCode, {statusWinMessage});
 
     setText("multipliers_mc.bronze_txt", std::to_string(Common::cardsBonusMultiplier[1]));
     setText("multipliers_mc.silver_txt", std::to_string(Common::cardsBonusMultiplier[2]));
@@ -96,10 +98,9 @@ void CardsBonus::setStatus(int status) {
     }
 }
 
-void CardsBonus::touchInStatus(const char* path, int code, std::initializer_list<int> statuses) {
+void CardsBonus::touchInStatus(const std::string& path, int code, std::initializer_list<int> statuses) {
     const std::vector<int> allowed(statuses);
-    const std::string suffix = std::string(path).find('.') == std::string::npos ? "_btn_mc" : "_mc";
-    onTouch(std::string(path) + suffix, [this, code, allowed] {
+    onTouch(path, [this, code, allowed] {
         if (std::find(allowed.begin(), allowed.end(), gameStatus) != allowed.end()) {
             feed(code);
         }
@@ -134,6 +135,68 @@ void CardsBonus::onInput(int code) {
 }
 
 void CardsBonus::leave() { client().initGameSelector(); }
+
+// --- Keys ------------------------------------------------------------------------
+
+bool CardsBonus::handleKey(const KeyEvent& event) {
+    const std::string& key = event.key;
+    if (gameStatus == statusChooseCard && cardKey(event)) {
+        return true;
+    }
+    if (event.repeat) {
+        return false;
+    }
+    if (gameStatus == statusChooseTicket && key.size() == 1 && key[0] >= '1' &&
+        key[0] < '1' + CardsBonusTables::ticketsCount) {
+        feed(firstTicketCode + (key[0] - '1'));
+    } else if (gameStatus == statusWinMessage && (key == "Return" || key == "Space" || key == "Escape")) {
+        feed(takeCode);
+    } else if (gameStatus == statusWinMessage && key == "D") {
+        feed(doubleCode);
+    } else if (key == "Escape") {
+        feed(backCode);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CardsBonus::cardKey(const KeyEvent& event) {
+    const std::string& key = event.key;
+    if (key == "Left" || key == "Right") {
+        moveCursor(key == "Left" ? -1 : 1, 0);
+    } else if (key == "Up" || key == "Down") {
+        moveCursor(0, key == "Up" ? -1 : 1);
+    } else if ((key == "Return" || key == "Space") && !event.repeat && cursor >= 0) {
+        feed(CardsBonusTables::cardsButtonsIndexes[static_cast<std::size_t>(cursor)]);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The ring starts on the first card and wraps round each row and column.
+void CardsBonus::moveCursor(int columns, int rows) {
+    constexpr int width = CardsBonusTables::columns;
+    constexpr int height = CardsBonusTables::cardsCount / CardsBonusTables::columns;
+    if (cursor < 0) {
+        showCursor(0);
+        return;
+    }
+    const int column = (cursor % width + columns + width) % width;
+    const int row = (cursor / width + rows + height) % height;
+    showCursor(row * width + column);
+}
+
+void CardsBonus::showCursor(int card) {
+    if (cursor >= 0 && cursor < dealtCards()) {
+        cards[static_cast<std::size_t>(cursor)]->setHighlighted(false);
+    }
+    cursor = card;
+    if (cursor >= 0 && cursor < dealtCards()) {
+        cards[static_cast<std::size_t>(cursor)]->setHighlighted(true);
+    }
+}
 
 // --- Balance, labels and the free ticket -----------------------------------------
 
@@ -228,6 +291,7 @@ void CardsBonus::selectCard(int card) {
     if (card < 0 || card >= dealtCards()) {
         return;
     }
+    showCursor(-1);  // the gold ring now marks the pick
     setStatus(-1);
     block("SelectCard", true);
     selectedCardIndex = card;
@@ -325,6 +389,7 @@ void CardsBonus::hideWinMessage() {
     }
     cards.clear();
     selectedCardIndex = -1;
+    cursor = -1;
 }
 
 void CardsBonus::doubleWin() { client().initGambleBonus(pendingWin, GambleBonus::cardsBonusPage); }

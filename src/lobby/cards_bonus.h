@@ -21,6 +21,11 @@ class CardsBonusProperties;
 // cards; the picked value times the ticket's multiplier is won. The win goes
 // into the balance at the pick; the player then takes it with a count-up or
 // doubles it on the gamble page.
+//
+// Keys: 1 to 4 play the free, bronze, silver or gold ticket (or buy the one
+// not held); with the cards dealt the arrows move a ring over them and Return
+// or Space picks the ringed card; at the win Return or Space takes it, D
+// doubles it. Escape goes back to the lobby, or takes a win on show.
 class CardsBonus : public LobbyPage {
 public:
     static constexpr int statusChooseTicket = 0;
@@ -44,11 +49,13 @@ public:
     std::int64_t freeTicketTime() const { return freeCountdown; }
     const std::vector<int>& currentCardsWins() const { return cardsWinsOrder; }
     int dealtCards() const { return static_cast<int>(cards.size()); }
+    bool handleKey(const KeyEvent& event) override;
+    int cardCursor() const { return cursor; }  // the ringed card, -1 before an arrow key
 
 private:
     void onInput(int code) override;
     void setStatus(int status);
-    void touchInStatus(const char* path, int code, std::initializer_list<int> statuses);
+    void touchInStatus(const std::string& path, int code, std::initializer_list<int> statuses);
 
     void showCredits();
     void updateBonus();
@@ -69,6 +76,9 @@ private:
     void hideWinMessage();
     void doubleWin();
     void leave();
+    bool cardKey(const KeyEvent& event);
+    void moveCursor(int columns, int rows);
+    void showCursor(int card);
 
     CardsBonusProperties& tickets;
     int gameStatus = statusChooseTicket;
@@ -76,6 +86,7 @@ private:
     std::vector<int> cardsWinsOrder;
     std::vector<std::shared_ptr<CardsBonusCard>> cards;
     int selectedCardIndex = -1;
+    int cursor = -1;
     Money pendingWin = 0;
     std::int64_t freeCountdown = -2;  // -2 forces the first redraw
     std::optional<CountUp> countUp;

@@ -32,7 +32,30 @@ std::optional<GambleBet> betForCode(int code) {
     }
 }
 
+// The code each key feeds.
+constexpr std::array<std::pair<const char*, int>, 9> keyCodes{{{"R", 2},
+                                                               {"B", 6},
+                                                               {"1", 0},
+                                                               {"2", 1},
+                                                               {"3", 9},
+                                                               {"4", 8},
+                                                               {"Return", collectCode},
+                                                               {"Space", collectCode},
+                                                               {"Escape", collectCode}}};
+
 }  // namespace
+
+bool GambleBonus::handleKey(const KeyEvent& event) {
+    for (const auto& [key, code] : keyCodes) {
+        if (event.key == key) {
+            if (!event.repeat) {
+                feed(code);
+            }
+            return true;
+        }
+    }
+    return false;
+}
 
 GambleBonus::GambleBonus(GameClient& client, Money win, int fromPage)
     : LobbyPage(client, "GambleBonusArt"),

@@ -17,6 +17,9 @@ class GambleBonusProperties;
 // loses. All In from the lobby pours the whole balance into the stake; the
 // cards bonus doubles its win here. Money moves when each card shows; the
 // count-ups only display it.
+//
+// Keys: R red, B black, 1 to 4 the suits as shown (diamonds, hearts, clubs,
+// spades), Return, Space or Escape collect.
 class GambleBonus : public LobbyPage {
 public:
     // Where the page was opened from, and so where it returns.
@@ -35,6 +38,7 @@ public:
     int status() const override { return gameStatus; }
     Money win() const { return stake; }
     int fromPage() const { return openedFrom; }
+    bool handleKey(const KeyEvent& event) override;
 
 private:
     void onInput(int code) override;

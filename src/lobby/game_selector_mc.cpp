@@ -23,6 +23,17 @@ constexpr int tilesPerRow = 3;
 const LobbyPage::Mask lobbyMask = LobbyPage::maskOf({1, 2, 3, 4, 5, 6, 7, 8});
 const LobbyPage::Mask paymentsMask = LobbyPage::maskOf({0, 2, 3, 4, 5, 12, 13, 14, 15});
 
+constexpr int tilesPerColumnStep = 3;  // Up and Down move a row of the 2x3 grid
+
+// The payments panel's code for a pack key "1".."8", or -1.
+int packKeyCode(const std::string& key) {
+    if (key.size() != 1 || key[0] < '1' || key[0] > '8') {
+        return -1;
+    }
+    const int pack = key[0] - '1';
+    return pack < 4 ? pack + 2 : pack + 8;
+}
+
 // Purchase index of the pack a code buys while the panel is open, or -1.
 int packForCode(int code) {
     if (code >= 2 && code <= 5) {
@@ -62,6 +73,8 @@ GameSelectorMc::GameSelectorMc(GameClient& client)
     for (int pack = 0; pack < 8; ++pack) {
         touchFeeds("payments_mc.button" + std::to_string(pack) + "_mc", pack < 4 ? pack + 2 : pack + 8);
     }
+    onTouch("allin_confirm_mc.yes_btn", [this] { answerAllIn(true); });
+    onTouch("allin_confirm_mc.no_btn", [this] { answerAllIn(false); });
     installInput();
     hidePayments();
 }
@@ -116,11 +129,102 @@ void GameSelectorMc::allIn() {
     }
 }
 
+// The All In key asks first: it stakes the whole balance.
+void GameSelectorMc::askAllIn() {
+    if (paymentsOpen || client().terminal().credits() <= 0) {
+        return;
+    }
+    Terminal& account = client().terminal();
+    setText("allin_confirm_mc.allin_txt", "Stake your whole balance of " + lobbyBalanceText(account.credits()) +
+                                              " on the colour or suit of one card?");
+    show("allin_confirm_mc", true);
+}
+
+bool GameSelectorMc::isAllInAsked() const { return part("allin_confirm_mc").visible; }
+
+void GameSelectorMc::answerAllIn(bool stake) {
+    show("allin_confirm_mc", false);
+    if (stake) {
+        feed(4);
+    }
+}
+
 void GameSelectorMc::openSelectedGame() {
     const auto& ids = GameClient::gamesIds;
     if (std::find(ids.begin(), ids.end(), games.currentGame()) != ids.end()) {
         client().initGame(games.currentGame());
     }
+}
+
+// --- Keys ----------------------------------------------------------------------
+
+bool GameSelectorMc::handleKey(const KeyEvent& event) {
+    if (isAllInAsked()) {
+        return allInKey(event);
+    }
+    if (part("first_deposit_mc").visible && bannerKey(event)) {
+        return true;
+    }
+    return paymentsOpen ? paymentsKey(event) : lobbyKey(event);
+}
+
+bool GameSelectorMc::allInKey(const KeyEvent& event) {
+    if (!event.repeat && (event.key == "Return" || event.key == "Space")) {
+        answerAllIn(true);
+    } else if (event.key == "Escape") {
+        answerAllIn(false);
+    }
+    return true;  // the lobby under the question takes no key
+}
+
+// Return takes the banner's offer, Escape closes it, and any other key
+// closes it on its way to the lobby.
+bool GameSelectorMc::bannerKey(const KeyEvent& event) {
+    show("first_deposit_mc", false);
+    if (event.key == "Return" || event.key == "Space") {
+        feed(8);
+        return true;
+    }
+    return event.key == "Escape";
+}
+
+bool GameSelectorMc::paymentsKey(const KeyEvent& event) {
+    if (event.repeat) {
+        return false;
+    }
+    if (event.key == "Escape" || event.key == "B") {
+        feed(0);
+        return true;
+    }
+    if (const int code = packKeyCode(event.key); code >= 0) {
+        feed(code);
+        return true;
+    }
+    return false;
+}
+
+bool GameSelectorMc::lobbyKey(const KeyEvent& event) {
+    const std::string& key = event.key;
+    if (key == "Left" || key == "Right") {
+        feed(key == "Left" ? 2 : 6);
+    } else if (key == "Up" || key == "Down") {
+        for (int step = 0; step < tilesPerColumnStep; ++step) {
+            feed(key == "Up" ? 2 : 6);
+        }
+    } else if (event.repeat) {
+        return false;
+    } else if (key == "Return" || key == "Space") {
+        feed(7);
+    } else if (key == "C") {
+        feed(1);
+    } else if (key == "B") {
+        feed(8);
+    } else if (key == "A") {
+        askAllIn();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // --- Tiles ---------------------------------------------------------------------

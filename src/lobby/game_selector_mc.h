@@ -15,6 +15,11 @@ class GameSelectorBtn;
 // with the free-ticket countdown, All In, and the payments panel with the
 // eight credit packs. Shows a banner for the doubled first purchase once per
 // run. The first page after start-up and the page every other one returns to.
+//
+// Keys: the arrows move the selection (Up and Down by a row), Return or Space
+// opens it, C the cards bonus, B the payments panel (1 to 8 buy its packs,
+// B or Escape closes it), A asks before going All In. Escape closes the
+// banner or the question first.
 class GameSelectorMc : public LobbyPage {
 public:
     static constexpr std::array<int, 6> gamesRating{1, 13, 18, 14, 17, 69};
@@ -30,9 +35,11 @@ public:
 
     int status() const override { return paymentsOpen ? 1 : 0; }
     std::string musicTrack() const override { return lobbyMusic; }
+    bool handleKey(const KeyEvent& event) override;
 
     const GamesSelection& selection() const { return games; }
     bool isPaymentsShown() const { return paymentsOpen; }
+    bool isAllInAsked() const;
 
 private:
     void onInput(int code) override;
@@ -55,6 +62,12 @@ private:
     bool canGoAllIn() const;
     void allIn();
     void openSelectedGame();
+    void askAllIn();
+    void answerAllIn(bool stake);
+    bool allInKey(const KeyEvent& event);
+    bool bannerKey(const KeyEvent& event);
+    bool paymentsKey(const KeyEvent& event);
+    bool lobbyKey(const KeyEvent& event);
 
     GamesSelection games;
     std::array<std::shared_ptr<GameSelectorBtn>, gamesPerPage> tiles{};

@@ -225,5 +225,60 @@ TEST_F(CardsBonusTest, TakingCountsTheWinIntoTheShownBalance) {
     EXPECT_EQ(account().credits(), 10000 + 12500 * 10);  // counting moved no money
 }
 
+// --- Keys and labels ----------------------------------------------------------
+
+TEST_F(CardsBonusTest, ThePriceUnderATicketWorksLikeTheTicket) {
+    open("10000#20000#0,1,0,-1#0#-1");
+    world.touch("bronze_lbl_mc");
+    world.touch("gold_lbl_mc");
+    EXPECT_EQ(world.bought, (std::vector<std::string>{"vrxbronzeticket", "vrxgoldenticket"}));
+    world.touch("free_lbl_mc");  // no server time: the free ticket is not ready
+    EXPECT_EQ(page().status(), CardsBonus::statusChooseTicket);
+    world.touch("silver_lbl_mc");  // held: it is played
+    EXPECT_EQ(page().status(), -1);
+    EXPECT_EQ(page().currentTicketIndex(), 2);
+}
+
+TEST_F(CardsBonusTest, KeysPlayATicketRingACardAndPickIt) {
+    open("10000#20000#2,0,0,-1#0#-1");
+    world.key("2");  // bronze
+    world.advance(dealTick * 17);
+    ASSERT_EQ(page().status(), CardsBonus::statusChooseCard);
+    world.key("Return");  // no ring yet: nothing picked
+    EXPECT_EQ(page().status(), CardsBonus::statusChooseCard);
+    world.key("Right");
+    EXPECT_EQ(page().cardCursor(), 0) << "the first arrow shows the ring on the first card";
+    world.key("Left");
+    EXPECT_EQ(page().cardCursor(), 3) << "wraps round the row";
+    world.key("Up");
+    EXPECT_EQ(page().cardCursor(), 15) << "wraps round the column";
+    world.key("Down");
+    world.key("Down");
+    EXPECT_EQ(page().cardCursor(), 7);
+    world.key("Space");
+    EXPECT_EQ(page().status(), -1);
+    EXPECT_EQ(page().cardCursor(), -1);
+    waitForMessage();
+    auto* card7 = dynamic_cast<CardsBonusCard*>(&world.part(world.artPath("cards_layer_mc.card7_mc")));
+    EXPECT_TRUE(card7->isTurned());
+    world.key("D");
+    ASSERT_NE(world.standIn(), nullptr);
+    EXPECT_EQ(world.standIn()->kind, "gamble");
+}
+
+TEST_F(CardsBonusTest, EscapeLeavesOrTakesTheWinOnShow) {
+    open("10000#20000#2,0,0,-1#0#-1");
+    deal(4);
+    pick(0);
+    waitForMessage();
+    world.key("Escape");
+    EXPECT_EQ(page().status(), -1) << "the win is counted in";
+    world.advance(5000);
+    EXPECT_EQ(page().status(), CardsBonus::statusChooseTicket);
+    world.key("Escape");
+    ASSERT_NE(world.standIn(), nullptr);
+    EXPECT_EQ(world.standIn()->kind, "lobby");
+}
+
 }  // namespace
 }  // namespace qs

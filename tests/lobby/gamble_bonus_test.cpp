@@ -203,5 +203,28 @@ TEST_F(GambleTest, TheHistoryKeepsTheLastFourCardsNewestFirst) {
     }
 }
 
+// Each key places the bet of its button: the one marked on the table.
+TEST_F(GambleTest, KeysPlaceTheBetsOfTheirButtons) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"R", "select_red_mc"},      {"B", "select_black_mc"}, {"1", "select_diamonds_mc"},
+        {"2", "select_hearts_mc"},   {"3", "select_clubs_mc"}, {"4", "select_spades_mc"}};
+    for (const auto& [key, marked] : cases) {
+        LobbyWorld each{LobbyWorld::Real{false, false, true}};
+        each.start("500000#1000000000#0,0,0,-1#0#-1");
+        each.client->initGambleBonus(10, GambleBonus::cardsBonusPage);
+        each.key(key);
+        EXPECT_TRUE(each.visible(marked)) << key;
+    }
+}
+
+TEST_F(GambleTest, EscapeCollects) {
+    open("5000#20000#0,0,0,-1#0#-1", 500, GambleBonus::cardsBonusPage);
+    world.key("Escape");
+    EXPECT_EQ(page()->status(), -1);
+    world.advance(CountUp::stepDelay * 200 + GambleBonus::waitCloseGambleTimeout);
+    ASSERT_NE(world.standIn(), nullptr);
+    EXPECT_EQ(world.standIn()->kind, "cards");
+}
+
 }  // namespace
 }  // namespace qs

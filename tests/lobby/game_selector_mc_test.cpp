@@ -257,5 +257,93 @@ TEST_F(LobbyTest, WithoutServerTimeTheButtonWaitsAndNothingIsSaved) {
     EXPECT_EQ(world.standIn()->kind, "cards");
 }
 
+// --- Keys ------------------------------------------------------------------
+
+TEST_F(LobbyTest, TheArrowsMoveTheSelectionAndReturnOpensIt) {
+    world.start(record(10000, 1));
+    world.key("Left");
+    EXPECT_EQ(lobby().selection().currentGame(), 69) << "wraps round";
+    world.key("Right");
+    world.key("Right");
+    EXPECT_EQ(selectedPlace(), 1);
+    world.key("Down");
+    EXPECT_EQ(selectedPlace(), 4) << "a row down";
+    world.key("Up");
+    EXPECT_EQ(selectedPlace(), 1);
+    world.key("Return");
+    ASSERT_NE(world.standIn(), nullptr);
+    EXPECT_EQ(world.standIn()->kind, "game 13");
+    world.client->initGameSelector();
+    world.key("Space");
+    EXPECT_EQ(world.standIn()->kind, "game 1");
+}
+
+TEST_F(LobbyTest, KeysOpenTheCardsBonusAndThePaymentsPanel) {
+    world.start(record(10000, 1));
+    world.key("C");
+    EXPECT_EQ(world.standIn()->kind, "cards");
+    world.client->initGameSelector();
+    world.key("B");
+    EXPECT_TRUE(lobby().isPaymentsShown());
+    world.key("3");
+    world.key("8");
+    world.key("9");  // no ninth pack
+    EXPECT_EQ(world.bought, (std::vector<std::string>{"vrx5000chips", "vrx200000chips"}));
+    world.key("Escape");
+    EXPECT_FALSE(lobby().isPaymentsShown());
+    world.key("B");
+    world.key("B");
+    EXPECT_FALSE(lobby().isPaymentsShown());
+}
+
+// A touch on All In stakes at once, as the button says; the key asks first.
+TEST_F(LobbyTest, TheAllInKeyAsksBeforeItStakesTheBalance) {
+    world.start(record(255, 1));
+    world.key("A");
+    ASSERT_TRUE(lobby().isAllInAsked());
+    EXPECT_NE(world.text("allin_confirm_mc.allin_txt").find("25.50"), std::string::npos);
+    world.key("Right");
+    world.key("Return");  // answers the question; the arrow went nowhere
+    ASSERT_NE(world.standIn(), nullptr);
+    EXPECT_EQ(world.standIn()->kind, "gamble");
+    EXPECT_EQ(world.standIn()->win, 25);
+
+    world.client->initGameSelector();
+    world.key("A");
+    world.key("Escape");
+    EXPECT_FALSE(lobby().isAllInAsked());
+    EXPECT_EQ(lobby().selection().currentGame(), 1);
+    world.touch("allin_confirm_mc.no_btn");
+    world.key("A");
+    world.touch("allin_confirm_mc.yes_btn");
+    EXPECT_EQ(world.standIn()->kind, "gamble");
+}
+
+TEST_F(LobbyTest, TheAllInKeyDoesNothingWithoutABalance) {
+    world.start(record(0, 1));
+    world.key("A");
+    EXPECT_FALSE(lobby().isAllInAsked());
+}
+
+TEST_F(LobbyTest, EscapeClosesTheBannerAndAnArrowClosesItOnItsWay) {
+    world.start();
+    ASSERT_TRUE(world.visible("first_deposit_mc"));
+    world.key("Escape");
+    EXPECT_FALSE(world.visible("first_deposit_mc"));
+    EXPECT_EQ(world.pageAs<GameSelectorMc>(), &lobby());
+
+    world.client.reset();  // a new run shows the banner again
+    world.start();
+    world.key("Right");
+    EXPECT_FALSE(world.visible("first_deposit_mc"));
+    world.key("Return");
+    EXPECT_EQ(world.standIn()->kind, "game 13");
+
+    world.client.reset();
+    world.start();
+    world.key("Return");
+    EXPECT_TRUE(lobby().isPaymentsShown()) << "Return takes the banner's offer";
+}
+
 }  // namespace
 }  // namespace qs

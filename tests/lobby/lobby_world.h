@@ -191,6 +191,11 @@ struct LobbyWorld {
     }
 
     void feed(int code) const { client->inputInterface().ctrlInput(code); }
+    // A key pressed and let go, through the stage as the window sends it.
+    void key(const std::string& name) {
+        stage.key({KeyEvent::Kind::down, name, false});
+        stage.key({KeyEvent::Kind::up, name, false});
+    }
     void advance(std::int64_t ms) { loop.advance(ms); }
 
     std::vector<std::string> productIds{"vrx1000chips",    "vrx2500chips",    "vrx5000chips",

@@ -40,7 +40,7 @@ std::shared_ptr<MovieClip> freeLabel(const AssetCatalogue& catalogue) {
         word->visible = frame != 3;
         word->setText(frame == 2 ? "READY!" : "NOT YET");
     });
-    label->mouseEnabled = false;
+    label->buttonMode = true;  // a touch plays the ticket above it
     return label;
 }
 
@@ -57,7 +57,7 @@ std::shared_ptr<MovieClip> boughtLabel(const AssetCatalogue& catalogue, int tick
         cost->visible = frame == 1;
         held->visible = frame == 2;
     });
-    label->mouseEnabled = false;
+    label->buttonMode = true;  // a touch plays or buys the ticket above it
     return label;
 }
 

@@ -101,6 +101,28 @@ std::shared_ptr<MovieClip> firstDepositBanner(const AssetCatalogue& catalogue) {
     return banner;
 }
 
+// Asked before the All In key stakes the whole balance (a touch on All In
+// stakes it at once, as the button says).
+std::shared_ptr<MovieClip> allInConfirmation() {
+    auto confirm = makeClip("allin_confirm_mc");
+    auto shade = std::make_shared<Shape>();
+    shade->rect(0, 0, 800, 600, Fill::solid(Color{0, 0, 0, 160}));
+    shade->onPointerDown = [] {};  // the lobby under it is out of reach
+    confirm->addChild(shade);
+    confirm->addChild(makeRoundBox(170, 170, 460, 260, 18, verticalFill(rgb(0x4a1f3a), rgb(0x1a0716)),
+                                   {goldText, 3}));
+    confirm->addChild(makeText("title_txt", "ALL IN?", textStyle(30, goldText), 170, 188, 460, 38));
+    auto question = makeText("allin_txt", "", textStyle(18, creamText, false), 196, 236, 408, 72);
+    question->setMultiline(true);
+    confirm->addChild(question);
+    confirm->addChild(makeFaceButton("yes_btn", "ALL IN", 200, 326, 190, 52, rgb(0xe0304a), rgb(0x7a0a1c), 20));
+    confirm->addChild(makeFaceButton("no_btn", "CANCEL", 410, 326, 190, 52, rgb(0x5a4470), rgb(0x150d20), 20));
+    confirm->addChild(makeText("keys_txt", "RETURN: ALL IN    ESC: CANCEL", textStyle(12, creamText), 170, 396, 460,
+                               18));
+    confirm->visible = false;
+    return confirm;
+}
+
 DisplayObjectPtr makeLobby(const AssetCatalogue& catalogue) {
     auto page = makeClip("lobby_mc");
     page->addChild(makePicture(catalogue, "lobby/background"));
@@ -117,6 +139,7 @@ DisplayObjectPtr makeLobby(const AssetCatalogue& catalogue) {
                                   70, 98));
     page->addChild(paymentsPanel(catalogue));
     page->addChild(firstDepositBanner(catalogue));
+    page->addChild(allInConfirmation());
     return page;
 }
 
