@@ -279,6 +279,7 @@ void GameClient::resetPageHooks() {
     }
     if (clock) {
         clock->onTick = [] {};
+        clock->onOfflineChange = [] {};
     }
 }
 

@@ -13,6 +13,9 @@ namespace {
 SyncTimer* liveInstance = nullptr;
 
 std::string urlOf(const std::string& endpoint) {
+    if (endpoint.empty()) {
+        return "";
+    }
     bool hasScheme = endpoint.rfind("http://", 0) == 0 || endpoint.rfind("https://", 0) == 0;
     return (hasScheme ? endpoint : "http://" + endpoint) + "/";
 }
@@ -86,6 +89,10 @@ void SyncTimer::sync() {
     pendingRequest = 0;
     std::uint64_t generation = ++syncGeneration;
     auto current = [this, generation] { return generation == syncGeneration; };
+    if (timeUrl.empty()) {
+        fail(Offline::notSetUp, "no time service is set");
+        return;
+    }
     try {
         pendingRequest = http.get(
             timeUrl, requestTimeout,
@@ -93,31 +100,48 @@ void SyncTimer::sync() {
                 if (!current()) return;
                 pendingRequest = 0;
                 if (response.status < 200 || response.status > 299) {
-                    fail("HTTP status " + std::to_string(response.status));
+                    fail(Offline::badAnswer, "HTTP status " + std::to_string(response.status));
                 } else if (auto value = parseServerTime(response.body)) {
                     succeed(*value);
                 } else {
-                    fail("Incorrect time format: " + response.body);
+                    fail(Offline::badAnswer, "Incorrect time format: " + response.body);
                 }
             },
             [this, current](const std::string& error) {
                 if (!current()) return;
                 pendingRequest = 0;
-                fail(error);
+                fail(Offline::noConnection, error);
             });
     } catch (const std::exception& error) {
-        fail(error.what());
+        fail(Offline::noConnection, error.what());
     }
 }
 
+// An answer of 0 is a time not known: the clock stays waiting, but honest
+// about the answer it had.
 void SyncTimer::succeed(std::int64_t value) {
     seconds = value;
+    setOffline(value == 0 ? Offline::badAnswer : Offline::none);
     scheduleSync(longSyncTimeoutDelay);
 }
 
-void SyncTimer::fail(const std::string& error) {
+// With a time counted on, a failed resynchronisation is no news to the player.
+void SyncTimer::fail(Offline reason, const std::string& error) {
     Log::write("Error while connecting time server: " + error);
+    if (seconds == 0) {
+        setOffline(reason);
+    }
     scheduleSync(seconds == 0 ? shortSyncTimeoutDelay : longSyncTimeoutDelay);
+}
+
+void SyncTimer::setOffline(Offline reason) {
+    if (reason == offlineReason) return;
+    offlineReason = reason;
+    try {
+        onOfflineChange();
+    } catch (const std::exception& error) {
+        Log::write(std::string("SyncTimer offline handler failed: ") + error.what());
+    }
 }
 
 void SyncTimer::scheduleSync(std::int64_t delayMs) {

@@ -23,6 +23,7 @@ constexpr double cardStepY = 134;
 constexpr int freeLabelReady = 2;
 constexpr int freeLabelCounting = 3;
 constexpr int freeLabelNotYet = 4;
+constexpr int freeLabelOffline = 5;
 // Labels of the bought tickets.
 constexpr int boughtLabelBuy = 1;
 constexpr int boughtLabelHeld = 2;
@@ -59,6 +60,7 @@ CardsBonus::CardsBonus(GameClient& client)
     client.showCredits = [this] { showCredits(); };
     client.syncTimer().onTick = [this] { onTick(); };
     client.soundManager().setMusicDuckedBy({"SoundWin1", "SoundTakeSlow", "SoundTakeFast", GameClient::purchaseSound});
+    client.syncTimer().onOfflineChange = [this] { showFreeLabel(); };
     onTick();
     installInput();
 
@@ -227,7 +229,11 @@ void CardsBonus::onTick() {
 
 void CardsBonus::showFreeLabel() {
     MovieClip& label = clip("free_lbl_mc");
-    if (freeCountdown == FreeTicketState::notYet) {
+    const SyncTimer::Offline offline = client().syncTimer().offline();
+    if (freeCountdown == FreeTicketState::notYet && offline != SyncTimer::Offline::none) {
+        label.gotoAndStop(freeLabelOffline);
+        setText("free_lbl_mc.reason_txt", offlineReasonText(offline));
+    } else if (freeCountdown == FreeTicketState::notYet) {
         label.gotoAndStop(freeLabelNotYet);
     } else if (freeCountdown == FreeTicketState::ready) {
         label.gotoAndStop(freeLabelReady);

@@ -22,6 +22,16 @@ FreeTicketState freeTicketState(std::int64_t serverTime, std::int64_t lastFreeTi
     return state;
 }
 
+const char* offlineReasonText(SyncTimer::Offline reason) {
+    switch (reason) {
+        case SyncTimer::Offline::notSetUp: return "NO TIME SERVICE";
+        case SyncTimer::Offline::noConnection: return "NO CONNECTION";
+        case SyncTimer::Offline::badAnswer: return "BAD ANSWER";
+        case SyncTimer::Offline::none: break;
+    }
+    return "";
+}
+
 FreeTicketState refreshFreeTicket(std::int64_t serverTime, CardsBonusProperties& tickets, double interval) {
     FreeTicketState state = freeTicketState(serverTime, tickets.lastFreeTicketTime(), interval);
     if (state.restarted) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "client/sync_timer.h"
+
 namespace qs {
 
 class CardsBonusProperties;
@@ -21,6 +23,10 @@ struct FreeTicketState {
 // has been received. A stored start that is unset (0 or less) or later than
 // the server time restarts the period now, and the caller must store it.
 FreeTicketState freeTicketState(std::int64_t serverTime, std::int64_t lastFreeTicketTime, double interval);
+
+// The short reason a ticket shows under "OFFLINE" while the time service
+// cannot give the time; "" for none.
+const char* offlineReasonText(SyncTimer::Offline reason);
 
 // freeTicketState, with a restart written to the ticket record (which saves
 // the account).

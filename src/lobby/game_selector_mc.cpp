@@ -59,6 +59,7 @@ GameSelectorMc::GameSelectorMc(GameClient& client)
 
     client.soundManager().setMusicDuckedBy({"SoundPackBought", "SoundTicketReady"});
     client.syncTimer().onTick = [this] { onTick(); };
+    client.syncTimer().onOfflineChange = [this] { onTick(); };
     touchFeeds("button_bonus_mc", 1);
     onTick();
     touchFeeds("allin_mc", 4);
@@ -299,7 +300,11 @@ void GameSelectorMc::onTick() {
         playSound("SoundTicketReady");
     }
     ticketCountdown = ticket.countdown;
-    if (ticket.countdown == FreeTicketState::notYet) {
+    const SyncTimer::Offline offline = client().syncTimer().offline();
+    if (ticket.countdown == FreeTicketState::notYet && offline != SyncTimer::Offline::none) {
+        face.gotoAndStop(faceOffline);
+        setText("bonus_btn_mc.reason_txt", offlineReasonText(offline));
+    } else if (ticket.countdown == FreeTicketState::notYet) {
         face.gotoAndStop(faceWaiting);
     } else if (ticket.countdown == FreeTicketState::ready) {
         face.gotoAndStop(faceReady);

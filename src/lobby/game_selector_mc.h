@@ -29,6 +29,7 @@ public:
     static constexpr int faceReady = 1;
     static constexpr int faceWaiting = 2;
     static constexpr int faceCounting = 3;
+    static constexpr int faceOffline = 4;  // no time: the service cannot be reached
 
     explicit GameSelectorMc(GameClient& client);
     ~GameSelectorMc() override;

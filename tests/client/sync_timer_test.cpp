@@ -304,6 +304,44 @@ TEST_F(SyncTimerTest, FailureWhileRunningKeepsTheTimeAndWaitsLong) {
     EXPECT_EQ(timer->time(), 1600);
 }
 
+// Why no time is known, as a real service fails in each way, and back to
+// none when it answers; a failure while a time is counted changes nothing.
+TEST_F(SyncTimerTest, OfflineSaysWhyUntilTheServiceAnswers) {
+    using Offline = SyncTimer::Offline;
+    std::vector<Offline> changes;
+    auto watch = [&](SyncTimer& timer) { timer.onOfflineChange = [&] { changes.push_back(timer.offline()); }; };
+    {
+        RefusingPort nobody;
+        auto timer = start(nobody.endpoint());
+        watch(*timer);
+        EXPECT_EQ(timer->offline(), Offline::none) << "nothing has failed yet";
+        waitForAnswers();
+        EXPECT_EQ(timer->offline(), Offline::noConnection);
+    }
+    service.answer("busy", 503);
+    auto timer = start(service.endpoint());
+    watch(*timer);
+    waitForAnswers();
+    EXPECT_EQ(timer->offline(), Offline::badAnswer);
+    service.answer("1000");
+    loop.advance(SyncTimer::shortSyncTimeoutDelay);
+    waitForAnswers();
+    EXPECT_EQ(timer->offline(), Offline::none);
+    service.answer("garbage");
+    loop.advance(SyncTimer::longSyncTimeoutDelay);
+    waitForAnswers();
+    EXPECT_EQ(timer->offline(), Offline::none) << "the counted time goes on";
+    EXPECT_EQ(changes, (std::vector<Offline>{Offline::noConnection, Offline::badAnswer, Offline::none}));
+}
+
+TEST_F(SyncTimerTest, WithoutAnEndpointItAsksNobodyAndSaysSo) {
+    auto timer = start("");
+    EXPECT_EQ(timer->offline(), SyncTimer::Offline::notSetUp);
+    loop.advance(SyncTimer::shortSyncTimeoutDelay * 3);
+    EXPECT_EQ(http.pendingCount(), 0u);
+    EXPECT_EQ(timer->time(), 0);
+}
+
 TEST_F(SyncTimerTest, ActivationForgetsTheTimeUntilTheNewAnswer) {
     service.answer("1000");
     auto timer = start(service.endpoint());

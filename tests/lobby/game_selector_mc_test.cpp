@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/sound_manager.h"
+#include "lobby/free_ticket.h"
 #include "lobby/game_selector_btn.h"
 #include "lobby_world.h"
 
@@ -242,19 +243,35 @@ TEST_F(LobbyTest, AStartLaterThanTheServerTimeRestartsThePeriod) {
     EXPECT_EQ(world.client->terminal().cardsBonusProperties.lastFreeTicketTime(), T + 1);
 }
 
-TEST_F(LobbyTest, WithoutServerTimeTheButtonWaitsAndNothingIsSaved) {
+// While the first answer is awaited the button waits; once the service has
+// failed it says so, and it recovers by itself when the service answers.
+TEST_F(LobbyTest, WithoutServerTimeTheButtonSaysOfflineAndRecoversByItself) {
     world.start(record(1000, 1, T - 20000));
+    EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceWaiting);
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (world.http.waiting()) {
             world.http.fail();
         }
         world.advance(20000);
     }
-    EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceWaiting);
+    EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceOffline);
+    EXPECT_EQ(world.text("bonus_btn_mc.reason_txt"), "NO CONNECTION");
     EXPECT_EQ(world.client->terminal().cardsBonusProperties.lastFreeTicketTime(), T - 20000);
     EXPECT_TRUE(world.saved.empty());
+
+    world.http.answer(std::to_string(T));
+    EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceReady) << "the saved period ended 5600 s ago";
     world.touch("button_bonus_mc");  // the cards bonus opens on every face
     EXPECT_EQ(world.standIn()->kind, "cards");
+}
+
+TEST_F(LobbyTest, TheOfflineReasonNamesWhatWentWrong) {
+    world.start(record(1000, 1));
+    world.http.answer("soon");
+    EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceOffline);
+    EXPECT_EQ(world.text("bonus_btn_mc.reason_txt"), "BAD ANSWER");
+    EXPECT_STREQ(offlineReasonText(SyncTimer::Offline::notSetUp), "NO TIME SERVICE");
+    EXPECT_STREQ(offlineReasonText(SyncTimer::Offline::none), "");
 }
 
 // --- Keys ------------------------------------------------------------------

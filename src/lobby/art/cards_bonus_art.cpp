@@ -25,19 +25,27 @@ std::shared_ptr<MovieClip> ticketButton(const AssetCatalogue& catalogue, int tic
     return button;
 }
 
-// Frames 1 and 4: no free ticket yet; 2: ready; 3: counting down in time_txt.
+// Frames 1 and 4: no free ticket yet; 2: ready; 3: counting down in time_txt;
+// 5: the time service cannot give the time, and why, in reason_txt.
 std::shared_ptr<MovieClip> freeLabel(const AssetCatalogue& catalogue) {
     auto label = pictureFrames(catalogue, "free_lbl_mc",
                                {"cardsbonus/label_waiting", "cardsbonus/label_ready", "cardsbonus/label_counting",
-                                "cardsbonus/label_waiting"},
+                                "cardsbonus/label_waiting", "cardsbonus/label_waiting"},
                                ticketX, firstTicketY + 82);
     auto time = makeText("time_txt", "", textStyle(17, goldText), 34, 6, 110, 22);
     auto word = makeText("state_txt", "", textStyle(14, creamText), 34, 8, 110, 20);
+    auto offline = makeText("offline_txt", "OFFLINE", textStyle(12, rgb(0xff8a8a)), 34, 3, 110, 15);
+    auto reason = makeText("reason_txt", "", textStyle(9, creamText), 34, 18, 110, 12);
     label->addChild(time);
     label->addChild(word);
-    label->addFrameAnimator([time = time.get(), word = word.get()](int frame) {
+    label->addChild(offline);
+    label->addChild(reason);
+    label->addFrameAnimator([time = time.get(), word = word.get(), offline = offline.get(),
+                             reason = reason.get()](int frame) {
         time->visible = frame == 3;
-        word->visible = frame != 3;
+        word->visible = frame != 3 && frame != 5;
+        offline->visible = frame == 5;
+        reason->visible = frame == 5;
         word->setText(frame == 2 ? "READY!" : "NOT YET");
     });
     label->buttonMode = true;  // a touch plays the ticket above it

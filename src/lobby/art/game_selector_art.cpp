@@ -30,17 +30,26 @@ std::shared_ptr<MovieClip> balancePlaque(const AssetCatalogue& catalogue) {
 }
 
 // The bonus button's faces, with a caption over the button that names each.
+// Frame 4: the time service cannot give the time, and why, in reason_txt.
 std::shared_ptr<MovieClip> bonusFace(const AssetCatalogue& catalogue) {
-    auto face = pictureFrames(catalogue, "bonus_btn_mc",
-                              {"lobby/bonus_ready", "lobby/bonus_waiting", "lobby/bonus_counting"}, 40, 474);
+    auto face = pictureFrames(
+        catalogue, "bonus_btn_mc",
+        {"lobby/bonus_ready", "lobby/bonus_waiting", "lobby/bonus_counting", "lobby/bonus_offline"}, 40, 474);
     face->mouseEnabled = false;
     auto time = makeText("time_txt", "", textStyle(24, goldText), 84, 34, 102, 34);
     face->addChild(time);
+    auto offline = makeText("offline_txt", "OFFLINE", textStyle(18, rgb(0xff8a8a)), 80, 29, 110, 22);
+    face->addChild(offline);
+    auto reason = makeText("reason_txt", "", textStyle(11, creamText), 80, 53, 110, 16);
+    face->addChild(reason);
     auto caption = makeText("caption_txt", "", textStyle(14, creamText), 0, -20, 200, 18);
     face->addChild(caption);
-    face->addFrameAnimator([time = time.get(), caption = caption.get()](int frame) {
+    face->addFrameAnimator([time = time.get(), offline = offline.get(), reason = reason.get(),
+                            caption = caption.get()](int frame) {
         time->visible = frame == 3;
-        caption->setText(frame == 1 ? "FREE TICKET READY!" : frame == 2 ? "CARDS BONUS" : "NEXT FREE TICKET");
+        offline->visible = frame == 4;
+        reason->visible = frame == 4;
+        caption->setText(frame == 1 ? "FREE TICKET READY!" : frame == 3 ? "NEXT FREE TICKET" : "CARDS BONUS");
         caption->setColor(frame == 1 ? goldText : creamText);
     });
     face->gotoAndStop(2);
