@@ -13,12 +13,13 @@ constexpr double bodyY = 96;
 constexpr double cellWidth = 181;
 constexpr double cellHeight = 112;
 
+// `footer` says where INFO leads from this page.
 std::shared_ptr<MovieClip> makeInfoBackground(const AssetCatalogue& catalogue, const std::string& title,
-                                              const SlotArtLook& look) {
+                                              const SlotArtLook& look, const std::string& footer) {
     auto page = makeClip("", 1);
     page->addChild(makePicture(catalogue, "ui/slot/info_bg", 0, 0));
     page->addChild(makeText("title_txt", title, textStyle(28, look.titleColour), 100, 30, 600, 36));
-    page->addChild(makeText("", "PRESS INFO FOR THE NEXT PAGE", textStyle(12, creamText), 200, 572, 400, 16));
+    page->addChild(makeText("", footer, textStyle(12, creamText), 150, 572, 500, 16));
     return page;
 }
 
@@ -61,7 +62,7 @@ void addSpecialCell(MovieClip& page, const AssetCatalogue& catalogue, const Slot
 
 std::shared_ptr<MovieClip> makePayTablePageArt(const AssetCatalogue& catalogue, const SlotArtLook& look) {
     const SlotTables& tables = *look.tables;
-    auto page = makeInfoBackground(catalogue, "PAY TABLE", look);
+    auto page = makeInfoBackground(catalogue, "PAY TABLE", look, "PRESS INFO FOR THE NEXT PAGE");
     std::vector<int> ordinary;
     for (int symbol = tables.symbolCount - 1; symbol >= 0; --symbol) {
         if (symbol != tables.wildSlotIndex && symbol != tables.bonusSlotIndex) {
@@ -89,7 +90,7 @@ std::shared_ptr<MovieClip> makePayTablePageArt(const AssetCatalogue& catalogue, 
 }
 
 std::shared_ptr<MovieClip> makeRulesPageArt(const AssetCatalogue& catalogue, const SlotArtLook& look) {
-    auto page = makeInfoBackground(catalogue, "HOW TO PLAY", look);
+    auto page = makeInfoBackground(catalogue, "HOW TO PLAY", look, "PRESS INFO OR ESCAPE TO RETURN TO THE GAME");
     double y = bodyY + 4;
     for (const auto& [heading, text] : look.rules) {
         page->addChild(makeText("", heading, textStyle(17, look.panelAccent, true, TextAlign::left), bodyX + 20, y,

@@ -51,19 +51,21 @@ struct SlotArtLook {
     std::vector<std::pair<std::string, std::string>> rules;
 };
 
-// Paragraphs of the rules page that read the same in every game.
+// Paragraphs of the rules page that read the same in every game. Buttons are
+// named by their labels, with the caption they show at that moment after; a
+// no-break space (\u00a0) keeps a label on one line.
 inline const std::pair<std::string, std::string> theGameRule{
     "THE GAME",
-    "Five reels, three rows and up to nine pay lines. Choose how many lines to play (1, 3, 5, 7 or 9) and "
-    "the bet per line, then press START. Hold START to play by itself; press START again to stop."};
+    "Up to nine pay lines: choose them with 1\u00a0LINE to 9\u00a0LINES and the bet per line with BET or "
+    "MAX\u00a0BET, then press START. Hold START to play by itself; press START (STOP) again to stop."};
 inline const std::pair<std::string, std::string> lineWinsRule{
     "LINE WINS",
     "A line pays for matching symbols from the leftmost reel, as the pay table shows, times the bet per "
     "line. Only the best win of each line is paid."};
 inline const std::pair<std::string, std::string> doubleUpRule{
     "DOUBLE UP",
-    "After a win, press GAMBLE and pick red or black. A right guess doubles the win, a wrong one loses it. "
-    "Up to five doublings per win; START takes the win."};
+    "After a win, press BET (GAMBLE) and pick 1\u00a0LINE (RED) or 9\u00a0LINES (BLACK). A right guess doubles "
+    "the win, a wrong one loses it. Up to five doublings per win; START (TAKE) takes the win."};
 inline const std::pair<std::string, std::string> fairPlayRule{
     "FAIR PLAY", "Every outcome is decided when the reels start. A malfunction voids all pays and plays."};
 

@@ -31,8 +31,7 @@ const SlotArtLook& pirranoLook() {
         .freeGamesAgainTitle = "MORE FREE GAMES!",
         .freeGamesAgainText = "10 MORE FREE GAMES ADDED",
         .rules = {
-            {"THE GAME", "Five reels, three rows and up to nine pay lines. Choose the lines (1, 3, 5, 7 or 9) and "
-                         "the bet per line, then press START. Hold START to play by itself; press it to stop."},
+            theGameRule,
             {"SHIP AND ISLAND", "The ship shows only on the first reel, the island only on the last. Together they "
                                 "pay 5 times the total bet and award 10 free games, in free games too."},
             {"PIRATES", "In free games every ship sends out a pirate in his boat; at each free game he rows one reel "
@@ -41,8 +40,7 @@ const SlotArtLook& pirranoLook() {
                        "Each chest pays from 2 to 50 times the total bet."},
             {"SHARKS", "Sharks swim in free games only. A shark that lands where a pirate stands eats him: that "
                        "place is no wild and opens no chest."},
-            {"DOUBLE UP", "After a win press GAMBLE and pick red or black: a right guess doubles the win, a wrong "
-                          "one loses it. Up to five doublings; START takes the win."},
+            doubleUpRule,
         },
     };
     return look;

@@ -29,18 +29,15 @@ const SlotArtLook& tombalethLook() {
         .freeGamesAgainTitle = "10 MORE FREE GAMES",
         .freeGamesAgainText = "THE SYMBOL STAYS",
         .rules = {
-            {"THE GAME", "Five reels, three rows and up to nine pay lines. Choose the lines (1, 3, 5, 7 or 9) and "
-                         "the bet per line, then press START. Hold START to play by itself; press it again to stop."},
-            {"LINE WINS", "Matching symbols pay from the leftmost reel along a played line, as the pay table shows, "
-                          "times the bet per line. Each line pays only its best win."},
+            theGameRule,
+            lineWinsRule,
             {"THE BOOK", "The book stands in for every symbol on a line; a line of books alone pays as the pharaoh. "
                          "Books also pay anywhere on the screen, times the lines played."},
             {"FREE GAMES", "Three or more books award 10 free games. The book opens and chooses one symbol: the bonus "
                            "symbol of the whole round. Three more books during free games add 10 more."},
             {"THE BONUS SYMBOL", "In free games it lands marked. On three reels (two for the scarab, ankh, eye and "
                                  "pharaoh), wherever they stand, it fills them and pays on every played line."},
-            {"DOUBLE UP", "After a win, press GAMBLE and pick red or black: a right guess doubles the win, a wrong "
-                          "one loses it. Up to five doublings; START takes the win."},
+            doubleUpRule,
         },
     };
     return look;
