@@ -65,7 +65,7 @@ void MusicChannel::start() {
         });
         return;
     }
-    sound = std::make_unique<BackgroundSound>(audio, catalogue.sound(wanted), 0, ChannelMix{0, 0});
+    sound = std::make_unique<BackgroundSound>(audio, catalogue.sound(wanted), 0, ChannelMix{0, 0, true});
     sound->setGain(targetGain(), fadeInMs);
 }
 

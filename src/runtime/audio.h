@@ -14,6 +14,7 @@ using ChannelId = std::uint64_t;  // 0 is never a channel
 struct ChannelMix {
     float gain = 1;  // linear, 0..1
     float pan = 0;   // -1 left .. 1 right; the far side fades out, the near one keeps its level
+    bool music = false;  // the music: the sound-effects switch (setMuted) leaves it playing
 };
 
 // Sound playback. Completion handlers run on the event thread, once, when a
@@ -38,7 +39,8 @@ public:
     // Moves a playing channel's gain to `gain` in a straight line over fadeMs
     // (at once for 0), so that a change makes no click. Unknown channels are ignored.
     virtual void setGain(ChannelId channel, float gain, std::int64_t fadeMs) = 0;
-    // Master switch for the sound setting; muted channels still keep time.
+    // The sound-effects switch: mutes every channel but the music; muted
+    // channels still keep time.
     virtual void setMuted(bool muted) = 0;
     // Master level of everything the device plays, 0 (silent) to 100 (full).
     virtual void setVolume(int percent) = 0;

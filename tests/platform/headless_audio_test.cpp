@@ -196,6 +196,15 @@ TEST_F(AudioCaptureTest, AFadeMovesTheGainInAStraightLineAndMutingWritesSilence)
     EXPECT_EQ(wav.left[frameAtMs(550)], 2000);
 }
 
+TEST_F(AudioCaptureTest, SoundEffectsOffLeavesTheMusicInTheCapture) {
+    audio->play(constantOf(1000, 1000), 0, 1, ChannelMix{1, 0, true}, nullptr);
+    audio->play(constantOf(1000, 300), 0, 1, nullptr);
+    audio->setMuted(true);
+    loop.advance(100);
+    const Captured wav = finish();
+    EXPECT_EQ(wav.left[frameAtMs(50)], 1000);
+}
+
 TEST(AudioCaptureFileTest, AFileThatCannotBeWrittenIsAnError) {
     ManualClock clock;
     EventLoop loop{clock};

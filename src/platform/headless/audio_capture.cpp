@@ -73,6 +73,7 @@ void AudioCapture::start(ChannelId id, const SoundDataPtr& sound, std::int64_t n
     voice.length = sound->frames() * std::max(repetitions, 1) - voice.firstSample;
     voice.pan = PanGains::of(mix.pan);
     voice.gain = GainRamp{mix.gain, mix.gain, 0, 0};
+    voice.music = mix.music;
     voices[id] = std::move(voice);
 }
 
@@ -109,8 +110,8 @@ void AudioCapture::renderUntil(std::int64_t nowMs) {
     while (written < until) {
         const std::int64_t count = std::min(blockFrames, until - written);
         mix.assign(static_cast<std::size_t>(count * 2), 0.0f);
-        if (!silent) {
-            for (auto& [id, voice] : voices) {
+        for (auto& [id, voice] : voices) {
+            if (!silent || voice.music) {
                 mixBlock(voice, written, count, mix);
             }
         }

@@ -49,6 +49,7 @@ private:
         std::int64_t length = 0;       // frames it plays in all
         PanGains pan;
         GainRamp gain;
+        bool music = false;  // not silenced by the sound-effects switch
     };
 
     void mixBlock(Voice& voice, std::int64_t from, std::int64_t count, std::vector<float>& mix) const;

@@ -85,6 +85,7 @@ ChannelId MixerAudio::play(const SoundDataPtr& sound, std::int64_t positionMs, i
     channel.sound = sound;
     channel.gain = GainRamp{mix.gain, mix.gain, 0, 0};
     channel.pan = PanGains::of(mix.pan);
+    channel.music = mix.music;
     channel.timeline =
         AudioTimeline::make(loop.now(), positionMs, sound ? sound->durationMs() : 0, repetitions);
     channel.onComplete = std::move(onComplete);
@@ -121,13 +122,13 @@ int MixerAudio::freeMixerChannel() {
     return owners.size() > first ? static_cast<int>(first) : -1;
 }
 
-// The channel's gain now, times the master volume and the sound setting, in
-// the mixer's 128 steps.
+// The channel's gain now, times the master volume and the sound-effects
+// switch (music aside), in the mixer's 128 steps.
 void MixerAudio::applyVolume(const Channel& channel) const {
     if (channel.mixerChannel < 0) {
         return;
     }
-    const double master = muted ? 0.0 : volumePercent / 100.0;
+    const double master = muted && !channel.music ? 0.0 : volumePercent / 100.0;
     const double gain = master * channel.gain.at(static_cast<double>(loop.now()));
     Mix_Volume(channel.mixerChannel, static_cast<int>(gain * MIX_MAX_VOLUME + 0.5));
 }

@@ -53,6 +53,7 @@ private:
         std::function<void()> onComplete;
         GainRamp gain;
         PanGains pan;
+        bool music = false;  // not muted by the sound-effects switch
         TimerId fading = 0;  // steps the volume while a fade runs
     };
 
