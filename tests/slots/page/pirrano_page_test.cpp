@@ -393,6 +393,8 @@ TEST_F(PirranoPageTest, ThePayTableTimesTheLinesForScatterAndShipOnly) {
     press(1);
     advance(13 * 20);
     EXPECT_EQ(page().currentInfoPageMc()->className, "PirranoInfo");
+    // Pirrano's own tables return less than 95 %, and its rules say so.
+    EXPECT_EQ(page().currentInfoPageMc()->findAs<TextField>("return_txt")->text(), "THEORETICAL RETURN 92.66 %");
 }
 
 }  // namespace

@@ -165,6 +165,8 @@ TEST_F(SlotPageTest, InfoPagesSlideInThenReturnToTheGame) {
     EXPECT_EQ(page().status(), 4);
     auto* layer = dynamic_cast<Container*>(page().objectNamed("pay_table_layer_mc"));
     EXPECT_EQ(layer->numChildren(), 2u);  // the rules over the pay table
+    // The rules close with the return the exact computation gives the tables.
+    EXPECT_EQ(page().currentInfoPageMc()->findAs<TextField>("return_txt")->text(), "THEORETICAL RETURN 95.02 %");
 
     press(1);
     EXPECT_EQ(page().status(), 0);

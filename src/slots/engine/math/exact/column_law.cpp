@@ -53,24 +53,4 @@ ColumnLaw::ColumnLaw(const std::vector<int>& distribution, const ReelDraw& draw)
     }
 }
 
-double ColumnLaw::holding(int symbol) const {
-    double sum = 0;
-    for (const ColumnOutcome& outcome : all) {
-        if (outcome.rows[0] == symbol || outcome.rows[1] == symbol || outcome.rows[2] == symbol) {
-            sum += outcome.probability;
-        }
-    }
-    return sum;
-}
-
-double ColumnLaw::at(int row, int symbol) const {
-    double sum = 0;
-    for (const ColumnOutcome& outcome : all) {
-        if (outcome.rows[row] == symbol) {
-            sum += outcome.probability;
-        }
-    }
-    return sum;
-}
-
 }  // namespace qs

@@ -22,8 +22,6 @@ public:
     ColumnLaw(const std::vector<int>& distribution, const ReelDraw& draw);
 
     const std::vector<ColumnOutcome>& outcomes() const { return all; }
-    double holding(int symbol) const;  // the column holds symbol in some row
-    double at(int row, int symbol) const;
 
 private:
     std::vector<ColumnOutcome> all;

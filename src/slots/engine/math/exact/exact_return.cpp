@@ -41,12 +41,18 @@ ExactReturn exactReturn(const SlotMath& math, int lines, double percentage, cons
     result.baseRtp = result.baseLineRtp + result.baseAnywhereRtp;
     result.freeTriggerRate = drawn * trigger;
     result.freeRoundMeanWin = freeRound.meanWin / lines;
-    result.freeRoundMeanSpins = freeRound.meanSpins;
+    result.freeRoundMeanSpins = freeRound.meanSpins();
     result.freeRtp = result.freeTriggerRate * result.freeRoundMeanWin;
     result.rtp = result.baseRtp + result.freeRtp;
     const double nothing = zero.withoutAward + paysNothingThenAwards;
     result.hitFrequency = drawn * (1 - nothing);
     return result;
+}
+
+double exactRtp(const SlotMath& math, int lines, double percentage, const FreeRoundLaw& freeRound) {
+    const ScreenLaw base(math, SpinContext{});
+    const double drawn = percentage / math.tables().nullSpinDivisor;
+    return drawn * (base.meanWin(lines) + base.triggerProbability() * freeRound.meanWin) / lines;
 }
 
 FreeRoundLaw addingFreeRound(const SlotMath& math, int lines, const SpinContext& first) {
@@ -92,7 +98,7 @@ FreeRoundLaw addingFreeRound(const SlotMath& math, int lines, const SpinContext&
     FreeRoundLaw round;
     round.meanWin = meanRoundWin(chain);
     chain.reward.assign(states, 1.0);
-    round.meanSpins = meanRoundWin(chain);
+    round.meanSpins = [chain] { return meanRoundWin(chain); };
     round.chancePaysNothing = [laws, lines, chainOf] {
         std::vector<double> stayQuiet;
         std::vector<double> awardQuiet;

@@ -29,7 +29,7 @@ struct ExactReturn {
 // screen can itself pay nothing, so games whose award always pays skip it.
 struct FreeRoundLaw {
     double meanWin = 0;
-    double meanSpins = 0;
+    std::function<double()> meanSpins;  // free spins in a round
     std::function<double()> chancePaysNothing;
 };
 
@@ -37,6 +37,8 @@ struct FreeRoundLaw {
 // is forced to a screen that pays nothing with the chance 1 - percentage /
 // nullSpinDivisor, else it shows a screen drawn with the base-game weights.
 ExactReturn exactReturn(const SlotMath& math, int lines, double percentage, const FreeRoundLaw& freeRound);
+// Only its return to player, which needs neither the chance of a hit nor the length of a round.
+double exactRtp(const SlotMath& math, int lines, double percentage, const FreeRoundLaw& freeRound);
 
 // A free-games round in which an award adds free games and the draw depends
 // only on how many were awarded (thinning scatters, Ondavira; none, Nautaro):

@@ -22,12 +22,11 @@ struct FreeGamesChain {
 
 // The mean win of a whole round, or (with rewards left out and the steps'
 // chances those of spins that pay nothing) the chance that no spin of it
-// pays. Solved over the number of free games left, 0 to 40 awards' worth, by
-// sweeps until the round's value stands still to 1e-15; a round that would
-// go beyond is counted as if it stopped climbing there. For the games' chains
-// (an award adds at most about 0.54 games per game played, on average) the
-// chance of ever climbing that far is below 1e-20; chains whose awards nearly
-// make up for the games they use would need more levels.
+// pays. Solved over the number of free games left, by sweeps until the
+// round's value stands still to 1e-15, up to as many games left as a round
+// reaches with a chance of 1e-20 (a round that would climb beyond is counted
+// as if it stopped climbing there). A chain whose awards add as many games as
+// its spins use, on average, has rounds without end: refused.
 double meanRoundWin(const FreeGamesChain& chain);
 double chanceRoundPaysNothing(const FreeGamesChain& zeroChain);
 

@@ -8,32 +8,45 @@
 
 namespace qs {
 
-ScreenLaw::ScreenLaw(const SlotMath& math, const SpinContext& context) : game(math), spin(context) {
-    const ScreenDraw draw = math.screenDraw(context);
-    for (int reel = 0; reel < reelCount; ++reel) {
-        columns.emplace_back(math.slotsDistribution(), draw[reel]);
-    }
-    for (int reel = 0; reel < reelCount; ++reel) {
-        for (const ColumnOutcome& outcome : columns[reel].outcomes()) {
-            // Every reel of the probe holds this column; the stand-ins of a
-            // reel depend on that reel alone, so this reel comes out as the
-            // lines read it.
-            Screen probe;
-            for (int other = 0; other < reelCount; ++other) {
-                for (int row = 0; row < rowCount; ++row) {
-                    probe[cellOf(other, row)] = outcome.rows[row];
-                }
-            }
-            const Screen lineScreen = math.lineScreen(probe, context);
-            Column rows;
+ReelLaw::ReelLaw(const SlotMath& math, const SpinContext& context, int reel)
+    : law(math.slotsDistribution(), math.screenDraw(context)[reel]) {
+    for (const ColumnOutcome& outcome : law.outcomes()) {
+        // Every reel of the probe holds this column; the stand-ins of a reel
+        // depend on that reel alone, so this reel comes out as the lines read it.
+        Screen probe;
+        for (int other = 0; other < reelCount; ++other) {
             for (int row = 0; row < rowCount; ++row) {
-                rows[row] = lineScreen[cellOf(reel, row)];
-                readMarginal[reel][row][rows[row]] += outcome.probability;
+                probe[cellOf(other, row)] = outcome.rows[row];
             }
-            read[reel].push_back(rows);
         }
+        const Screen lineScreen = math.lineScreen(probe, context);
+        Column rows;
+        for (int row = 0; row < rowCount; ++row) {
+            rows[row] = lineScreen[cellOf(reel, row)];
+            chance[row][outcome.rows[row]] += outcome.probability;
+            readChance[row][rows[row]] += outcome.probability;
+        }
+        read.push_back(rows);
     }
 }
+
+namespace {
+
+ReelLaws reelLawsOf(const SlotMath& math, const SpinContext& context) {
+    ReelLaws reels;
+    for (int reel = 0; reel < reelCount; ++reel) {
+        reels[reel] = std::make_shared<const ReelLaw>(math, context, reel);
+    }
+    return reels;
+}
+
+}  // namespace
+
+ScreenLaw::ScreenLaw(const SlotMath& math, const SpinContext& context)
+    : ScreenLaw(math, context, reelLawsOf(math, context)) {}
+
+ScreenLaw::ScreenLaw(const SlotMath& math, const SpinContext& context, ReelLaws reels)
+    : game(math), spin(context), reels(std::move(reels)) {}
 
 SymbolMask ScreenLaw::anywhereSymbols() const {
     SymbolMask symbols = game.tables().anywhereSymbols;
@@ -46,7 +59,7 @@ SymbolMask ScreenLaw::anywhereSymbols() const {
 std::array<double, reelCount + 1> ScreenLaw::countLaw(int symbol) const {
     std::array<double, reelCount + 1> law{1.0};
     for (int reel = 0; reel < reelCount; ++reel) {
-        const double holds = columns[reel].holding(symbol);
+        const double holds = reels[reel]->holding(symbol);
         for (int count = reel + 1; count >= 0; --count) {
             law[count] = law[count] * (1 - holds) + (count > 0 ? law[count - 1] * holds : 0.0);
         }
@@ -68,8 +81,8 @@ double ScreenLaw::meanLinePay(int line) const {
         }
     };
     for (int symbol = 0; symbol < maxSymbols; ++symbol) {
-        if (readMarginal[0][rows[0]][symbol] > 0) {
-            keep(reader.start(symbol), readMarginal[0][rows[0]][symbol]);
+        if (reels[0]->readAt(rows[0], symbol) > 0) {
+            keep(reader.start(symbol), reels[0]->readAt(rows[0], symbol));
         }
     }
     for (int reel = 1; reel < reelCount; ++reel) {
@@ -78,7 +91,7 @@ double ScreenLaw::meanLinePay(int line) const {
         for (const auto& [key, probability] : reading) {
             const LineState state{std::get<0>(key), std::get<1>(key), std::get<2>(key), true};
             for (int symbol = 0; symbol < maxSymbols; ++symbol) {
-                const double chance = readMarginal[reel][rows[reel]][symbol];
+                const double chance = reels[reel]->readAt(rows[reel], symbol);
                 if (chance > 0) {
                     keep(reader.next(state, symbol, reel + 1), probability * chance);
                 }

@@ -3,6 +3,7 @@
 #include "art/art_parts.h"
 
 #include <array>
+#include <cstdio>
 
 namespace qs {
 
@@ -89,17 +90,32 @@ std::shared_ptr<MovieClip> makePayTablePageArt(const AssetCatalogue& catalogue, 
     return page;
 }
 
+// The close of the rules page: the return the tables pay back in the long
+// run, and that the account's bank can hold it lower. Centred between the
+// box's corner ornaments.
+void addTheoreticalReturn(MovieClip& page, const SlotArtLook& look, double y) {
+    char figure[64];
+    std::snprintf(figure, sizeof figure, "THEORETICAL RETURN %.2f %%", look.theoreticalReturn() * 100);
+    page.addChild(makeText("return_txt", figure, textStyle(15, look.panelAccent), 90, y, 620, 20));
+    page.addChild(makeText("", "What the tables pay back over a long run of play. The bank of your account can "
+                               "lower it in play.",
+                           textStyle(11, creamText, false), 90, y + 20, 620, 15));
+}
+
 std::shared_ptr<MovieClip> makeRulesPageArt(const AssetCatalogue& catalogue, const SlotArtLook& look) {
     auto page = makeInfoBackground(catalogue, "HOW TO PLAY", look, "PRESS INFO OR ESCAPE TO RETURN TO THE GAME");
-    double y = bodyY + 4;
+    double y = bodyY + 2;
     for (const auto& [heading, text] : look.rules) {
         page->addChild(makeText("", heading, textStyle(17, look.panelAccent, true, TextAlign::left), bodyX + 20, y,
                                 692, 22));
-        auto paragraph = makeText("", text, textStyle(14, creamText, false, TextAlign::left), bodyX + 20, y + 24,
-                                  692, 60);
+        auto paragraph = makeText("", text, textStyle(14, creamText, false, TextAlign::left), bodyX + 20, y + 23,
+                                  692, 44);
         paragraph->setMultiline(true);
         page->addChild(paragraph);
-        y += 78;
+        y += 71;
+    }
+    if (look.theoreticalReturn) {
+        addTheoreticalReturn(*page, look, y + 3);
     }
     return page;
 }

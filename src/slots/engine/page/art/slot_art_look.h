@@ -49,6 +49,9 @@ struct SlotArtLook {
 
     // The rules page: a heading and its paragraphs, in plain words.
     std::vector<std::pair<std::string, std::string>> rules;
+    // The game's theoretical return to player (a fraction), closing the rules
+    // page; asked for when the page is built. None: the page shows no return.
+    std::function<double()> theoreticalReturn{};
 };
 
 // Paragraphs of the rules page that read the same in every game. Buttons are

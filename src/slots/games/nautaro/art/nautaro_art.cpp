@@ -7,6 +7,7 @@
 #include "slots/engine/page/art/slot_page_art.h"
 #include "slots/games/nautaro/art/scatter_states_art.h"
 #include "slots/games/nautaro/math/nautaro_math.h"
+#include "slots/games/registry/math/game_returns.h"
 
 namespace qs {
 
@@ -44,6 +45,7 @@ const SlotArtLook& nautaroLook() {
             doubleUpRule,
             fairPlayRule,
         },
+        .theoreticalReturn = [] { return theoreticalReturnOf(nautaroTables().gameId); },
     };
     return look;
 }

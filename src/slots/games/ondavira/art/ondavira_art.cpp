@@ -6,6 +6,7 @@
 #include "slots/engine/page/art/slot_page_art.h"
 #include "slots/engine/page/art/symbol_clip_art.h"
 #include "slots/games/ondavira/math/ondavira_math.h"
+#include "slots/games/registry/math/game_returns.h"
 
 namespace qs {
 
@@ -31,6 +32,7 @@ const SlotArtLook& ondaviraLook() {
             doubleUpRule,
             fairPlayRule,
         },
+        .theoreticalReturn = [] { return theoreticalReturnOf(ondaviraTables().gameId); },
     };
     return look;
 }

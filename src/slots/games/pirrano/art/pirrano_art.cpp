@@ -9,6 +9,7 @@
 #include "slots/games/pirrano/art/pirrano_pirate_art.h"
 #include "slots/games/pirrano/art/pirrano_symbol_art.h"
 #include "slots/games/pirrano/math/pirrano_math.h"
+#include "slots/games/registry/math/game_returns.h"
 
 namespace qs {
 
@@ -42,6 +43,7 @@ const SlotArtLook& pirranoLook() {
                        "place is no wild and opens no chest."},
             doubleUpRule,
         },
+        .theoreticalReturn = [] { return theoreticalReturnOf(pirranoTables().gameId); },
     };
     return look;
 }

@@ -4,6 +4,7 @@
 #include "slots/games/pirrano/math/pirrano_math.h"
 
 #include <map>
+#include <memory>
 
 namespace qs {
 
@@ -52,7 +53,7 @@ double meanChestsOpened(const ScreenLaw& law) {
                 continue;
             }
             // The searcher stands here: the ship, or a pirate not eaten.
-            const ColumnLaw& own = law.column(reel);
+            const ReelLaw& own = law.reel(reel);
             for (int reelOffset = -1; reelOffset <= 1; ++reelOffset) {
                 for (int rowOffset = -1; rowOffset <= 1; ++rowOffset) {
                     const int chestReel = reel + reelOffset;
@@ -60,16 +61,16 @@ double meanChestsOpened(const ScreenLaw& law) {
                     if (chestReel < 0 || chestReel >= reelCount || chestRow < 0 || chestRow >= rowCount) {
                         continue;
                     }
-                    const ColumnLaw& target = law.column(chestReel);
+                    const ReelLaw& target = law.reel(chestReel);
                     if (reel == 0) {
-                        opened += reelOffset == 0 ? both(own, row, PirranoMath::bonus, chestRow, PirranoMath::chest)
+                        opened += reelOffset == 0 ? both(own.column(), row, PirranoMath::bonus, chestRow, PirranoMath::chest)
                                                   : own.at(row, PirranoMath::bonus) * target.at(chestRow, PirranoMath::chest);
                     } else if (reelOffset == 0) {
                         // A chest in the pirate's own column: no shark can be at his cell
                         // then, unless the chest is elsewhere in the column.
                         opened += rowOffset == 0 ? own.at(row, PirranoMath::chest)
                                                  : own.at(chestRow, PirranoMath::chest) -
-                                                       both(own, row, PirranoMath::shark, chestRow, PirranoMath::chest);
+                                                       both(own.column(), row, PirranoMath::shark, chestRow, PirranoMath::chest);
                     } else {
                         opened += (1 - own.at(row, PirranoMath::shark)) * target.at(chestRow, PirranoMath::chest);
                     }
@@ -128,7 +129,7 @@ std::vector<std::pair<Events, double>> eventsOf(const ScreenLaw& law) {
     branch([&](const Events& events, double chance, auto& more) {
         double none = 1;
         for (int row = 0; row < rowCount; ++row) {
-            const double ship = law.column(0).at(row, PirranoMath::bonus);
+            const double ship = law.reel(0).at(row, PirranoMath::bonus);
             Events with = events;
             with.shipRow = row;
             more.push_back({with, chance * ship});
@@ -141,7 +142,7 @@ std::vector<std::pair<Events, double>> eventsOf(const ScreenLaw& law) {
             continue;
         }
         branch([&](const Events& events, double chance, auto& more) {
-            const double shark = law.column(reel).at(pirates[reel - 1], PirranoMath::shark);
+            const double shark = law.reel(reel).at(pirates[reel - 1], PirranoMath::shark);
             Events eaten = events;
             eaten.eaten[reel - 1] = true;
             more.push_back({eaten, chance * shark});
@@ -149,7 +150,7 @@ std::vector<std::pair<Events, double>> eventsOf(const ScreenLaw& law) {
         });
     }
     branch([&](const Events& events, double chance, auto& more) {
-        const double island = law.column(reelCount - 1).holding(PirranoMath::bonus);
+        const double island = law.reel(reelCount - 1).holding(PirranoMath::bonus);
         Events with = events;
         with.island = true;
         more.push_back({with, chance * island});
@@ -164,17 +165,35 @@ FreeRoundLaw pirranoFreeRound(int lines) {
     const PirranoMath& math = pirranoMath();
     const double chestMultiplier = meanChestMultiplier();
     const int multiplier = math.freeSpinMultiplier(*math.newProperties());
+    // A reel's law in free games depends on the pirate on that reel alone
+    // (his row is guarded and read as the wild): four laws per reel serve
+    // all 256 states.
+    SpinContext free;
+    free.freeGamesTotal = math.tables().freeGames;
+    free.withPirates = true;
+    std::array<std::array<std::shared_ptr<const ReelLaw>, 4>, reelCount> reelLaws;
+    for (int reel = 0; reel < reelCount; ++reel) {
+        for (int row = -1; row < rowCount; ++row) {
+            SpinContext alone = free;
+            if (reel > 0) {
+                alone.pirates[reel - 1] = row;
+            }
+            reelLaws[reel][row + 1] = std::make_shared<const ReelLaw>(math, alone, reel);
+        }
+    }
     FreeGamesChain chain;
     chain.games = math.tables().freeGames;
     chain.start.assign(pirateStates, 0.0);
     chain.reward.assign(pirateStates, 0.0);
     chain.steps.resize(pirateStates);
     for (int state = 0; state < pirateStates; ++state) {
-        SpinContext context;
-        context.freeGamesTotal = chain.games;
-        context.withPirates = true;
+        SpinContext context = free;
         context.pirates = piratesOf(state);
-        const ScreenLaw law(math, context);
+        ReelLaws reels{reelLaws[0][0]};
+        for (int reel = 1; reel < reelCount; ++reel) {
+            reels[reel] = reelLaws[reel][context.pirates[reel - 1] + 1];
+        }
+        const ScreenLaw law(math, context, reels);
         chain.reward[state] = multiplier * law.meanWin(lines) + chestMultiplier * meanChestsOpened(law) * lines;
         std::map<int, FreeGamesChain::Step> steps;
         for (const auto& [events, chance] : eventsOf(law)) {
@@ -190,18 +209,18 @@ FreeRoundLaw pirranoFreeRound(int lines) {
     }
     // The first free spin takes its pirate from the awarding ship.
     const ScreenLaw base(math, SpinContext{});
-    const double ships = base.column(0).holding(PirranoMath::bonus);
+    const double ships = base.reel(0).holding(PirranoMath::bonus);
     for (int row = 0; row < rowCount; ++row) {
         Events award;
         award.shipRow = row;
         award.island = true;
         const int first = stateOf(PirranoMath::movePirates({-1, -1, -1, -1}, screenOf(award, {-1, -1, -1, -1})));
-        chain.start[first] += base.column(0).at(row, PirranoMath::bonus) / ships;
+        chain.start[first] += base.reel(0).at(row, PirranoMath::bonus) / ships;
     }
     FreeRoundLaw round;
     round.meanWin = meanRoundWin(chain);
     chain.reward.assign(pirateStates, 1.0);
-    round.meanSpins = meanRoundWin(chain);
+    round.meanSpins = [chain] { return meanRoundWin(chain); };
     return round;
 }
 

@@ -7,6 +7,7 @@
 #include "slots/engine/page/art/slot_page_art.h"
 #include "slots/engine/page/art/symbol_clip_art.h"
 #include "slots/games/regalune/math/regalune_math.h"
+#include "slots/games/registry/math/game_returns.h"
 
 namespace qs {
 
@@ -36,6 +37,7 @@ const SlotArtLook& regaluneLook() {
             doubleUpRule,
             fairPlayRule,
         },
+        .theoreticalReturn = [] { return theoreticalReturnOf(regaluneTables().gameId); },
     };
     return look;
 }

@@ -5,6 +5,10 @@
 #include "slots/games/silvandro/math/silvandro_exact.h"
 #include "slots/games/tombaleth/math/tombaleth_exact.h"
 
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
 namespace qs {
 
 namespace {
@@ -30,6 +34,22 @@ std::optional<ExactReturn> exactReturnOf(int gameId, int lines, double percentag
         return std::nullopt;
     }
     return exactReturn(*math, lines, percentage, freeRoundOf(gameId, *math, lines));
+}
+
+double theoreticalReturnOf(int gameId) {
+    static std::mutex guard;
+    static std::map<int, double> known;
+    const std::lock_guard lock(guard);
+    const auto found = known.find(gameId);
+    if (found != known.end()) {
+        return found->second;
+    }
+    const SlotMath* math = findSlotMath(gameId);
+    if (math == nullptr) {
+        throw std::invalid_argument("no game has the id " + std::to_string(gameId));
+    }
+    const int lines = payLineCount;
+    return known[gameId] = exactRtp(*math, lines, 95, freeRoundOf(gameId, *math, lines));
 }
 
 }  // namespace qs

@@ -7,6 +7,7 @@
 #include "slots/engine/page/art/slot_page_art.h"
 #include "slots/games/nautaro/art/scatter_states_art.h"
 #include "slots/games/silvandro/math/silvandro_math.h"
+#include "slots/games/registry/math/game_returns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,7 @@ const SlotArtLook& silvandroLook() {
                                    "from then on is multiplied one time more: x3, x4 and so on."},
             doubleUpRule,
         },
+        .theoreticalReturn = [] { return theoreticalReturnOf(silvandroTables().gameId); },
     };
     return look;
 }

@@ -27,7 +27,7 @@ FreeRoundLaw silvandroFreeRound(int lines) {
 
     FreeRoundLaw round;
     round.meanWin = law->meanWin(lines) * spinsPerSet * meanMultiplierSum;
-    round.meanSpins = spinsPerSet / (1 - nextSet);
+    round.meanSpins = [spins = spinsPerSet / (1 - nextSet)] { return spins; };
     round.chancePaysNothing = [law, lines, games] {
         const ZeroOdds zero = zeroOdds(*law, lines);
         // Nothing pays when a whole set pays nothing without an award, or some

@@ -5,6 +5,7 @@
 #include "slots/engine/page/art/info_pages_art.h"
 #include "slots/engine/page/art/slot_page_art.h"
 #include "slots/games/tombaleth/art/tombaleth_art_parts.h"
+#include "slots/games/registry/math/game_returns.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
 #include "runtime/shape.h"
 
@@ -39,6 +40,7 @@ const SlotArtLook& tombalethLook() {
                                  "pharaoh), wherever they stand, it fills them and pays on every played line."},
             doubleUpRule,
         },
+        .theoreticalReturn = [] { return theoreticalReturnOf(tombalethTables().gameId); },
     };
     return look;
 }

@@ -15,8 +15,9 @@ FreeRoundLaw tombalethFreeRound(int lines) {
         context.bonusSymbol = symbol;
         bySymbol->push_back(addingFreeRound(tombalethMath(), lines, context));
         round.meanWin += bySymbol->back().meanWin / (TombalethMath::highestSymbol + 1);
-        round.meanSpins += bySymbol->back().meanSpins / (TombalethMath::highestSymbol + 1);
     }
+    // Awards come alike whatever the bonus symbol, so every symbol's rounds are as long.
+    round.meanSpins = [bySymbol] { return bySymbol->front().meanSpins(); };
     round.chancePaysNothing = [bySymbol] {
         double chance = 0;
         for (const FreeRoundLaw& law : *bySymbol) {
