@@ -90,6 +90,8 @@ std::shared_ptr<MovieClip> makePayTablePageArt(const AssetCatalogue& catalogue, 
     return page;
 }
 
+namespace {
+
 // The close of the rules page: the return the tables pay back in the long
 // run, and that the account's bank can hold it lower. Centred between the
 // box's corner ornaments.
@@ -101,6 +103,8 @@ void addTheoreticalReturn(MovieClip& page, const SlotArtLook& look, double y) {
                                "lower it in play.",
                            textStyle(11, creamText, false), 90, y + 20, 620, 15));
 }
+
+}  // namespace
 
 std::shared_ptr<MovieClip> makeRulesPageArt(const AssetCatalogue& catalogue, const SlotArtLook& look) {
     auto page = makeInfoBackground(catalogue, "HOW TO PLAY", look, "PRESS INFO OR ESCAPE TO RETURN TO THE GAME");
