@@ -24,6 +24,7 @@
 #include "platform/sdl/real_time_loop.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/services/curl_http_client.h"
+#include "platform/services/data_directory_lock.h"
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
 #include "slots/games/registry/math/slot_games.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr std::int64_t settleLimitMs = 10000;  // wall time a worker may take to answer
 constexpr int scriptErrorStatus = 2;
 constexpr int checkFaultStatus = 1;
+constexpr int settingsProblemStatus = 2;
+constexpr int alreadyRunningStatus = 3;
 
 std::int64_t systemNowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -72,7 +75,15 @@ struct Application::Parts {
         return settings.headless ? wallStartMs + loop.now() : systemNowMs();
     }
 
+    // Why the game does not start, and the exit status that says so.
+    struct Refusal {
+        std::string reason;
+        int status = 0;
+    };
+
     Settings settings;
+    std::optional<Refusal> refusal;
+    std::unique_ptr<DataDirectoryLock> lock;  // held until the program ends
     std::unique_ptr<Clock> clock;
     EventLoop loop;
     std::unique_ptr<SdlWindow> window;
@@ -160,21 +171,46 @@ QuillonSlotsAndroid::ClientFactory clientFactory(Application::Parts& p) {
     };
 }
 
+// Nothing is read or written in the data directory before this.
+std::optional<Application::Parts::Refusal> lockDataDirectory(Application::Parts& p) {
+    try {
+        p.lock = std::make_unique<DataDirectoryLock>(p.settings.dataDir);
+        return std::nullopt;
+    } catch (const DataDirectoryInUse&) {
+        return Application::Parts::Refusal{"Quillon Slots is already running on the data directory " +
+                                               p.settings.dataDir.string() +
+                                               ". Only one game at a time may keep its save there: close the other "
+                                               "one first.",
+                                           alreadyRunningStatus};
+    }
+}
+
 }  // namespace
 
-Application::Application(Settings settings) : parts(std::make_unique<Parts>(std::move(settings))) {
+Application::Application(Settings settings, std::string settingsFileProblem)
+    : parts(std::make_unique<Parts>(std::move(settings))) {
     auto& p = *parts;
     if (p.settings.seed) {
         Common::seed(*p.settings.seed);
     }
     openDisplayAndSound(p);
     registerArtAndPages(p);
+    if (!settingsFileProblem.empty()) {
+        p.refusal = Parts::Refusal{"The game cannot start: " + settingsFileProblem +
+                                       ". Correct the file or move it away, then start the game again.",
+                                   settingsProblemStatus};
+    } else {
+        p.refusal = lockDataDirectory(p);
+    }
     p.settingsFile = std::make_unique<PlayerSettingsFile>(p.settings.dataDir / "settings.json",
                                                           playerSettingsOf(p.settings));
     p.properties = std::make_unique<PropertiesHolder>(
         p.settings.dataDir, [&loop = p.loop](std::function<void()> task) { loop.post(std::move(task)); });
-    p.notifications = std::make_unique<StoredNotifications>(
-        p.loop, p.settings.dataDir / "notifications.json", [&p] { return p.wallClockMs(); });
+    if (!p.refusal) {
+        // Reading the schedule may set a damaged one aside: not before the lock is held.
+        p.notifications = std::make_unique<StoredNotifications>(
+            p.loop, p.settings.dataDir / "notifications.json", [&p] { return p.wallClockMs(); });
+    }
     p.app = std::make_unique<QuillonSlotsAndroid>(QuillonSlotsAndroid::Services{
         p.stage, p.catalogue, *p.properties, p.notifications.get(), billingFactory(p),
         p.settings.publicKey, [&p] { return p.wallClockMs(); }, clientFactory(p)});
@@ -241,10 +277,26 @@ void runWindow(Application::Parts& p) {
     driver.run();
 }
 
+// The splash says why the game does not start until the window is closed (a
+// script may still look at it); the status is the refusal's whatever follows.
+int runRefused(Application::Parts& p) {
+    p.app->refuse(p.refusal->reason);
+    std::cerr << "quillon-slots: " << p.refusal->reason << "\n";
+    if (p.settings.headless) {
+        runScript(p);
+    } else {
+        runWindow(p);
+    }
+    return p.refusal->status;
+}
+
 }  // namespace
 
 int Application::run() {
     auto& p = *parts;
+    if (p.refusal) {
+        return runRefused(p);
+    }
     p.app->start();
     p.notifications->deliverMissed();
     int status = 0;

@@ -12,13 +12,19 @@ namespace qs {
 // script on a manual clock.
 class Application {
 public:
-    explicit Application(Settings settings);
+    // With a settings-file problem, or when another process holds the data
+    // directory, the game does not start: run() shows why on the splash (and
+    // on standard error), touches nothing in the data directory and returns
+    // a non-zero status.
+    explicit Application(Settings settings, std::string settingsFileProblem = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
     // Runs until the window closes or the script ends; the exit status
-    // (2 for a script error). Pending store writes are finished before it returns.
+    // (2 for a script error or a settings-file problem, 3 when the game is
+    // already running on the data directory). Pending store writes are
+    // finished before it returns.
     int run();
 
     // The program's parts, in the order they are made (application.cpp).

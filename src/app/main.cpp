@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     qs::Settings settings;
+    std::string settingsFileProblem;
     try {
         auto commandLine = qs::parseCommandLine(arguments, {}, QS_ASSETS_DIR);
         if (commandLine.help) {
@@ -18,7 +19,9 @@ int main(int argc, char** argv) {
         }
         // Without --data-dir the platform's storage directory is known only now.
         auto dataDir = qs::openStorageDirectory(commandLine.settings.dataDir.string());
-        settings = qs::parseCommandLine(arguments, dataDir, QS_ASSETS_DIR).settings;
+        auto chosen = qs::parseCommandLine(arguments, dataDir, QS_ASSETS_DIR);
+        settings = chosen.settings;
+        settingsFileProblem = chosen.settingsFileProblem;
         settings.dataDir = dataDir;
         if (settings.headless != !settings.script.empty()) {
             throw qs::SettingsError(settings.headless ? "--headless needs --script FILE"
@@ -32,7 +35,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        qs::Application application(settings);
+        qs::Application application(settings, settingsFileProblem);
         return application.run();
     } catch (const std::exception& error) {
         std::cerr << "quillon-slots: " << error.what() << "\n";

@@ -1,10 +1,10 @@
 #include "app/player_settings_file.h"
 
 #include <fstream>
-#include <system_error>
 #include <utility>
 
 #include "client/log.h"
+#include "platform/services/file_replacement.h"
 
 namespace qs {
 
@@ -32,20 +32,10 @@ nlohmann::json readObject(const std::filesystem::path& file) {
 void updateSettingsFile(const std::filesystem::path& file, const nlohmann::json& changes) {
     nlohmann::json document = readObject(file);
     document.update(changes);
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << document.dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            throw SettingsError("cannot write " + temporary.string());
-        }
-    }
-    std::error_code failed;
-    std::filesystem::rename(temporary, file, failed);
-    if (failed) {
-        std::filesystem::remove(temporary, failed);
-        throw SettingsError("cannot replace " + file.string() + ": " + failed.message());
+    try {
+        replaceFile(file, document.dump(2) + '\n');
+    } catch (const FileReplacementError& error) {
+        throw SettingsError(error.what());
     }
 }
 

@@ -15,8 +15,8 @@ PlayerSettings playerSettingsOf(const Settings& settings);
 
 // Sets `changes` (keys of the settings file with their new values) in the
 // settings file and keeps every other key it holds. The file is replaced
-// whole, through a temporary file beside it, so that it is never left half
-// written. A file that is not one JSON object is left alone: SettingsError.
+// whole (replaceFile), so that it is never left half written. A file that is
+// not one JSON object, or that cannot be replaced, is left alone: SettingsError.
 void updateSettingsFile(const std::filesystem::path& file, const nlohmann::json& changes);
 
 // Keeps the player's choices in the settings file, under the keys the flags

@@ -146,6 +146,10 @@ void QuillonSlotsAndroid::onMarkerRead(const std::optional<std::string>& value) 
     setSplashProgress(0.5);
     auto marker = std::to_string(WEDNESDAY_NOTIFICATION_ID);
     if (value == marker) {
+        // Scheduled in an earlier run; a schedule the service has lost since is made again.
+        if (services.notifications && services.notifications->isScheduleLost()) {
+            registerNotifications();
+        }
         readTerminalData();
         return;
     }
@@ -195,17 +199,33 @@ void QuillonSlotsAndroid::onStoreError(const PropertiesEvent& event) {
     Log::write("Properties store error: " + event.error);
     if (started) {
         // The game goes on, but the player must know that progress is not kept.
-        client->showMessage("CANNOT SAVE THE GAME: " + event.error);
+        client->showMessage(event.diskFull ? "CANNOT SAVE THE GAME: THE DISK IS FULL"
+                                           : "CANNOT SAVE THE GAME: " + event.error);
         return;
     }
     if (!failure.empty()) {
         return;
     }
-    failure = event.error;
+    const std::string file = services.properties.databasePath().string();
+    if (event.diskFull) {
+        // Nothing is wrong with the save itself: moving it away would lose it.
+        stop(event.error, "The disk is full: the game cannot save its progress and stops here. Free some space on "
+                          "the disk, then start the game again; nothing saved so far is lost.\nFile: " + file);
+    } else {
+        stop(event.error, "The saved game cannot be opened: it is left untouched and the game stops here.\n" +
+                              event.error + "\nFile: " + file + " (restore it, or move it away to start a new game)");
+    }
+}
+
+void QuillonSlotsAndroid::refuse(const std::string& reason) {
+    showSplash();
+    stop(reason, reason);
+}
+
+void QuillonSlotsAndroid::stop(const std::string& reason, const std::string& shown) {
+    failure = reason;
     if (auto* text = preloader ? preloader->findAs<TextField>("message_txt") : nullptr) {
-        text->setText("The saved game cannot be opened: it is left untouched and the game stops here.\n" +
-                      event.error + "\nFile: " + services.properties.databasePath().string() +
-                      " (restore it, or move it away to start a new game)");
+        text->setText(shown);
         text->visible = true;
         if (auto* progress = preloader->find("progress_mc")) {
             progress->visible = false;

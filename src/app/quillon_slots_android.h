@@ -79,6 +79,9 @@ public:
 
     // Runs the start-up sequence; its steps finish as the store answers.
     void start();
+    // Instead of start(): shows the splash with the reason the game cannot
+    // start, and touches neither the store nor the host services.
+    void refuse(const std::string& reason);
 
     // Starts a purchase, or shows why it cannot start.
     void buyProduct(const std::string& productId);
@@ -91,7 +94,7 @@ public:
     MovieClip* splash() const { return preloader.get(); }
     // Requests made to the store whose answer has not arrived yet.
     int storeRequestsInFlight() const { return inFlight; }
-    // Why start-up stopped (the store could not be used), or "".
+    // Why start-up stopped (the store could not be used, or refuse()), or "".
     const std::string& startupFailure() const { return failure; }
 
 private:
@@ -108,6 +111,8 @@ private:
     void subscribeBilling();
     void loadProducts();
     void onStoreError(const PropertiesEvent& event);
+    // Start-up ends here: the splash shows `shown` in place of the progress.
+    void stop(const std::string& reason, const std::string& shown);
     void countAnswers();
     void getValue(std::string_view name);
     void setValue(std::string_view name, const std::string& value);

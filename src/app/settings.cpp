@@ -1,6 +1,8 @@
 #include "app/settings.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <utility>
@@ -120,20 +122,32 @@ std::string fileValueText(const nlohmann::json& value, const std::string& key) {
     if (value.is_number_integer()) {
         return value.dump();
     }
-    throw SettingsError("settings file: \"" + key + "\" needs a text, a number or true/false");
+    throw SettingsError("\"" + key + "\" needs a text, a number or true/false");
 }
 
 Assignments readSettingsFile(const std::filesystem::path& file) {
     Assignments assignments;
+    std::error_code missing;
+    const auto status = std::filesystem::status(file, missing);
+    if (missing || !std::filesystem::exists(status)) {
+        return assignments;
+    }
+    if (std::filesystem::is_directory(status)) {
+        throw SettingsError("settings file " + file.string() + " is a folder, not a file");
+    }
     std::ifstream in(file);
     if (!in) {
-        return assignments;
+        throw SettingsError("settings file " + file.string() + " cannot be read: " + std::strerror(errno));
     }
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(in);
     } catch (const nlohmann::json::exception& error) {
-        throw SettingsError("settings file " + file.string() + " is not valid JSON: " + error.what());
+        // The library's message starts with its own error code in brackets.
+        const std::string reason = error.what();
+        const std::size_t code = reason.find("] ");
+        throw SettingsError("settings file " + file.string() + " is not valid JSON: " +
+                            (code == std::string::npos ? reason : reason.substr(code + 2)));
     }
     if (!document.is_object()) {
         throw SettingsError("settings file " + file.string() + " must hold one JSON object");
@@ -234,7 +248,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     }
     // With no data directory yet (the platform's is not opened), no file is read.
     if (!result.help && !settings.dataDir.empty()) {
-        applyAll(settings, readSettingsFile(settings.dataDir / "settings.json"));
+        const std::filesystem::path file = settings.dataDir / "settings.json";
+        Settings withFile = settings;
+        try {
+            applyAll(withFile, readSettingsFile(file));
+            settings = withFile;
+        } catch (const SettingsError& error) {
+            const std::string reason = error.what();
+            result.settingsFileProblem =
+                reason.starts_with("settings file ") ? reason : "settings file " + file.string() + ": " + reason;
+        }
     }
     applyAll(settings, flags);
     return result;

@@ -43,14 +43,18 @@ public:
 struct CommandLine {
     Settings settings;
     bool help = false;
+    // Why the settings file cannot be used ("" when it can, or is absent);
+    // the settings are then the defaults and the flags, none of the file.
+    std::string settingsFileProblem;
 };
 
 // The flags' help text, one line per setting.
 std::string settingsHelp();
 
 // Reads the flags, then the settings file of the chosen data directory, with
-// the flags winning; an empty data directory reads no file. A bad flag or
-// file is a SettingsError naming it.
+// the flags winning; an empty data directory reads no file. A bad flag is a
+// SettingsError naming it; a bad file is kept in settingsFileProblem, so that
+// the game can show it where a player sees it.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments,
                              const std::filesystem::path& defaultDataDir,
                              const std::filesystem::path& defaultAssetsDir);

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
+
 namespace qs {
 
 namespace {
@@ -39,26 +42,79 @@ void PropertiesDatabase::close() {
     connection = nullptr;
 }
 
-std::string PropertiesDatabase::failure(const std::string& doing) const {
+PropertiesFailure PropertiesDatabase::failure(const std::string& doing) const {
     const char* reason = connection ? sqlite3_errmsg(connection) : "out of memory";
-    return "Cannot " + doing + " " + path + ": " + reason;
+    const bool diskFull =
+        connection && (sqlite3_errcode(connection) == SQLITE_FULL || sqlite3_system_errno(connection) == ENOSPC);
+    return {"Cannot " + doing + " " + path + ": " + reason, diskFull};
 }
 
-std::optional<std::string> PropertiesDatabase::open(const std::filesystem::path& file) {
+std::optional<PropertiesFailure> PropertiesDatabase::refusal(const std::string& why) const {
+    return PropertiesFailure{"Cannot open the database " + path + ": " + why, false};
+}
+
+std::optional<PropertiesFailure> PropertiesDatabase::open(const std::filesystem::path& file) {
     close();
     path = file.string();
+    std::error_code ignored;
+    if (std::filesystem::exists(file, ignored)) {
+        // Read-only, so that a file refused here is left exactly as it was.
+        if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            std::optional<PropertiesFailure> reason = failure("open the database");
+            close();
+            return reason;
+        }
+        std::optional<PropertiesFailure> refused = check();
+        close();
+        if (refused) {
+            return refused;
+        }
+    }
     if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        std::string reason = failure("open the database");
+        std::optional<PropertiesFailure> reason = failure("open the database");
         close();
         return reason;
     }
-    sqlite3_busy_timeout(connection, 5000);
-    // The check reads every page and writes nothing, so a damaged or foreign
-    // file is refused before the journal mode or the table could touch it.
-    std::optional<std::string> error = expectSingleText("PRAGMA quick_check", "ok");
-    if (!error) {
-        error = expectSingleText("PRAGMA journal_mode=WAL", "wal");
+    std::optional<PropertiesFailure> error = prepare();
+    if (error) {
+        close();
     }
+    return error;
+}
+
+// A new or empty file passes, and so does one whose table "properties" keeps
+// one row per name; the rest of the file is read, never written.
+std::optional<PropertiesFailure> PropertiesDatabase::check() {
+    sqlite3_busy_timeout(connection, 5000);
+    if (std::optional<PropertiesFailure> error = expectSingleText("PRAGMA quick_check", "ok")) {
+        return error;
+    }
+    const std::vector<std::string> tables = texts("SELECT name FROM sqlite_master WHERE type = 'table'", {});
+    if (tables.empty()) {
+        return std::nullopt;
+    }
+    if (std::find(tables.begin(), tables.end(), "properties") == tables.end()) {
+        return refusal("it is another program's database (it has no table \"properties\")");
+    }
+    const std::vector<std::string> columns = texts("SELECT name FROM pragma_table_info('properties')", {});
+    if (std::find(columns.begin(), columns.end(), "name") == columns.end() ||
+        std::find(columns.begin(), columns.end(), "value") == columns.end()) {
+        return refusal("its table \"properties\" has no columns \"name\" and \"value\"");
+    }
+    // A text key has an index of its own; an integer row key cannot hold the names.
+    bool uniqueName = false;
+    for (const std::string& index : texts("SELECT name FROM pragma_index_list('properties') WHERE \"unique\"", {})) {
+        uniqueName = uniqueName || texts("SELECT name FROM pragma_index_info(?1)", index) == std::vector<std::string>{"name"};
+    }
+    if (!uniqueName) {
+        return refusal("its table \"properties\" has no unique \"name\" (every save would add a row)");
+    }
+    return std::nullopt;
+}
+
+std::optional<PropertiesFailure> PropertiesDatabase::prepare() {
+    sqlite3_busy_timeout(connection, 5000);
+    std::optional<PropertiesFailure> error = expectSingleText("PRAGMA journal_mode=WAL", "wal");
     if (!error) {
         error = execute("PRAGMA synchronous=FULL");
     }
@@ -71,32 +127,43 @@ std::optional<std::string> PropertiesDatabase::open(const std::filesystem::path&
                                       &replaceStatement, nullptr) != SQLITE_OK)) {
         error = failure("prepare the statements of");
     }
-    if (error) {
-        close();
-    }
     return error;
 }
 
-std::optional<std::string> PropertiesDatabase::execute(const char* statement) {
+std::optional<PropertiesFailure> PropertiesDatabase::execute(const char* statement) {
     if (sqlite3_exec(connection, statement, nullptr, nullptr, nullptr) != SQLITE_OK) {
         return failure(std::string("run \"") + statement + "\" on");
     }
     return std::nullopt;
 }
 
-std::optional<std::string> PropertiesDatabase::expectSingleText(const char* statement, const char* expected) {
+// The first column of every row; `parameter`, when given, is bound as ?1.
+std::vector<std::string> PropertiesDatabase::texts(const std::string& statement, const std::string& parameter) {
+    std::vector<std::string> found;
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(connection, statement.c_str(), -1, &prepared, nullptr) == SQLITE_OK &&
+        (parameter.empty() || bindText(prepared, 1, parameter))) {
+        while (sqlite3_step(prepared) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+            found.emplace_back(text ? text : "");
+        }
+    }
+    sqlite3_finalize(prepared);
+    return found;
+}
+
+std::optional<PropertiesFailure> PropertiesDatabase::expectSingleText(const char* statement, const char* expected) {
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(connection, statement, -1, &prepared, nullptr) != SQLITE_OK) {
         sqlite3_finalize(prepared);
         return failure("open the database");
     }
-    std::optional<std::string> error;
+    std::optional<PropertiesFailure> error;
     if (sqlite3_step(prepared) != SQLITE_ROW) {
         error = failure("open the database");
     } else if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
                !text || std::string(text) != expected) {
-        error = "Cannot open the database " + path + ": \"" + statement + "\" answered \"" + (text ? text : "") +
-                "\"";
+        error = refusal(std::string("\"") + statement + "\" answered \"" + (text ? text : "") + "\"");
     }
     sqlite3_finalize(prepared);
     return error;
@@ -106,7 +173,7 @@ PropertiesDatabase::Answer PropertiesDatabase::read(const std::string& name) {
     Answer answer;
     const StatementUse use(selectStatement);
     if (!bindText(selectStatement, 1, name)) {
-        answer.error = failure("read \"" + name + "\" from");
+        answer.error = failure("read \"" + name + "\" from").reason;
         return answer;
     }
     const int step = sqlite3_step(selectStatement);
@@ -114,7 +181,7 @@ PropertiesDatabase::Answer PropertiesDatabase::read(const std::string& name) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectStatement, 0));
         answer.value = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(selectStatement, 0)));
     } else if (step != SQLITE_ROW && step != SQLITE_DONE) {
-        answer.error = failure("read \"" + name + "\" from");
+        answer.error = failure("read \"" + name + "\" from").reason;
     }
     return answer;
 }
@@ -124,7 +191,9 @@ PropertiesDatabase::Answer PropertiesDatabase::write(const std::string& name, co
     const StatementUse use(replaceStatement);
     if (!bindText(replaceStatement, 1, name) || !bindText(replaceStatement, 2, value) ||
         sqlite3_step(replaceStatement) != SQLITE_DONE) {
-        answer.error = failure("write \"" + name + "\" to");
+        const PropertiesFailure failed = failure("write \"" + name + "\" to");
+        answer.error = failed.reason;
+        answer.diskFull = failed.diskFull;
     }
     return answer;
 }

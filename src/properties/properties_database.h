@@ -1,8 +1,11 @@
 #pragma once
 
+#include "properties/properties_event.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,6 +19,7 @@ public:
     struct Answer {
         std::optional<std::string> value;  // what a read found
         std::string error;                 // empty on success
+        bool diskFull = false;             // the error is a disk without room
     };
 
     PropertiesDatabase() = default;
@@ -24,17 +28,23 @@ public:
     ~PropertiesDatabase();
 
     // Opens or creates the file and makes it ready; returns the reason on
-    // failure. A file that is not a sound database is left exactly as it is:
-    // it is checked before anything is written to it.
-    std::optional<std::string> open(const std::filesystem::path& file);
+    // failure. An existing file is first checked on a read-only connection:
+    // one that is damaged, not a database, another program's database, or
+    // whose table "properties" lacks a unique "name" (each write would add a
+    // row and reads would find the oldest) is refused exactly as it was.
+    std::optional<PropertiesFailure> open(const std::filesystem::path& file);
 
     Answer read(const std::string& name);
     Answer write(const std::string& name, const std::string& value);
 
 private:
-    std::optional<std::string> execute(const char* statement);
-    std::optional<std::string> expectSingleText(const char* statement, const char* expected);
-    std::string failure(const std::string& doing) const;
+    std::optional<PropertiesFailure> check();
+    std::optional<PropertiesFailure> prepare();
+    std::optional<PropertiesFailure> execute(const char* statement);
+    std::optional<PropertiesFailure> expectSingleText(const char* statement, const char* expected);
+    std::optional<PropertiesFailure> refusal(const std::string& why) const;
+    std::vector<std::string> texts(const std::string& statement, const std::string& parameter);
+    PropertiesFailure failure(const std::string& doing) const;
     void close();
 
     std::string path;

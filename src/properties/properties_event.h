@@ -22,6 +22,13 @@ struct PropertiesEvent {
     Kind kind = READ_RESULT;
     PropertiesData data;  // of the request this event answers
     std::string error;    // for ERROR: the reason, naming the database file
+    bool diskFull = false;  // for ERROR: the disk had no room for what was to be written
+};
+
+// Why the store's file cannot be used.
+struct PropertiesFailure {
+    std::string reason;  // names the database file
+    bool diskFull = false;
 };
 
 }  // namespace qs

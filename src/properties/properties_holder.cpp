@@ -9,7 +9,7 @@ PropertiesHolder::PropertiesHolder(const std::filesystem::path& storageDirectory
       executor(std::move(postToEventThread)),
       worker(
           path,
-          [this](std::optional<std::string> failure) {
+          [this](std::optional<PropertiesFailure> failure) {
               post(side, [this, failure = std::move(failure)](EventSide& target) {
                   onOpened(target, worker, failure);
               });
@@ -42,7 +42,7 @@ void PropertiesHolder::request(Request next) {
     case State::Opening: wait(std::move(next)); break;
     case State::Ready: worker.submit(std::move(next)); break;
     case State::Failed: refuse(std::move(next.data), side->failure); break;
-    case State::Closed: refuse(std::move(next.data), "The store of " + path.string() + " is closed"); break;
+    case State::Closed: refuse(std::move(next.data), {"The store of " + path.string() + " is closed"}); break;
     }
 }
 
@@ -59,12 +59,12 @@ void PropertiesHolder::wait(Request next) {
     }
 }
 
-void PropertiesHolder::refuse(PropertiesData data, std::string reason) {
-    PropertiesEvent event{PropertiesEvent::ERROR, std::move(data), std::move(reason)};
+void PropertiesHolder::refuse(PropertiesData data, PropertiesFailure reason) {
+    PropertiesEvent event{PropertiesEvent::ERROR, std::move(data), std::move(reason.reason), reason.diskFull};
     post(side, [event = std::move(event)](EventSide& target) { target.listeners.dispatch(event); });
 }
 
-void PropertiesHolder::onOpened(EventSide& side, PropertiesWorker& worker, std::optional<std::string> failure) {
+void PropertiesHolder::onOpened(EventSide& side, PropertiesWorker& worker, std::optional<PropertiesFailure> failure) {
     if (side.state != State::Opening) {
         return;  // finished meanwhile: the worker served the waiting requests itself
     }
@@ -73,7 +73,7 @@ void PropertiesHolder::onOpened(EventSide& side, PropertiesWorker& worker, std::
         side.state = State::Failed;
         side.failure = *failure;
         for (Request& request : waiting) {
-            side.listeners.dispatch({PropertiesEvent::ERROR, std::move(request.data), *failure});
+            side.listeners.dispatch({PropertiesEvent::ERROR, std::move(request.data), failure->reason, failure->diskFull});
         }
         return;
     }

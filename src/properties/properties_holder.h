@@ -58,13 +58,13 @@ private:
         PropertiesListeners listeners;
         State state = State::NotOpen;
         std::vector<Request> waiting;  // requests made while opening
-        std::string failure;           // why the file cannot be used
+        PropertiesFailure failure;     // why the file cannot be used
     };
 
     void request(Request next);
     void wait(Request next);
-    void refuse(PropertiesData data, std::string reason);
-    static void onOpened(EventSide& side, PropertiesWorker& worker, std::optional<std::string> failure);
+    void refuse(PropertiesData data, PropertiesFailure reason);
+    static void onOpened(EventSide& side, PropertiesWorker& worker, std::optional<PropertiesFailure> failure);
     void post(std::weak_ptr<EventSide> target, std::function<void(EventSide&)> task);
 
     const std::filesystem::path path;

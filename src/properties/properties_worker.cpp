@@ -65,7 +65,7 @@ void PropertiesWorker::openDatabase() {
     std::cerr << file.string() << std::endl;
     openFailure = database.open(file);
     if (openFailure) {
-        std::cerr << *openFailure << std::endl;
+        std::cerr << openFailure->reason << std::endl;
     } else {
         std::cerr << "Database is opened" << std::endl;
     }
@@ -74,14 +74,14 @@ void PropertiesWorker::openDatabase() {
 
 PropertiesEvent PropertiesWorker::serve(const Request& request) {
     if (openFailure) {
-        return {PropertiesEvent::ERROR, request.data, *openFailure};
+        return {PropertiesEvent::ERROR, request.data, openFailure->reason, openFailure->diskFull};
     }
     const bool isRead = request.kind == PropertiesEvent::READ_RESULT;
     const PropertiesDatabase::Answer answer =
         isRead ? database.read(request.data.name) : database.write(request.data.name, *request.data.value);
     if (!answer.error.empty()) {
         std::cerr << answer.error << std::endl;
-        return {PropertiesEvent::ERROR, request.data, answer.error};
+        return {PropertiesEvent::ERROR, request.data, answer.error, answer.diskFull};
     }
     PropertiesData data = request.data;
     if (isRead) {

@@ -26,7 +26,7 @@ public:
     // Both are called on the worker thread: opened once with the reason the
     // file cannot be used (none when it is ready), deliver with the outcome
     // of each request.
-    using Opened = std::function<void(std::optional<std::string> failure)>;
+    using Opened = std::function<void(std::optional<PropertiesFailure> failure)>;
     using Deliver = std::function<void(PropertiesEvent event)>;
 
     PropertiesWorker(std::filesystem::path file, Opened opened, Deliver deliver);
@@ -58,7 +58,7 @@ private:
     // Worker thread only.
     bool openTried = false;
     PropertiesDatabase database;
-    std::optional<std::string> openFailure;
+    std::optional<PropertiesFailure> openFailure;
 
     std::thread thread;
 };

@@ -51,12 +51,28 @@ TEST(Settings, BadInputIsRefusedWithItsName) {
     }
 }
 
-TEST(Settings, ABadSettingsFileIsRefused) {
-    for (const char* content : {"{not json", R"({"colour": "red"})", R"({"data-dir": "/x"})", "[1]"}) {
+// The problem is kept for the game to show; none of the file is applied.
+TEST(Settings, ABadSettingsFileIsReportedAndNotApplied) {
+    for (const char* content : {"{not json", R"({"mute": true, "colour": "red"})", R"({"data-dir": "/x"})", "[1]",
+                                R"({"mute": true, "store": "paypal"})"}) {
         TempDirectory dir;
         std::ofstream(dir.path / "settings.json") << content;
-        EXPECT_THROW(parse({}, dir.path), SettingsError) << content;
+        const CommandLine read = parse({"--seed", "5"}, dir.path);
+        EXPECT_NE(read.settingsFileProblem.find((dir.path / "settings.json").string()), std::string::npos) << content;
+        EXPECT_FALSE(read.settings.mute) << content;
+        EXPECT_EQ(read.settings.seed, 5u) << content;
     }
+}
+
+TEST(Settings, AFolderInPlaceOfTheSettingsFileIsSaidSo) {
+    TempDirectory dir;
+    std::filesystem::create_directory(dir.path / "settings.json");
+    EXPECT_NE(parse({}, dir.path).settingsFileProblem.find("is a folder"), std::string::npos);
+}
+
+TEST(Settings, NoSettingsFileIsNoProblem) {
+    TempDirectory dir;
+    EXPECT_EQ(parse({}, dir.path).settingsFileProblem, "");
 }
 
 TEST(Settings, HelpListsEveryFlag) {

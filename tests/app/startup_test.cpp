@@ -22,6 +22,8 @@ public:
         calls.push_back("schedule " + std::to_string(notification.id));
         scheduled.push_back(notification);
     }
+    bool isScheduleLost() const override { return lost; }
+    bool lost = false;
     std::vector<std::string> calls;
     std::vector<LocalNotification> scheduled;
 };
@@ -157,6 +159,31 @@ TEST_F(StartupTest, ALaterRunSchedulesNothingAndReadsTheAccount) {
     EXPECT_TRUE(notifications.calls.empty());
     EXPECT_EQ(client().terminal().credits(), 5000);
     EXPECT_EQ(client().terminal().cardsBonusProperties.bronzeTicketsCount, 2);
+}
+
+TEST_F(StartupTest, ALaterRunRegistersALostScheduleAgain) {
+    storeBefore("notifications_data", "1101");
+    notifications.lost = true;
+    start();
+    settle();
+    ASSERT_TRUE(app->isStarted());
+    EXPECT_EQ(notifications.calls, (std::vector<std::string>{"cancel", "schedule 1101", "schedule 1102"}));
+    EXPECT_EQ(stored("notifications_data"), "1101");
+}
+
+TEST_F(StartupTest, ARefusedStartSaysWhyAndTouchesNothing) {
+    store = std::make_unique<PropertiesHolder>(dir.path, [](std::function<void()>) {});
+    app = std::make_unique<QuillonSlotsAndroid>(QuillonSlotsAndroid::Services{
+        world.stage, world.catalogue, *store, &notifications, {}, "", [] { return mondayMs; }, {}});
+    app->refuse("the game is already running here");
+    EXPECT_EQ(app->startupFailure(), "the game is already running here");
+    auto* text = world.stage.findAs<TextField>("preloader_mc.message_txt");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->visible);
+    EXPECT_EQ(text->text(), "the game is already running here");
+    EXPECT_FALSE(world.stage.find("preloader_mc.progress_mc")->visible);
+    EXPECT_TRUE(notifications.calls.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path));
 }
 
 TEST_F(StartupTest, AnyOtherMarkerCountsAsAFirstRun) {

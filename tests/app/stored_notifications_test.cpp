@@ -128,5 +128,55 @@ TEST(StoredNotifications, AnUnreadableScheduleIsSetAsideNotLost) {
     EXPECT_EQ(content, "{ broken");
 }
 
+// What the application must register again: a schedule it cannot find.
+TEST(StoredNotifications, AScheduleNotFoundAtStartCountsAsLost) {
+    struct Case {
+        const char* what;
+        const char* content;  // null: no file
+        bool lost;
+    };
+    for (const Case& c : {Case{"no file", nullptr, true}, Case{"an empty file", "", true},
+                          Case{"unreadable", "{ broken", true},
+                          Case{"an empty schedule", R"({"notifications": []})", true}}) {
+        TempDirectory dir;
+        const auto file = dir.path / "notifications.json";
+        if (c.content) {
+            std::ofstream(file) << c.content;
+        }
+        ProgramRun run(file, startMs);
+        EXPECT_EQ(run.notifications.isScheduleLost(), c.lost) << c.what;
+        run.notifications.schedule(weekly(1101, 3600, 1000));
+        EXPECT_FALSE(run.notifications.isScheduleLost()) << c.what;
+    }
+    TempDirectory dir;
+    const auto file = dir.path / "notifications.json";
+    ProgramRun(file, startMs).notifications.schedule(weekly(1101, 3600, 1000));
+    EXPECT_FALSE(ProgramRun(file, startMs).notifications.isScheduleLost()) << "a kept schedule";
+}
+
+// A schedule that cannot be written leaves the one on the disk as it was:
+// when the temporary file cannot be made, and when the disk is full (the
+// temporary file leads to /dev/full, which refuses every write for want of room).
+TEST(StoredNotifications, AFailedSaveKeepsTheFileWhole) {
+    using Obstacle = void (*)(const std::filesystem::path& temporary);
+    const std::pair<const char*, Obstacle> cases[] = {
+        {"a folder in the way", [](const std::filesystem::path& t) { std::filesystem::create_directory(t); }},
+        {"a full disk", [](const std::filesystem::path& t) { std::filesystem::create_symlink("/dev/full", t); }},
+    };
+    for (const auto& [what, obstacle] : cases) {
+        TempDirectory dir;
+        const auto file = dir.path / "notifications.json";
+        ProgramRun first(file, startMs);
+        first.notifications.schedule(weekly(1101, 3600, 1000));
+        std::ifstream before(file);
+        const std::string kept((std::istreambuf_iterator<char>(before)), {});
+        obstacle(file.string() + ".tmp");
+        first.notifications.schedule(weekly(1102, 7200, 2000));
+        std::ifstream after(file);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), kept) << what;
+        EXPECT_EQ(ProgramRun(file, startMs).notifications.entries().size(), 1u) << what;
+    }
+}
+
 }  // namespace
 }  // namespace qs

@@ -260,5 +260,64 @@ TEST_P(DamagedFileTest, IsReportedAndLeftUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFileTest, testing::ValuesIn(damageCases),
                          [](const testing::TestParamInfo<DamageCase>& param) { return param.param.name; });
 
+// Sound SQLite files made by others: those the store can use are used, the
+// rest are refused byte for byte as they were (the check is read-only).
+struct ShapeCase {
+    const char* name;
+    const char* schema;
+    bool usable;
+    const char* reason;  // part of the refusal
+};
+
+const ShapeCase shapeCases[] = {
+    {"Empty", "", true, ""},
+    {"Ours", "CREATE TABLE properties (name TEXT PRIMARY KEY, value TEXT);", true, ""},
+    {"UniqueIndexOnName", "CREATE TABLE properties (name TEXT, value TEXT); CREATE UNIQUE INDEX n ON properties (name);",
+     true, ""},
+    {"WithoutRowid", "CREATE TABLE properties (name TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID;", true, ""},
+    {"NameIsTheIntegerRowKey", "CREATE TABLE properties (name INTEGER PRIMARY KEY, value TEXT);", false,
+     "no unique \"name\""},
+    {"AnotherProgramsDatabase", "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT);", false,
+     "another program's database"},
+    {"NameNotUnique", "CREATE TABLE properties (name TEXT, value TEXT);", false, "no unique \"name\""},
+    {"UniqueOverTwoColumns",
+     "CREATE TABLE properties (name TEXT, value TEXT); CREATE UNIQUE INDEX n ON properties (name, value);", false,
+     "no unique \"name\""},
+    {"KeyOverTwoColumns", "CREATE TABLE properties (name TEXT, value TEXT, PRIMARY KEY (name, value));", false,
+     "no unique \"name\""},
+    {"NoValueColumn", "CREATE TABLE properties (name TEXT PRIMARY KEY, data TEXT);", false,
+     "no columns \"name\" and \"value\""},
+};
+
+class FileShapeTest : public PropertiesHolderTest, public testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(FileShapeTest, IsUsedOrRefusedUntouched) {
+    const ShapeCase& c = GetParam();
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(databaseFile().c_str(), &connection), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(connection, c.schema, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(connection);
+    const std::string before = fileBytes(databaseFile());
+    {
+        const auto store = openStore();
+        store->setValue("terminal_data", "1#1");
+        waitForEvents(1);
+        store->setValue("terminal_data", "2#2");
+        waitForEvents(2);
+    }
+    if (c.usable) {
+        EXPECT_EQ(events[1].kind, PropertiesEvent::WRITE_RESULT) << events[1].error;
+        EXPECT_EQ(readBack("terminal_data"), "2#2");
+        return;
+    }
+    EXPECT_EQ(events[0].kind, PropertiesEvent::ERROR);
+    EXPECT_NE(events[0].error.find(c.reason), std::string::npos) << events[0].error;
+    EXPECT_TRUE(fileBytes(databaseFile()) == before);
+    EXPECT_FALSE(std::filesystem::exists(directory.path / "properties.db-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileShapeTest, testing::ValuesIn(shapeCases),
+                         [](const testing::TestParamInfo<ShapeCase>& param) { return param.param.name; });
+
 }  // namespace
 }  // namespace qs

@@ -33,6 +33,11 @@ public:
     virtual void cancelAll() = 0;
     // Schedules (or replaces, by id) a notification.
     virtual void schedule(const LocalNotification& notification) = 0;
+    // True when what was scheduled in earlier runs is known to be gone (the
+    // desktop's schedule file missing, unreadable or empty at start), so
+    // that the application registers its notifications again; false once
+    // anything is scheduled.
+    virtual bool isScheduleLost() const { return false; }
 
     // A notification fired while the application runs.
     Handler onReceived;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "client/log.h"
+#include "platform/services/file_replacement.h"
 
 namespace qs {
 
@@ -49,6 +50,7 @@ StoredNotifications::~StoredNotifications() {
 }
 
 void StoredNotifications::load() {
+    lost = true;
     std::ifstream in(path);
     if (!in) {
         return;
@@ -65,8 +67,9 @@ void StoredNotifications::load() {
         std::error_code ignored;
         std::filesystem::rename(path, path.string() + ".bad", ignored);
         Log::write("Notification schedule " + path.string() + " is unreadable (" + error.what() +
-                   "); kept as .bad");
+                   "); kept as .bad and made again");
     }
+    lost = scheduled.empty();
 }
 
 void StoredNotifications::save() const {
@@ -74,20 +77,11 @@ void StoredNotifications::save() const {
     for (const auto& [id, entry] : scheduled) {
         list.push_back(toJson(entry));
     }
-    auto temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << nlohmann::json{{"notifications", list}}.dump(2) << '\n';
-        if (!out) {
-            Log::write("Cannot write the notification schedule " + temporary);
-            return;
-        }
-    }
-    std::error_code failed;
-    std::filesystem::rename(temporary, path, failed);
-    if (failed) {
-        Log::write("Cannot replace the notification schedule " + path.string() + ": " +
-                   failed.message());
+    try {
+        replaceFile(path, nlohmann::json{{"notifications", list}}.dump(2) + '\n');
+    } catch (const FileReplacementError& error) {
+        // The schedule on the disk stays as it was; the timers run on regardless.
+        Log::write(std::string("Notification schedule not kept: ") + error.what());
     }
 }
 
@@ -102,6 +96,7 @@ void StoredNotifications::cancelAll() {
 
 void StoredNotifications::schedule(const LocalNotification& notification) {
     Entry entry{notification, wallClock() + notification.firstFiringSeconds * 1000};
+    lost = false;
     disarm(notification.id);
     scheduled[notification.id] = std::move(entry);
     save();

@@ -21,7 +21,9 @@ public:
     using WallClock = std::function<std::int64_t()>;
 
     // Reads the schedule; a missing file is an empty schedule, an unreadable
-    // one is set aside (renamed with ".bad") rather than lost.
+    // one is set aside (renamed with ".bad") rather than lost. Either way the
+    // schedule counts as lost until something is scheduled. The file is
+    // replaced whole on every change, never left half written.
     StoredNotifications(EventLoop& loop, std::filesystem::path file, WallClock wallClock);
     ~StoredNotifications() override;
     StoredNotifications(const StoredNotifications&) = delete;
@@ -29,6 +31,7 @@ public:
 
     void cancelAll() override;
     void schedule(const LocalNotification& notification) override;
+    bool isScheduleLost() const override { return lost; }
 
     // Posts onOpened for each notification that came due while the program
     // was closed (once each, however many repeats were missed), then arms the
@@ -56,6 +59,7 @@ private:
     std::map<int, Entry> scheduled;
     std::map<int, TimerId> timers;
     bool armed = false;
+    bool lost = false;
 };
 
 }  // namespace qs

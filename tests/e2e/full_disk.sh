@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The data directory on a full 400 KB file system. At a first start the splash
+# says that the disk is full (and does not advise moving the save away); a later
+# start that must rewrite the notification schedule leaves the schedule whole,
+# and the bonus it cannot save is said to the player, the saved record unchanged.
+# Runs in a private mount namespace of its own; exits 77 (skipped) without one.
+set -euo pipefail
+if [ -z "${QS_FULL_DISK_NAMESPACE:-}" ]; then
+  flags=-rm
+  [ "$(id -u)" = 0 ] && flags=-m
+  unshare $flags true 2>/dev/null || { echo "no private mount namespace here: skipped"; exit 77; }
+  exec unshare $flags env QS_FULL_DISK_NAMESPACE=1 "$0" "$@"
+fi
+game=$1
+sqlite=$2
+here=$(cd "$(dirname "$0")" && pwd)
+dir=$(mktemp -d)
+data="$dir/data"
+mkdir -p "$data"
+mount -t tmpfs -o size=400k tmpfs "$data"
+running=""
+trap '[ -n "$running" ] && kill "$running" 2>/dev/null; umount "$data"; rm -rf "$dir"' EXIT
+. "$here/lobby_dump.sh"
+
+run() {  # start time (UTC seconds), then the script on standard input
+  "$game" --headless --data-dir "$data" --time-endpoint 127.0.0.1:9 --start-time "$1" \
+    --script - 2>"$dir/stderr" || { echo "the game failed:"; cat "$dir/stderr"; exit 1; }
+}
+fill() { dd if=/dev/zero of="$data/fill" bs=1024 2>/dev/null || true; }
+stored() { "$sqlite" "$data/properties.db" "SELECT value FROM properties WHERE name = 'terminal_data'"; }
+start_full() {  # start time; the start is dumped to full-TIME.json
+  printf 'wait 500\ndump %s\n' "$dir/full-$1.json" | run "$1"
+  grep -qi "the disk is full" "$dir/full-$1.json" || fail "the start at $1 does not say that the disk is full"
+  grep -q "move it away" "$dir/full-$1.json" && fail "the start at $1 advises moving the save away"
+  return 0
+}
+
+# A first start on a full disk.
+fill
+start_full 1797811200
+grep -q '"account": null' "$dir/full-1797811200.json" || fail "the game started without a save"
+rm -f "$data"/*
+
+# A start with room, Wednesday 2026-12-23 09:59:50 UTC; the disk fills while the
+# game runs, and then the Wednesday bonus fires.
+mkfifo "$dir/feed" "$dir/dumped"
+"$game" --headless --data-dir "$data" --time-endpoint 127.0.0.1:9 --start-time 1798019990 \
+  --script - < "$dir/feed" 2>"$dir/stderr" &
+running=$!
+exec 3>"$dir/feed"
+printf 'wait 500\ncode 4\nwait 4000\ncode 2\nwait 1500\ndump %s\n' "$dir/dumped" >&3
+cat "$dir/dumped" > "$dir/started.json"
+[ -s "$data/notifications.json" ] || fail "no schedule made"
+schedule=$(sha256sum < "$data/notifications.json")
+saved=$(stored)
+[ "$saved" = "$(python3 "$here/dump_query.py" "$dir/started.json" key account.record)" ] || fail "saved is not shown"
+fill
+printf 'wait 4500\ndump %s\nquit\n' "$dir/dumped" >&3
+cat "$dir/dumped" > "$dir/fired.json"
+exec 3>&-
+wait "$running" || { cat "$dir/stderr"; fail "the game failed"; }
+running=""
+grep -q '"message": "CANNOT SAVE THE GAME: THE DISK IS FULL"' "$dir/fired.json" || fail "the full disk is not said"
+[ "$(sha256sum < "$data/notifications.json")" = "$schedule" ] || fail "the schedule was changed on a full disk"
+
+# Started again on the full disk: the splash says so (or, when the store could
+# still be opened, the message at the first save), and nothing is lost.
+start_full 1798020030
+[ "$(sha256sum < "$data/notifications.json")" = "$schedule" ] || fail "the schedule was changed at a full start"
+rm "$data/fill"
+python3 -c 'import json, sys; ids = sorted(n["id"] for n in json.load(open(sys.argv[1]))["notifications"]);
+sys.exit(ids != [1101, 1102])' "$data/notifications.json" || fail "the schedule lost its notifications"
+[ "$(stored)" = "$saved" ] || fail "the saved record changed: '$(stored)' is not '$saved'"
+echo "ok"
