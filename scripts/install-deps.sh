@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core libfontconfig1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth libx11-dev libxtst-dev libgl1-mesa-dri
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include "art/panel_button.h"
 #include "art/sounds/register_sounds.h"
 #include "client/frame_art.h"
+#include "client/page_loader.h"
 #include "client/page_registry.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_surface.h"
@@ -262,6 +263,19 @@ int runScript(Application::Parts& p) {
     return driver.checkFaults() > 0 ? checkFaultStatus : 0;
 }
 
+// For measuring start-up and page changes from outside: one line per page,
+// when its first picture has been shown.
+std::function<void()> pageReporter(Application::Parts& p) {
+    return [&p, shown = std::string()]() mutable {
+        GameClient* client = p.app->gameClient();
+        const Page* page = client ? client->pageLoader().page() : nullptr;
+        if (page && page->className != shown) {
+            shown = page->className;
+            std::cout << "shown " << shown << " after " << p.loop.now() << " ms" << std::endl;
+        }
+    };
+}
+
 void runWindow(Application::Parts& p) {
     auto& window = *p.window;
     window.onPointer = [&p](const PointerEvent& event) { p.stage.pointer(event); };
@@ -274,6 +288,9 @@ void runWindow(Application::Parts& p) {
         p.stage.buildDrawList(list);
         window.setHandCursor(p.stage.wantsHandCursor());
     };
+    if (p.settings.reportPages) {
+        driver.presented = pageReporter(p);
+    }
     driver.run();
 }
 

@@ -97,6 +97,8 @@ const std::vector<Option>& options() {
          [](Settings& s, const std::string& v) { s.startTime = parseNumber<std::int64_t>(v, "--start-time"); }},
         {"assets-dir", "DIR", "the artwork folder",
          [](Settings& s, const std::string& v) { s.assetsDir = v; }},
+        {"report-pages", nullptr, "prints \"shown PAGE after N ms\" when a page is first drawn in the window",
+         [](Settings& s, const std::string& v) { s.reportPages = parseSwitch(v, "--report-pages"); }},
     };
     return table;
 }

@@ -33,6 +33,7 @@ struct Settings {
     std::string script;                    // script file, "-" for standard input
     std::optional<std::int64_t> startTime;  // UTC seconds of the device clock at start (headless)
     std::filesystem::path assetsDir;       // SVG artwork folder
+    bool reportPages = false;              // window: a line on standard output when a page is first shown
 };
 
 class SettingsError : public std::runtime_error {

@@ -81,7 +81,7 @@ TEST(Settings, HelpListsEveryFlag) {
     auto help = settingsHelp();
     for (const char* flag : {"--data-dir", "--time-endpoint", "--store", "--seed", "--size",
                              "--fullscreen", "--mute", "--music", "--volume", "--headless", "--script", "--public-key",
-                             "--assets-dir"}) {
+                             "--assets-dir", "--report-pages"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }

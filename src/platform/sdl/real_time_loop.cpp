@@ -28,6 +28,9 @@ void RealTimeLoop::run() {
         if (redraw && buildFrame && !loop.isQuitting()) {
             buildFrame(list);
             window.present(list);
+            if (presented) {
+                presented();
+            }
         }
         redraw = waitAndDispatch();
     }

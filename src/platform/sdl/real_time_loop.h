@@ -29,6 +29,8 @@ public:
     std::function<void(DrawList&)> buildFrame;
     // Optional: true when something changed what is shown outside display frames.
     std::function<bool()> hasChanges;
+    // Optional: runs after each picture is shown.
+    std::function<void()> presented;
 
     void run();
 
