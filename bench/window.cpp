@@ -251,6 +251,7 @@ int port(ChildProcess& timeServer) {
 
 int benchMain(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
+    ChildProcess::stopChildrenOnSignal();
     const std::string size = std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
     const std::string log = (std::filesystem::temp_directory_path() / "bench-window-xvfb.txt").string();
     ChildProcess xServer("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"}, {}, log);

@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +20,34 @@ namespace qs::bench {
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// The children alive, for the signal handler: lock-free slots, 0 when free.
+std::array<std::atomic<pid_t>, 8> running{};
+
+void remember(pid_t pid) {
+    for (auto& slot : running) {
+        pid_t expected = 0;
+        if (slot.compare_exchange_strong(expected, pid)) {
+            return;
+        }
+    }
+}
+
+void forget(pid_t pid) {
+    for (auto& slot : running) {
+        pid_t expected = pid;
+        slot.compare_exchange_strong(expected, 0);
+    }
+}
+
+extern "C" void stopAllAndExit(int signal) {
+    for (auto& slot : running) {
+        if (const pid_t pid = slot.load(); pid > 0) {
+            kill(pid, SIGTERM);
+        }
+    }
+    _exit(128 + signal);
+}
 
 std::vector<char*> pointers(std::vector<std::string>& texts) {
     std::vector<char*> list;
@@ -58,6 +89,12 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         throw std::runtime_error("cannot start " + program + ": " + std::strerror(failed));
     }
     output = pipeEnds[0];
+    remember(child);
+}
+
+void ChildProcess::stopChildrenOnSignal() {
+    std::signal(SIGINT, stopAllAndExit);
+    std::signal(SIGTERM, stopAllAndExit);
 }
 
 ChildProcess::~ChildProcess() {
@@ -112,11 +149,13 @@ bool ChildProcess::stop(std::chrono::milliseconds grace) {
         if (Clock::now() > deadline) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
+            forget(child);
             child = -1;
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    forget(child);
     child = -1;
     return true;
 }

@@ -13,6 +13,10 @@ namespace qs::bench {
 // by line; stopped (SIGTERM, then SIGKILL) when the object goes.
 class ChildProcess {
 public:
+    // Makes SIGINT and SIGTERM stop every child still running before the
+    // benchmark ends, so an interrupted run leaves no Xvfb or game behind.
+    static void stopChildrenOnSignal();
+
     // Runs `program` with `arguments` and the extra environment entries
     // ("NAME=value"); standard error goes to `errorFile`. Throws
     // std::runtime_error when it cannot start.
