@@ -152,6 +152,11 @@ void Container::collectDrawing(DrawList& list, const Transform& toStage, double 
     }
 }
 
+bool Container::needsFrames() const {
+    return DisplayObject::needsFrames() ||
+           std::any_of(children.begin(), children.end(), [](const DisplayObjectPtr& child) { return child->needsFrames(); });
+}
+
 void Container::advanceFrame() {
     DisplayObject::advanceFrame();
     // A handler may add or remove children while we walk: step a snapshot, and

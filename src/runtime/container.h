@@ -42,6 +42,7 @@ public:
     void collectDrawing(DrawList& list, const Transform& toStage, double parentAlpha,
                         const RectF* clip) const override;
     void advanceFrame() override;
+    bool needsFrames() const override;
 
 protected:
     // Subclasses that show children only over spans of frames attach and

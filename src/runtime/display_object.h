@@ -69,6 +69,9 @@ public:
                                 const RectF* clip) const;
     // One display frame: timelines step, enter-frame handlers run.
     virtual void advanceFrame();
+    // Whether a display frame would do anything here: a timeline playing or
+    // an enter-frame handler, on this object or under it.
+    virtual bool needsFrames() const { return static_cast<bool>(onEnterFrame); }
 
 protected:
     friend class Container;

@@ -1,5 +1,6 @@
 #include "runtime/event_loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -41,8 +42,9 @@ void EventLoop::cancel(TimerId id) { timers.erase(id); }
 
 bool EventLoop::isActive(TimerId id) const { return timers.count(id) != 0; }
 
-void EventLoop::setFrameHandler(std::function<void()> handler) {
+void EventLoop::setFrameHandler(std::function<void()> handler, std::function<bool()> wanted) {
     frameHandler = std::move(handler);
+    frameWanted = std::move(wanted);
     frameOrigin = now();
     frameCount = 0;
 }
@@ -137,9 +139,24 @@ std::int64_t EventLoop::nextFrameDue() const {
     return frameOrigin + (frameCount + 1) * 1000 / framesPerSecond;
 }
 
+bool EventLoop::framesWanted() const { return frameHandler && (!frameWanted || frameWanted()); }
+
+// Counts, without running, the frames due before `limit` while nobody wants
+// them: what running them would have done, since an unwanted frame changes
+// nothing.
+void EventLoop::passUnwantedFramesBefore(std::int64_t limit) {
+    if (!frameHandler || nextFrameDue() >= limit || framesWanted()) {
+        return;
+    }
+    // Frame k is due at frameOrigin + k * 1000 / rate (whole ms); the last one
+    // before limit is the largest k with k * 1000 < (limit - frameOrigin) * rate.
+    const std::int64_t last = ((limit - frameOrigin) * framesPerSecond - 1) / 1000;
+    frameCount = std::max(frameCount, last);
+}
+
 std::int64_t EventLoop::nextDue() const {
     const QueueEntry* timer = nextLiveTimer();
-    const std::int64_t frame = nextFrameDue();
+    const std::int64_t frame = framesWanted() ? nextFrameDue() : -1;
     if (!timer) {
         return frame;
     }
@@ -159,6 +176,8 @@ std::int64_t EventLoop::msUntilNextDue() const {
 // with frames, and timers due at the same time run in the order they were set.
 bool EventLoop::runNextDueBy(std::int64_t limit) {
     const QueueEntry* timer = nextLiveTimer();
+    // A timer wins a tie with a frame, and may want the frame of its own time.
+    passUnwantedFramesBefore(timer && timer->due <= limit ? timer->due : limit + 1);
     const std::int64_t frame = nextFrameDue();
     const bool timerDue = timer && timer->due <= limit;
     const bool frameDue = frame >= 0 && frame <= limit;
@@ -205,6 +224,7 @@ void EventLoop::runTimer(TimerId id) {
 
 void EventLoop::runFrame() {
     ++frameCount;
+    ++framesHandled;
     if (nextFrameDue() < now() - maxLagMs) {
         frameOrigin = now();
         frameCount = 0;
@@ -214,6 +234,9 @@ void EventLoop::runFrame() {
 }
 
 void EventLoop::runDue() {
+    // Posted tasks and input come at this moment: the idle frames before it are over.
+    const QueueEntry* timer = nextLiveTimer();
+    passUnwantedFramesBefore(timer ? std::min(timer->due, now() + 1) : now() + 1);
     drainPosted();
     if (!pollers.empty()) {
         runPollers();

@@ -36,11 +36,15 @@ public:
     bool isActive(TimerId id) const;
     std::size_t activeTimerCount() const { return timers.size(); }
 
-    // Display frames: the handler runs once per frame, frameRate times a second.
-    void setFrameHandler(std::function<void()> handler);
+    // Display frames: the handler runs once per frame, frameRate times a
+    // second, while `wanted` answers true (no `wanted`: always). A frame not
+    // wanted is passed over without a call and without waking anyone, on the
+    // same time grid, so a timeline that starts moving steps exactly when it
+    // would have; `wanted` must only change by what the loop runs.
+    void setFrameHandler(std::function<void()> handler, std::function<bool()> wanted = {});
     void setFrameRate(int framesPerSecond);
     int frameRate() const { return framesPerSecond; }
-    std::int64_t framesRun() const { return frameCount; }
+    std::int64_t framesRun() const { return framesHandled; }  // handler calls so far
 
     // Thread-safe: queue a task for the event thread.
     void post(std::function<void()> task);
@@ -55,7 +59,8 @@ public:
 
     // Real-time driving: run posted tasks, pollers, and every timer and frame due now.
     void runDue();
-    // Milliseconds until the next timer or frame is due (0 if overdue), -1 if none.
+    // Milliseconds until the next timer or wanted frame is due (0 if
+    // overdue), -1 if none.
     std::int64_t msUntilNextDue() const;
 
     // Manual clock only: run everything due in (now, now + ms], moving the
@@ -90,6 +95,8 @@ private:
     void schedule(TimerId id, Timer& timer, std::int64_t due);
     const QueueEntry* nextLiveTimer() const;
     std::int64_t nextFrameDue() const;
+    bool framesWanted() const;
+    void passUnwantedFramesBefore(std::int64_t limit);
     std::int64_t nextDue() const;
     bool runNextDueBy(std::int64_t limit);
     void runTimer(TimerId id);
@@ -103,9 +110,11 @@ private:
     std::uint64_t nextSequence = 1;
 
     std::function<void()> frameHandler;
+    std::function<bool()> frameWanted;
     int framesPerSecond = defaultFrameRate;
     std::int64_t frameOrigin = 0;
-    std::int64_t frameCount = 0;
+    std::int64_t frameCount = 0;  // frames of the grid since frameOrigin, run or passed over
+    std::int64_t framesHandled = 0;
 
     std::mutex postedMutex;
     std::condition_variable postedSignal;

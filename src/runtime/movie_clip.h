@@ -51,6 +51,7 @@ public:
     DisplayObject* addTimelineChild(DisplayObjectPtr child, int first, int last);
 
     void advanceFrame() override;
+    bool needsFrames() const override { return playing || Container::needsFrames(); }
 
 private:
     struct Span {

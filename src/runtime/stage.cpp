@@ -21,7 +21,8 @@ void notify(const Map& listeners, Args&&... args) {
 Stage::Stage(EventLoop& loop, int width, int height)
     : eventLoop(loop), stageWidth(width), stageHeight(height) {
     name = "stage";
-    eventLoop.setFrameHandler([this] { runFrame(); });
+    // A tree where nothing plays sleeps through display frames.
+    eventLoop.setFrameHandler([this] { runFrame(); }, [this] { return needsFrames(); });
 }
 
 Stage::~Stage() { eventLoop.setFrameHandler(nullptr); }

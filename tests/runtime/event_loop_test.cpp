@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -83,6 +84,63 @@ TEST_F(LoopFixture, SameScheduleReplaysIdentically) {
     run(second);
     EXPECT_EQ(first, second);
     EXPECT_FALSE(first.empty());
+}
+
+// What a frame does, the same for a loop that runs every frame and for one
+// that passes over the frames nobody wants: while wanted it records its time
+// and may stop being wanted (a timeline reaching its last frame).
+std::vector<std::int64_t> framesOfRandomSchedule(unsigned seed, bool passOverUnwanted) {
+    std::mt19937 schedule(seed);
+    std::mt19937 frameChoices(seed);
+    ManualClock clock;
+    EventLoop loop(clock);
+    bool wanted = false;
+    std::vector<std::int64_t> ran;
+    auto frame = [&] {
+        if (wanted) {
+            ran.push_back(clock.nowMs());
+            wanted = frameChoices() % 5 != 0;
+        }
+    };
+    if (passOverUnwanted) {
+        loop.setFrameHandler(frame, [&] { return wanted; });
+    } else {
+        loop.setFrameHandler(frame);
+    }
+    for (int i = 0; i < 30; ++i) {
+        // Half of the switches fall on the frame grid, where the timer runs first.
+        const std::int64_t at = i % 2 ? schedule() % 4000 : (schedule() % 120) * 100 / 3;
+        loop.setTimeout(at, [&] { wanted = !wanted; });
+    }
+    for (std::int64_t elapsed = 0; elapsed < 4200;) {
+        const std::int64_t step = schedule() % 90 + 1;
+        if (schedule() % 4 == 0) {
+            loop.post([&] { wanted = true; });  // an answer from a worker, or input
+        }
+        loop.advance(step);
+        elapsed += step;
+    }
+    return ran;
+}
+
+TEST(EventLoopFrames, FramesNobodyWantsArePassedOverWithoutChangingWhenTheOthersRun) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const auto everyFrame = framesOfRandomSchedule(seed, false);
+        ASSERT_FALSE(everyFrame.empty());
+        EXPECT_EQ(framesOfRandomSchedule(seed, true), everyFrame) << "seed " << seed;
+    }
+}
+
+TEST_F(LoopFixture, OnlyWantedFramesRunAndWakeTheLoop) {
+    bool wanted = false;
+    loop.setFrameHandler(record("f"), [&] { return wanted; });
+    EXPECT_EQ(loop.msUntilNextDue(), -1);  // nothing to wake for
+    loop.advance(1000);
+    EXPECT_EQ(loop.framesRun(), 0);
+    wanted = true;
+    EXPECT_EQ(loop.msUntilNextDue(), 33);  // the grid's next frame, at 1033
+    loop.advance(67);
+    EXPECT_EQ(log, (std::vector<std::string>{"f@1033", "f@1066"}));
 }
 
 TEST_F(LoopFixture, TasksPostedFromAnotherThreadRunOnTheLoop) {
