@@ -7,6 +7,7 @@
 #include "client/intervals_holder.h"
 #include "client/sound_manager.h"
 #include "client/sync_timer.h"
+#include "runtime/stage.h"
 
 namespace qs {
 
@@ -22,6 +23,9 @@ void PageLoader::unloadPage() {
         return;
     }
     frame.removeChild(current.get());
+    if (Stage* stage = frame.stage()) {
+        stage->beginScene();
+    }
     // The page is usually routing from its own listener or timer, so it must
     // outlive the call that is running now: the loop lets it go afterwards.
     client.eventLoop().post([retired = std::move(current)] {});

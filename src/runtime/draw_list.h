@@ -59,6 +59,7 @@ struct DrawList {
     Color background = rgb(0x000000);
     int width = 0;   // stage pixels
     int height = 0;  // stage pixels
+    std::uint64_t scene = 0;  // changes when the stage begins a new scene (a page change)
     void clear() { commands.clear(); }
 };
 

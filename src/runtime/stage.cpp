@@ -145,6 +145,7 @@ void Stage::buildDrawList(DrawList& list) const {
     list.background = background;
     list.width = stageWidth;
     list.height = stageHeight;
+    list.scene = sceneNumber;
     collectDrawing(list, localTransform(), alpha, nullptr);
 }
 

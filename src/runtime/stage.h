@@ -51,6 +51,9 @@ public:
     // loop calls this at its frame rate once the stage exists.
     void runFrame();
     void buildDrawList(DrawList& list) const;
+    // A new scene begins (a page change): what the old one drew is not
+    // expected back soon, so the renderer may let its textures go.
+    void beginScene() { ++sceneNumber; }
 
 private:
     DisplayObject* interactiveAt(double px, double py);
@@ -59,6 +62,7 @@ private:
     EventLoop& eventLoop;
     int stageWidth;
     int stageHeight;
+    std::uint64_t sceneNumber = 0;
     std::weak_ptr<DisplayObject> pressed;
     std::weak_ptr<DisplayObject> hovered;
     ListenerId nextListenerId = 1;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 
+#include "platform/sdl/frame_damage.h"
 #include "platform/sdl/surface_makers.h"
 
 namespace qs {
@@ -21,55 +23,101 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_IntersectRect(&a, &b, &out);
     return out;
 }
+
+bool isEmpty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+
+bool stretchesInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+}
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* target) : renderer(target), measure(fonts) {}
+SdlPainter::SdlPainter(SDL_Renderer* target, std::size_t budgetBytes)
+    : renderer(target), softwareStretch(stretchesInSoftware(target)), budget(budgetBytes), measure(fonts) {}
+
+void SdlPainter::useRenderer(SDL_Renderer* target) {
+    pictures.clear();
+    coverPictures.clear();
+    texts.clear();
+    renderer = target;
+    softwareStretch = stretchesInSoftware(target);
+    shownValid = false;
+}
 
 void SdlPainter::paint(const DrawList& list) {
-    ++frame;
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, 255);
-    SDL_RenderClear(renderer);
-    for (const DrawCommand& command : list.commands) {
-        draw(command);
+    shown = plan(list);
+    shownValid = true;
+    replay(shown, nullptr);
+    releaseUnused(list.scene);
+}
+
+std::vector<SDL_Rect> SdlPainter::paintChanges(const DrawList& list) {
+    FramePlan next = plan(list);
+    const SDL_Rect whole{0, 0, next.width, next.height};
+    std::vector<SDL_Rect> areas;
+    if (!shownValid) {
+        areas.push_back(whole);
+    } else {
+        areas = damageBetween(shown, next);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    if (frame % 30 == 0) {
-        pictures.evictUsedBefore(frame - evictAfterFrames);
-        texts.evictUsedBefore(frame - evictAfterFrames);
+    if (softwareStretch) {
+        includeStretchedWhole(areas, next);
     }
+    if (areas.size() == 1 && SDL_RectEquals(&areas.front(), &whole)) {
+        replay(next, nullptr);
+    } else {
+        for (const SDL_Rect& area : areas) {
+            replay(next, &area);
+        }
+    }
+    shown = std::move(next);
+    shownValid = true;
+    releaseUnused(list.scene);
+    return areas;
 }
 
 SdlPainter::Statistics SdlPainter::statistics() const {
-    return {picturesRasterised, textsRendered, pictures.size(), texts.size()};
+    return {picturesRasterised, textsRendered, pictures.size() + coverPictures.size(), texts.size(),
+            pictures.bytes() + coverPictures.bytes() + texts.bytes()};
 }
 
-void SdlPainter::draw(const DrawCommand& command) {
-    if (command.alpha <= 0) {
-        return;
+FramePlan SdlPainter::plan(const DrawList& list) {
+    ++frame;
+    FramePlan result;
+    result.background = list.background;
+    result.width = list.width;
+    result.height = list.height;
+    result.blits.reserve(list.commands.size());
+    for (const DrawCommand& command : list.commands) {
+        if (command.alpha <= 0) {
+            continue;
+        }
+        if (command.kind == DrawCommand::Kind::image && command.image) {
+            planImage(result, command);
+        } else if (command.kind == DrawCommand::Kind::text && command.text) {
+            planText(result, command);
+        }
     }
-    if (command.kind == DrawCommand::Kind::image && command.image) {
-        drawImage(command);
-    } else if (command.kind == DrawCommand::Kind::text && command.text) {
-        drawText(command);
-    }
+    return result;
 }
 
-void SdlPainter::drawImage(const DrawCommand& command) {
+void SdlPainter::planImage(FramePlan& result, const DrawCommand& command) {
     const SDL_Rect target{toPixels(command.destination.x), toPixels(command.destination.y),
                           toPixels(command.destination.width), toPixels(command.destination.height)};
-    if (target.w <= 0 || target.h <= 0 || !setClip(command, nullptr)) {
+    const SDL_Rect clip = command.clipped ? toPixelRect(command.clip) : SDL_Rect{};
+    if (isEmpty(target) || (command.clipped && isEmpty(clip))) {
         return;
     }
-    CachedTexture* entry = pictureFor(*command.image, target.w, target.h);
-    if (entry) {
-        blit(*entry, target, command.alpha);
+    const SDL_Rect shown = intersect(target, clip);
+    const bool cut = command.clipped && !SDL_RectEquals(&target, &shown);
+    if (CachedTexture* entry = pictureFor(*command.image, target.w, target.h, cut)) {
+        addBlit(result, *entry, target, command.clipped ? &clip : nullptr, command.alpha);
     }
 }
 
 // The text is drawn as its layout places it in the box (wrapped, shrunk or
 // shortened to fit); the box also clips, which a text that fits never needs.
-void SdlPainter::drawText(const DrawCommand& command) {
+void SdlPainter::planText(FramePlan& result, const DrawCommand& command) {
     const TextContent& text = *command.text;
     const PixelBox box = pixelBoxOf(command.destination);
     CachedTexture* entry = textFor(command, box);
@@ -86,25 +134,130 @@ void SdlPainter::drawText(const DrawCommand& command) {
         bounds.y = box.y;
         bounds.h = box.height;
     }
-    if (setClip(command, &bounds)) {
-        blit(*entry, target, command.alpha * text.style.color.a / 255.0);
+    if (command.clipped) {
+        bounds = intersect(bounds, toPixelRect(command.clip));
+    }
+    if (!isEmpty(bounds)) {
+        addBlit(result, *entry, target, &bounds, command.alpha * text.style.color.a / 255.0);
     }
 }
 
-CachedTexture* SdlPainter::pictureFor(const VectorImage& image, int width, int height) {
-    const PictureKey key{image.id(), width, height};
-    if (CachedTexture* found = pictures.find(key, frame)) {
-        return found->texture ? found : nullptr;
+void SdlPainter::addBlit(FramePlan& result, const CachedTexture& entry, const SDL_Rect& target,
+                         const SDL_Rect* clip, double alpha) {
+    Blit blit;
+    blit.texture = entry.texture;
+    blit.serial = entry.serial;
+    blit.target = target;
+    if (clip) {
+        blit.clipped = true;
+        blit.clip = *clip;
     }
+    blit.alpha = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    blit.scaled = entry.width != target.w || entry.height != target.h;
+    result.blits.push_back(blit);
+}
+
+// Without an area: the whole frame, exactly as the plan says. With one: the
+// same, seen through the area, so the pixels inside come out as a whole frame
+// would have them (stretched copies the area cuts excepted: see
+// includeStretchedWhole).
+void SdlPainter::replay(const FramePlan& frameShown, const SDL_Rect* area) {
+    const Color& background = frameShown.background;
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    if (!area) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+    } else {
+        SDL_RenderSetClipRect(renderer, area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, area);
+    }
+    for (const Blit& blit : frameShown.blits) {
+        SDL_Rect clip = blit.clip;
+        if (area) {
+            clip = intersect(blit.clipped ? blit.clip : *area, *area);
+            if (isEmpty(clip) || !SDL_HasIntersection(&clip, &blit.target)) {
+                continue;
+            }
+        }
+        SDL_RenderSetClipRect(renderer, area || blit.clipped ? &clip : nullptr);
+        SDL_SetTextureAlphaMod(blit.texture, blit.alpha);
+        SDL_RenderCopy(renderer, blit.texture, nullptr, &blit.target);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+// What a new scene does not show is not coming back soon: its textures go
+// at once. Otherwise the least recently drawn go while over the budget, and
+// whatever went unused for a long while.
+void SdlPainter::releaseUnused(std::uint64_t listScene) {
+    pictures.releaseReplaced();
+    coverPictures.releaseReplaced();
+    texts.releaseReplaced();
+    if (listScene != scene) {
+        scene = listScene;
+        pictures.evictUsedBefore(frame);
+        coverPictures.evictUsedBefore(frame);
+        texts.evictUsedBefore(frame);
+    }
+    while (pictures.bytes() + coverPictures.bytes() + texts.bytes() > budget &&
+           std::min({pictures.oldestUse(), coverPictures.oldestUse(), texts.oldestUse()}) < frame) {
+        evictLeastRecentlyUsed();
+    }
+    if (frame % 30 == 0) {
+        pictures.evictUsedBefore(frame - evictAfterFrames);
+        coverPictures.evictUsedBefore(frame - evictAfterFrames);
+        texts.evictUsedBefore(frame - evictAfterFrames);
+    }
+}
+
+void SdlPainter::evictLeastRecentlyUsed() {
+    const std::int64_t oldest = std::min({pictures.oldestUse(), coverPictures.oldestUse(), texts.oldestUse()});
+    if (pictures.oldestUse() == oldest) {
+        pictures.evictOneUsedIn(oldest);
+    } else if (coverPictures.oldestUse() == oldest) {
+        coverPictures.evictOneUsedIn(oldest);
+    } else {
+        texts.evictOneUsedIn(oldest);
+    }
+}
+
+// A picture drawn whole, or cut only by the edge of a damaged area, uses its
+// texture of exactly the shown size. One that its own clip cuts is drawn, as
+// SDL always drew it, stretched from the texture as rasterised, unless that
+// already has the shown size.
+CachedTexture* SdlPainter::pictureFor(const VectorImage& image, int width, int height, bool cutByClip) {
+    const PictureKey key{image.id(), width, height};
+    CachedTexture* found = pictures.find(key, frame);
+    if (found && cutByClip && found->stretched) {
+        found = nullptr;  // it would show the cut otherwise than SDL cuts the picture
+    }
+    if (!found && cutByClip) {
+        found = coverPictures.find(key, frame);
+    }
+    if (!found) {
+        found = storePicture(image, width, height, cutByClip);
+    }
+    return found->texture ? found : nullptr;
+}
+
+CachedTexture* SdlPainter::storePicture(const VectorImage& image, int width, int height, bool cutByClip) {
+    const PictureKey key{image.id(), width, height};
     ++picturesRasterised;
     SDL_Surface* surface = rasteriseSvg(image, width, height);
     if (!surface) {
         reportOnce(image.id(), "picture", image.name());
     }
+    const bool exact = surface && surface->w == width && surface->h == height;
+    if (surface && !exact && !cutByClip) {
+        SDL_Surface* stretched = stretchedCopy(surface, width, height);
+        SDL_FreeSurface(surface);
+        surface = stretched;
+    }
     CachedTexture entry = makeTexture(surface);
+    entry.stretched = !exact && !cutByClip;
     entry.lastUsedFrame = frame;
-    CachedTexture& stored = pictures.store(key, entry);
-    return stored.texture ? &stored : nullptr;
+    return &(exact || !cutByClip ? pictures : coverPictures).store(key, entry);
 }
 
 CachedTexture* SdlPainter::textFor(const DrawCommand& command, const PixelBox& box) {
@@ -152,35 +305,12 @@ CachedTexture SdlPainter::makeTexture(SDL_Surface* surface) {
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         // Pictures shown unevenly scaled are stretched on one axis: smoothly.
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        entry.serial = nextSerial++;
         entry.width = surface->w;
         entry.height = surface->h;
     }
     SDL_FreeSurface(surface);
     return entry;
-}
-
-// Sets the renderer's clip to the command's clip, narrowed to `box` when given;
-// false when nothing would show.
-bool SdlPainter::setClip(const DrawCommand& command, const SDL_Rect* box) {
-    if (!command.clipped && !box) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        return true;
-    }
-    SDL_Rect clip = box ? *box : toPixelRect(command.clip);
-    if (command.clipped && box) {
-        clip = intersect(clip, toPixelRect(command.clip));
-    }
-    if (clip.w <= 0 || clip.h <= 0) {
-        return false;
-    }
-    SDL_RenderSetClipRect(renderer, &clip);
-    return true;
-}
-
-void SdlPainter::blit(const CachedTexture& entry, const SDL_Rect& target, double alpha) {
-    const double clamped = std::clamp(alpha, 0.0, 1.0);
-    SDL_SetTextureAlphaMod(entry.texture, static_cast<Uint8>(std::lround(clamped * 255)));
-    SDL_RenderCopy(renderer, entry.texture, nullptr, &target);
 }
 
 void SdlPainter::reportOnce(std::uint64_t id, const char* what, const std::string& name) {

@@ -3,37 +3,54 @@
 #include <cstdint>
 #include <set>
 #include <string>
-#include <utility>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 
 #include "platform/sdl/font_library.h"
+#include "platform/sdl/frame_plan.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/sdl/ttf_text_measure.h"
 #include "runtime/draw_list.h"
 
 namespace qs {
 
-// Draws a DrawList through an SDL_Renderer, back to front. Pictures are
-// rasterised once per shown pixel size and texts once per version, scale and box;
-// a texture no frame used for `evictAfterFrames` painted frames is dropped.
+// Draws a DrawList through an SDL_Renderer, back to front, either whole or
+// only where it differs from the frame painted before. Pictures are
+// rasterised once per shown pixel size, at that size, and texts once per
+// version, scale and box. Textures stay within a budget (the least recently drawn go first); a
+// texture no frame used for `evictAfterFrames` painted frames is dropped, and
+// so is every texture the first frame of a new scene does not use.
 class SdlPainter : public Painter {
 public:
     static constexpr std::int64_t evictAfterFrames = 300;
+    static constexpr std::size_t defaultBudgetBytes = std::size_t{48} << 20;
 
     struct Statistics {
         std::int64_t picturesRasterised = 0;  // since construction
         std::int64_t textsRendered = 0;       // since construction
         std::size_t cachedPictures = 0;
         std::size_t cachedTexts = 0;
+        std::size_t cachedBytes = 0;  // the cached textures' pixels
     };
 
-    explicit SdlPainter(SDL_Renderer* renderer);  // the renderer must outlive the painter
+    // The renderer must outlive the painter, or be replaced with useRenderer.
+    explicit SdlPainter(SDL_Renderer* renderer, std::size_t budgetBytes = defaultBudgetBytes);
 
     // Clears to the list's background and draws every command; presenting is
     // the caller's job.
     void paint(const DrawList& list) override;
+    // Draws only the areas where the list shows something else than the frame
+    // painted before, each cleared first; returns them (none: nothing changed).
+    std::vector<SDL_Rect> paintChanges(const DrawList& list);
+    // The next paintChanges paints the whole frame (the target was lost).
+    void repaintAll() { shownValid = false; }
+    // Draws through another renderer from now on; the textures of the old
+    // one are let go first.
+    void useRenderer(SDL_Renderer* renderer);
+
     Statistics statistics() const;
     // Measures texts as this painter lays them out; valid while it lives.
     const TextMeasure& textMeasure() const { return measure; }
@@ -41,22 +58,33 @@ public:
 private:
     using PictureKey = std::tuple<std::uint64_t, int, int>;  // image id, pixel w, pixel h
 
-    void draw(const DrawCommand& command);
-    void drawImage(const DrawCommand& command);
-    void drawText(const DrawCommand& command);
-    CachedTexture* pictureFor(const VectorImage& image, int width, int height);
+    FramePlan plan(const DrawList& list);
+    void planImage(FramePlan& plan, const DrawCommand& command);
+    void planText(FramePlan& plan, const DrawCommand& command);
+    void addBlit(FramePlan& plan, const CachedTexture& entry, const SDL_Rect& target, const SDL_Rect* clip,
+                 double alpha);
+    void replay(const FramePlan& plan, const SDL_Rect* area);
+    void releaseUnused(std::uint64_t scene);
+    void evictLeastRecentlyUsed();
+    CachedTexture* pictureFor(const VectorImage& image, int width, int height, bool cutByClip);
+    CachedTexture* storePicture(const VectorImage& image, int width, int height, bool cutByClip);
     CachedTexture* textFor(const DrawCommand& command, const PixelBox& box);
     CachedTexture makeTexture(SDL_Surface* surface);
-    bool setClip(const DrawCommand& command, const SDL_Rect* box);
-    void blit(const CachedTexture& entry, const SDL_Rect& target, double alpha);
     void reportOnce(std::uint64_t id, const char* what, const std::string& name);
 
     SDL_Renderer* renderer;
+    bool softwareStretch = false;  // the renderer stretches in software (see includeStretchedWhole)
+    std::size_t budget;
     FontLibrary fonts;
     TtfTextMeasure measure;
-    TextureCache<PictureKey> pictures;
-    TextureCache<std::uint64_t> texts;  // by text id; one version kept per text
+    TextureCache<PictureKey> pictures;       // exactly the shown size
+    TextureCache<PictureKey> coverPictures;  // as rasterised, for stretched copies cut by a clip
+    TextureCache<std::uint64_t> texts;       // by text id; one version kept per text
     std::int64_t frame = 0;
+    std::uint64_t nextSerial = 1;
+    std::uint64_t scene = 0;
+    FramePlan shown;  // the frame the target holds
+    bool shownValid = false;
     std::int64_t picturesRasterised = 0;
     std::int64_t textsRendered = 0;
     std::set<std::pair<std::string, std::uint64_t>> reported;  // (kind, id)

@@ -22,6 +22,16 @@ SDL_Surface* rasteriseSvg(const VectorImage& image, int pixelWidth, int pixelHei
     return surface;
 }
 
+SDL_Surface* stretchedCopy(SDL_Surface* surface, int pixelWidth, int pixelHeight) {
+    SDL_Surface* stretched =
+        SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, surface->format->format);
+    if (stretched && SDL_SoftStretchLinear(surface, nullptr, stretched, nullptr) != 0) {
+        SDL_FreeSurface(stretched);
+        return nullptr;
+    }
+    return stretched;
+}
+
 namespace {
 
 // Straight-alpha "over": a blended blit onto a transparent surface would

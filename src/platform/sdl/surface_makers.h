@@ -14,6 +14,11 @@ namespace qs {
 // with SDL's error set. The caller frees the surface.
 SDL_Surface* rasteriseSvg(const VectorImage& image, int pixelWidth, int pixelHeight);
 
+// A copy of a 32-bit surface stretched smoothly to pixelWidth x pixelHeight,
+// exactly as SDL's software renderer stretches a whole picture while drawing
+// it; nullptr on failure. The caller frees both surfaces.
+SDL_Surface* stretchedCopy(SDL_Surface* surface, int pixelWidth, int pixelHeight);
+
 // The laid-out lines in one colour on a transparent surface that starts at
 // the layout's leftmost line and its first line's top, over a copy in the
 // shadow colour shadowOffset pixels down and right (none when its alpha is

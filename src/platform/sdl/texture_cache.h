@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include <SDL.h>
 
@@ -10,6 +12,7 @@ namespace qs {
 // A texture the painter made, with what it was made from.
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0;  // unique per texture made; 0 for none
     int width = 0;   // texture pixels
     int height = 0;  // texture pixels
     std::uint64_t version = 0;    // for texts: the text's version when rendered
@@ -18,7 +21,10 @@ struct CachedTexture {
     int boxHeight = 0;
     int offsetX = 0;              // for texts: where the texture sits in the box, pixels
     int offsetY = 0;
+    bool stretched = false;       // for pictures: stretched to its size after rasterising
     std::int64_t lastUsedFrame = 0;
+
+    std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
 };
 
 // Textures by key, each stamped with the last painted frame that used it, so
@@ -41,13 +47,17 @@ public:
         return &found->second;
     }
 
-    // Stores (or replaces) the entry for key; the cache owns the texture.
+    // Stores (or replaces) the entry for key; the cache owns the texture. A
+    // replaced texture lives on until releaseReplaced, since a frame being
+    // planned may still draw it.
     CachedTexture& store(const Key& key, const CachedTexture& entry) {
         CachedTexture& slot = entries[key];
         if (slot.texture && slot.texture != entry.texture) {
-            SDL_DestroyTexture(slot.texture);
+            replaced.push_back(slot.texture);
         }
+        totalBytes -= slot.bytes();
         slot = entry;
+        totalBytes += slot.bytes();
         return slot;
     }
 
@@ -55,12 +65,37 @@ public:
     void evictUsedBefore(std::int64_t oldestKeptFrame) {
         for (auto it = entries.begin(); it != entries.end();) {
             if (it->second.lastUsedFrame < oldestKeptFrame) {
-                SDL_DestroyTexture(it->second.texture);
-                it = entries.erase(it);
+                it = erase(it);
             } else {
                 ++it;
             }
         }
+    }
+
+    // The frame that used the least recently used entry (INT64_MAX when empty).
+    std::int64_t oldestUse() const {
+        std::int64_t oldest = INT64_MAX;
+        for (const auto& entry : entries) {
+            oldest = std::min(oldest, entry.second.lastUsedFrame);
+        }
+        return oldest;
+    }
+
+    // Drops one entry that was last used in `frame`.
+    void evictOneUsedIn(std::int64_t frame) {
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (it->second.lastUsedFrame == frame) {
+                erase(it);
+                return;
+            }
+        }
+    }
+
+    void releaseReplaced() {
+        for (SDL_Texture* texture : replaced) {
+            SDL_DestroyTexture(texture);
+        }
+        replaced.clear();
     }
 
     void clear() {
@@ -68,12 +103,24 @@ public:
             SDL_DestroyTexture(entry.second.texture);
         }
         entries.clear();
+        totalBytes = 0;
+        releaseReplaced();
     }
 
     std::size_t size() const { return entries.size(); }
+    std::size_t bytes() const { return totalBytes; }  // the textures' pixels, 4 bytes each
 
 private:
+    using Iterator = typename std::map<Key, CachedTexture>::iterator;
+    Iterator erase(Iterator it) {
+        SDL_DestroyTexture(it->second.texture);
+        totalBytes -= it->second.bytes();
+        return entries.erase(it);
+    }
+
     std::map<Key, CachedTexture> entries;
+    std::vector<SDL_Texture*> replaced;
+    std::size_t totalBytes = 0;
 };
 
 }  // namespace qs

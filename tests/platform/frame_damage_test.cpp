@@ -1,0 +1,109 @@
+#include "platform/sdl/frame_damage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qs {
+namespace {
+
+Blit blit(std::uint64_t serial, SDL_Rect target, Uint8 alpha = 255) {
+    Blit made;
+    made.serial = serial;
+    made.target = target;
+    made.alpha = alpha;
+    return made;
+}
+
+Blit clippedBlit(std::uint64_t serial, SDL_Rect target, SDL_Rect clip) {
+    Blit made = blit(serial, target);
+    made.clipped = true;
+    made.clip = clip;
+    return made;
+}
+
+FramePlan planOf(std::vector<Blit> blits, Color background = rgb(0x000000)) {
+    FramePlan plan;
+    plan.width = 400;
+    plan.height = 300;
+    plan.background = background;
+    plan.blits = std::move(blits);
+    return plan;
+}
+
+std::string text(const std::vector<SDL_Rect>& areas) {
+    std::string out;
+    for (const SDL_Rect& area : areas) {
+        out += "[" + std::to_string(area.x) + " " + std::to_string(area.y) + " " + std::to_string(area.w) + " " +
+               std::to_string(area.h) + "]";
+    }
+    return out;
+}
+
+const Blit backdrop = blit(1, {0, 0, 400, 300});
+const Blit left = blit(2, {10, 10, 50, 50});
+const Blit right = blit(3, {300, 200, 40, 40});
+
+struct DamageCase {
+    const char* what;
+    FramePlan before;
+    FramePlan after;
+    std::string areas;
+};
+
+TEST(FrameDamage, CoversExactlyTheCopiesThatChanged) {
+    const std::vector<DamageCase> cases{
+        {"nothing changed", planOf({backdrop, left, right}), planOf({backdrop, left, right}), ""},
+        {"one copy moved: where it was and where it is",
+         planOf({backdrop, left, right}), planOf({backdrop, blit(2, {100, 10, 50, 50}), right}),
+         "[10 10 50 50][100 10 50 50]"},
+        {"overlapping old and new places join", planOf({backdrop, left}), planOf({backdrop, blit(2, {30, 10, 50, 50})}),
+         "[10 10 70 50]"},
+        {"another texture in the same place", planOf({backdrop, left, right}), planOf({backdrop, blit(9, left.target), right}),
+         "[10 10 50 50]"},
+        {"only the alpha changed", planOf({backdrop, left}), planOf({backdrop, blit(2, left.target, 128)}), "[10 10 50 50]"},
+        {"a copy added between others", planOf({backdrop, left, right}),
+         planOf({backdrop, left, blit(7, {200, 100, 20, 20}), right}), "[200 100 20 20]"},
+        {"a copy removed", planOf({backdrop, left, right}), planOf({backdrop, right}), "[10 10 50 50]"},
+        {"a clip narrowed: the old clipped area",
+         planOf({clippedBlit(4, {0, 0, 100, 100}, {0, 0, 100, 50})}),
+         planOf({clippedBlit(4, {0, 0, 100, 100}, {0, 0, 100, 20})}), "[0 0 100 50]"},
+        {"the part outside the frame is not damage", planOf({backdrop}), planOf({backdrop, blit(8, {380, 290, 50, 50})}),
+         "[380 290 20 10]"},
+        {"another background: all of it", planOf({backdrop}), planOf({backdrop}, rgb(0x102030)), "[0 0 400 300]"},
+    };
+    for (const DamageCase& damage : cases) {
+        EXPECT_EQ(text(damageBetween(damage.before, damage.after)), damage.areas) << damage.what;
+    }
+}
+
+TEST(FrameDamage, AnotherSizeDamagesTheWholeFrame) {
+    FramePlan larger = planOf({backdrop});
+    larger.width = 500;
+    EXPECT_EQ(text(damageBetween(planOf({backdrop}), larger)), "[0 0 500 300]");
+}
+
+TEST(FrameDamage, ManyScatteredAreasBecomeOne) {
+    std::vector<SDL_Rect> areas;
+    for (int i = 0; i < 12; ++i) {
+        areas.push_back({i * 30, i * 20, 10, 10});
+    }
+    mergeAreas(areas);
+    EXPECT_EQ(text(areas), "[0 0 340 230]");
+}
+
+TEST(FrameDamage, AreasGrowToHoldTheStretchedCopiesTheyCut) {
+    Blit stretched = clippedBlit(5, {100, 100, 80, 60}, {100, 100, 80, 40});
+    stretched.scaled = true;
+    // The second stretched copy is reached only once the first has grown the area.
+    Blit further = blit(6, {170, 130, 60, 60});
+    further.scaled = true;
+    const FramePlan plan = planOf({backdrop, stretched, further, left});
+    std::vector<SDL_Rect> areas{{90, 90, 20, 20}, {10, 10, 5, 5}};
+    includeStretchedWhole(areas, plan);
+    EXPECT_EQ(text(areas), "[90 90 140 100][10 10 5 5]");
+}
+
+}  // namespace
+}  // namespace qs
