@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "platform/painter_test_support.h"
 #include "runtime/clock.h"
 
 namespace qs {
@@ -76,6 +77,101 @@ TEST_F(RealTimeLoopTest, ShowsANewPictureAfterDisplayFramesRun) {
     driver.run();
     EXPECT_FALSE(gaveUp);
     EXPECT_GE(framesAtLastPicture, 2);
+}
+
+// A list that shows one picture at `pictureX`, and the count of the pictures
+// shown. The window's own first events (shown, exposed) may add a picture at
+// the start, so the tests count from their first tick on.
+struct PictureScene {
+    std::shared_ptr<VectorImage> picture = test::solidPicture("square", 20, 20, "#ff0000");
+    double pictureX = 10;
+    int shown = 0;
+
+    void attach(RealTimeLoop& driver) {
+        driver.buildFrame = [this](DrawList& list) {
+            list.width = 320;
+            list.height = 200;
+            list.commands.assign(1, test::imageAt(*picture, {pictureX, 10, 20, 20}));
+        };
+        driver.presented = [this] { ++shown; };
+    }
+};
+
+void pushWindowEvent(Uint8 what, int data1 = 0, int data2 = 0) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    event.window.data1 = data1;
+    event.window.data2 = data2;
+    SDL_PushEvent(&event);
+}
+
+TEST_F(RealTimeLoopTest, ShowsAPictureOnlyWhenWhatIsShownChanged) {
+    RealTimeLoop driver(loop, *window);
+    PictureScene scene;
+    scene.attach(driver);
+    int tick = 0;
+    int atFirstTick = 0;
+    loop.setInterval(5, [&] {
+        if (++tick == 1) {
+            atFirstTick = scene.shown;
+        }
+        if (tick == 3 || tick == 6) {
+            scene.pictureX += 30;
+        }
+        if (tick == 10) {
+            loop.quit();
+        }
+    });
+    driver.run();
+    EXPECT_EQ(scene.shown - atFirstTick, 2);  // the two moves; the other ticks changed nothing
+}
+
+TEST_F(RealTimeLoopTest, PaintsNothingWhileHiddenThenAllOfItOnceWhenShownAgain) {
+    RealTimeLoop driver(loop, *window);
+    PictureScene scene;
+    scene.attach(driver);
+    int tick = 0;
+    int atMinimising = 0;
+    int shownWhileHidden = -1;
+    loop.setInterval(5, [&] {
+        ++tick;
+        if (tick == 2) {
+            atMinimising = scene.shown;
+            pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        } else if (tick >= 4 && tick <= 6) {
+            scene.pictureX += 10;
+        } else if (tick == 8) {
+            shownWhileHidden = scene.shown - atMinimising;
+            pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+            pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+        } else if (tick == 12) {
+            loop.quit();
+        }
+    });
+    driver.run();
+    EXPECT_EQ(shownWhileHidden, 0);
+    EXPECT_EQ(scene.shown - atMinimising, 1);  // restored and exposed: one whole picture
+}
+
+TEST_F(RealTimeLoopTest, AResizeShowsOnePicture) {
+    RealTimeLoop driver(loop, *window);
+    PictureScene scene;
+    scene.attach(driver);
+    int tick = 0;
+    int atResize = 0;
+    loop.setInterval(5, [&] {
+        if (++tick == 2) {
+            atResize = scene.shown;
+            pushWindowEvent(SDL_WINDOWEVENT_RESIZED, 320, 200);
+            pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 320, 200);
+            pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+        } else if (tick == 6) {
+            loop.quit();
+        }
+    });
+    driver.run();
+    EXPECT_EQ(scene.shown - atResize, 1);
 }
 
 }  // namespace

@@ -19,48 +19,46 @@ RealTimeLoop::RealTimeLoop(EventLoop& eventLoop, SdlWindow& shownWindow)
 
 RealTimeLoop::~RealTimeLoop() { loop.setWakeHandler(nullptr); }
 
+// Every turn builds the list and the window paints only where it differs
+// from what is shown: a turn that changed nothing visible (a timer that
+// only counts, the pointer moving over nothing) paints and presents nothing.
 void RealTimeLoop::run() {
-    bool redraw = true;
     while (!loop.isQuitting()) {
-        const std::int64_t framesBefore = loop.framesRun();
         loop.runDue();
-        redraw = redraw || loop.framesRun() != framesBefore || (hasChanges && hasChanges());
-        if (redraw && buildFrame && !loop.isQuitting()) {
+        if (buildFrame && !loop.isQuitting() && window.isSeen()) {
             buildFrame(list);
-            window.present(list);
-            if (presented) {
+            if (window.present(list) && presented) {
                 presented();
             }
         }
-        redraw = waitAndDispatch();
+        waitAndDispatch();
     }
 }
 
-// Sleeps until an SDL event or the timeout, then hands over every queued
-// event; true when any of them may have changed what is shown.
-bool RealTimeLoop::waitAndDispatch() {
+// Sleeps until an SDL event or the next due time, then hands over every
+// queued event. What fell due while asleep runs first, so input meets the
+// game as it stands at that moment.
+void RealTimeLoop::waitAndDispatch() {
     SDL_Event event;
     if (!SDL_WaitEventTimeout(&event, waitTimeoutMs())) {
-        return false;
+        return;
     }
-    bool changed = false;
+    loop.runDue();
     do {
         if (event.type == wakeEventType) {
             wakePending = false;
         } else {
-            changed = window.dispatch(event) || changed;
+            window.dispatch(event);
         }
     } while (!loop.isQuitting() && SDL_PollEvent(&event));
-    return changed;
 }
 
 int RealTimeLoop::waitTimeoutMs() const {
-    const std::int64_t due = loop.msUntilNextDue();
-    std::int64_t wait = due < 0 ? idleWaitMs : std::min<std::int64_t>(due, idleWaitMs);
+    std::int64_t wait = loop.msUntilNextDue();  // -1: nothing scheduled, wait for input
     if (loop.pollersBusy()) {
-        wait = std::min<std::int64_t>(wait, busyPollMs);
+        wait = wait < 0 ? busyPollMs : std::min<std::int64_t>(wait, busyPollMs);
     }
-    return static_cast<int>(wait);
+    return static_cast<int>(std::min<std::int64_t>(wait, 1 << 30));
 }
 
 }  // namespace qs

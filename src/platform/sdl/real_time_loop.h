@@ -12,30 +12,29 @@
 namespace qs {
 
 // Drives the event loop in real time for a window: sleeps in SDL until the
-// next timer or frame is due, an input event arrives or a worker thread posts
-// a task, then runs what is due and shows a new picture when anything may
-// have changed. Runs until the loop is told to quit.
+// next timer or wanted display frame is due, an input event arrives or a
+// worker thread posts a task, then runs what is due and shows what changed.
+// Nothing scheduled and nothing moving, it sleeps until input. Runs until
+// the loop is told to quit.
 class RealTimeLoop {
 public:
-    static constexpr int busyPollMs = 5;    // longest sleep while a poller has work
-    static constexpr int idleWaitMs = 1000;  // longest sleep with nothing scheduled
+    static constexpr int busyPollMs = 5;  // longest sleep while a poller has work
 
     RealTimeLoop(EventLoop& loop, SdlWindow& window);  // the loop's clock must be real
     ~RealTimeLoop();
     RealTimeLoop(const RealTimeLoop&) = delete;
     RealTimeLoop& operator=(const RealTimeLoop&) = delete;
 
-    // Fills the list to show; runs on the event thread before each shown picture.
+    // Fills the list to show; runs on the event thread after every turn that
+    // ran anything, while the window can be seen.
     std::function<void(DrawList&)> buildFrame;
-    // Optional: true when something changed what is shown outside display frames.
-    std::function<bool()> hasChanges;
-    // Optional: runs after each picture is shown.
+    // Optional: runs after each picture that showed a change.
     std::function<void()> presented;
 
     void run();
 
 private:
-    bool waitAndDispatch();
+    void waitAndDispatch();
     int waitTimeoutMs() const;
 
     EventLoop& loop;

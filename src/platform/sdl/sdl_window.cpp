@@ -24,17 +24,16 @@ SdlWindow::SdlWindow(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         fail("Cannot open the window");
     }
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        // No GPU renderer here: the software one still shows everything.
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer) {
+    try {
+        canvas = openWindowCanvas(window);
+    } catch (...) {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        fail("Cannot draw into the window");
+        throw;
     }
-    painter = std::make_unique<SdlPainter>(renderer);
+    painter = std::make_unique<SdlPainter>(canvas->renderer());
+    // After the canvas: an accelerated renderer may have made the window anew.
+    covers = std::make_unique<CoverWatch>(window);
     handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
 }
@@ -46,53 +45,97 @@ bool SdlWindow::setFullscreen(bool fullscreen) {
 std::string SdlWindow::lastError() { return SDL_GetError(); }
 
 SdlWindow::~SdlWindow() {
-    painter.reset();  // its textures belong to the renderer
+    painter.reset();  // its textures belong to the canvas's renderer
+    canvas.reset();
     SDL_FreeCursor(handCursor);
     SDL_FreeCursor(arrowCursor);
-    SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::dispatch(const SDL_Event& event) {
+void SdlWindow::dispatch(const SDL_Event& event) {
+    const bool wasCovered = covers->covered();
+    if (covers->handle(event)) {
+        if (wasCovered && !covers->covered()) {
+            painter->repaintAll();
+        }
+        return;
+    }
+    noteWindowEvent(event);
     const WindowEvent translated = translator.translate(event, width(), height());
     switch (translated.kind) {
     case WindowEvent::Kind::pointer:
         if (onPointer) {
             onPointer(translated.pointer);
         }
-        return true;
+        break;
     case WindowEvent::Kind::key:
         if (onKey) {
             onKey(translated.key);
         }
-        return true;
+        break;
     case WindowEvent::Kind::resize:
         if (onResize) {
             onResize(translated.width, translated.height);
         }
-        return true;
+        break;
     case WindowEvent::Kind::activate:
         if (onActivate) {
             onActivate();
         }
-        return true;
+        break;
     case WindowEvent::Kind::quit:
         if (onQuit) {
             onQuit();
         }
-        return false;
+        break;
     case WindowEvent::Kind::redraw:
-        return true;
     case WindowEvent::Kind::none:
         break;
     }
-    return false;
 }
 
-void SdlWindow::present(const DrawList& list) {
-    painter->paint(list);
-    SDL_RenderPresent(renderer);
+// What the window system says of the window itself: whether it can be seen,
+// and when its picture was lost and must be painted whole.
+void SdlWindow::noteWindowEvent(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET) {
+        painter->repaintAll();
+    } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+        painter->useRenderer(canvas->renderer());
+    }
+    if (event.type != SDL_WINDOWEVENT) {
+        return;
+    }
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        hidden = true;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+        hidden = false;
+        painter->repaintAll();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (canvas->resized()) {
+            painter->useRenderer(canvas->renderer());
+        }
+        painter->repaintAll();
+        break;
+    default:
+        break;
+    }
+}
+
+bool SdlWindow::present(const DrawList& list) {
+    if (!isSeen() || !canvas->begin()) {
+        return false;
+    }
+    const std::vector<SDL_Rect> areas = painter->paintChanges(list);
+    canvas->show(areas);
+    return !areas.empty();
 }
 
 void SdlWindow::setHandCursor(bool hand) {

@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/cover_watch.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/sdl_painter.h"
+#include "platform/sdl/window_canvas.h"
 #include "runtime/draw_list.h"
 #include "runtime/input_events.h"
 
@@ -20,9 +22,10 @@ struct WindowSettings {
     std::string title = "Quillon Slots";
 };
 
-// The game's window with an accelerated, vsynced renderer. Input arrives
-// through the callbacks, on the event thread, as our own events; pointer
-// positions are window pixels.
+// The game's window, painted on the cheapest canvas for the machine (see
+// openWindowCanvas). Input arrives through the callbacks, on the event
+// thread, as our own events; pointer positions are window pixels. Only what
+// changed is painted, and nothing while the window cannot be seen.
 class SdlWindow {
 public:
     explicit SdlWindow(const WindowSettings& settings = {});  // throws std::runtime_error
@@ -36,11 +39,13 @@ public:
     std::function<void()> onActivate;
     std::function<void()> onQuit;  // the player closed the window
 
-    // Hands one SDL event to the callbacks; true when what is shown may have
-    // changed (input, resize, exposure), false for events of no interest.
-    bool dispatch(const SDL_Event& event);
-    // Paints the list and shows it.
-    void present(const DrawList& list);
+    // Hands one SDL event to the callbacks, or notes what it says of the window.
+    void dispatch(const SDL_Event& event);
+    // Paints where the list differs from the picture shown and shows it; false
+    // (nothing painted) when nothing changed or the window is not seen.
+    bool present(const DrawList& list);
+    // Neither minimised, hidden nor wholly covered.
+    bool isSeen() const { return !hidden && !covers->covered(); }
     void setHandCursor(bool hand);
     // Full screen at the desktop's size, or back to the window; the new size
     // arrives through onResize. False when refused; lastError() says why.
@@ -49,17 +54,22 @@ public:
     static std::string lastError();
     int width() const;   // window pixels
     int height() const;  // window pixels
+    std::string rendererName() const { return canvas->name(); }
     SdlPainter::Statistics statistics() const { return painter->statistics(); }
     const TextMeasure& textMeasure() const { return painter->textMeasure(); }
 
 private:
+    void noteWindowEvent(const SDL_Event& event);
+
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<WindowCanvas> canvas;
     std::unique_ptr<SdlPainter> painter;
+    std::unique_ptr<CoverWatch> covers;
     EventTranslator translator;
     SDL_Cursor* handCursor = nullptr;
     SDL_Cursor* arrowCursor = nullptr;
     bool showingHand = false;
+    bool hidden = false;
 };
 
 }  // namespace qs
