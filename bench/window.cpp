@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -218,12 +219,23 @@ void printRange(const Row& row, const std::vector<Figures>& runs) {
     std::printf(")\n");
 }
 
+constexpr const char* usage =
+    "usage: bench_window [--runs N] [--seconds S] [--renderer opengl|opengles2|software] [--shots DIR]\n"
+    "  --runs N        runs of the whole sequence (default 3); figures are given as ranges\n"
+    "  --seconds S     length of each CPU measurement (default 10; autoplay twice that)\n"
+    "  --renderer R    passed to the game as SDL_RENDER_DRIVER (default: the game's own choice)\n"
+    "  --shots DIR     a PNG of the screen after each step\n";
+
 Options parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--help") {
+            std::fputs(usage, stdout);
+            std::exit(0);
+        }
         if (i + 1 >= argc) {
-            throw BenchError("usage: bench_window [--runs N] [--seconds S] [--renderer NAME] [--shots DIR]");
+            throw BenchError(usage);
         }
         const std::string value = argv[++i];
         if (flag == "--runs") {
