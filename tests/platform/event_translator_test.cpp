@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sdl_event_support.h"
+
 namespace qs {
 namespace {
+
+using test::windowEvent;
 
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
                       Uint32 which = 0) {
@@ -22,15 +26,6 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     event.tfinger.fingerId = id;
     event.tfinger.x = x;
     event.tfinger.y = y;
-    return event;
-}
-
-SDL_Event windowEvent(Uint8 kind, int data1 = 0, int data2 = 0) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = kind;
-    event.window.data1 = data1;
-    event.window.data2 = data2;
     return event;
 }
 

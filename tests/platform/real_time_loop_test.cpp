@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "platform/painter_test_support.h"
+#include "platform/sdl_event_support.h"
 #include "runtime/clock.h"
 
 namespace qs {
@@ -83,11 +85,7 @@ TEST_F(RealTimeLoopTest, ShowsANewPictureAfterDisplayFramesRun) {
 // shown. The window's own first events (shown, exposed) may add a picture at
 // the start, so the tests count from their first tick on.
 struct PictureScene {
-    std::shared_ptr<VectorImage> picture = test::solidPicture("square", 20, 20, "#ff0000");
-    double pictureX = 10;
-    int shown = 0;
-
-    void attach(RealTimeLoop& driver) {
+    PictureScene(EventLoop& eventLoop, SdlWindow& window) : loop(eventLoop), driver(eventLoop, window) {
         driver.buildFrame = [this](DrawList& list) {
             list.width = 320;
             list.height = 200;
@@ -95,47 +93,50 @@ struct PictureScene {
         };
         driver.presented = [this] { ++shown; };
     }
+
+    // Runs the loop with a 5 ms timer that calls step(tick) for ticks 1 to
+    // lastTick, then ends it.
+    void runTicks(int lastTick, const std::function<void(int)>& step) {
+        int tick = 0;
+        loop.setInterval(5, [&] {
+            step(++tick);
+            if (tick == lastTick) {
+                loop.quit();
+            }
+        });
+        driver.run();
+    }
+
+    EventLoop& loop;
+    RealTimeLoop driver;
+    std::shared_ptr<VectorImage> picture = test::solidPicture("square", 20, 20, "#ff0000");
+    double pictureX = 10;
+    int shown = 0;
 };
 
 void pushWindowEvent(Uint8 what, int data1 = 0, int data2 = 0) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = what;
-    event.window.data1 = data1;
-    event.window.data2 = data2;
+    SDL_Event event = test::windowEvent(what, data1, data2);
     SDL_PushEvent(&event);
 }
 
 TEST_F(RealTimeLoopTest, ShowsAPictureOnlyWhenWhatIsShownChanged) {
-    RealTimeLoop driver(loop, *window);
-    PictureScene scene;
-    scene.attach(driver);
-    int tick = 0;
+    PictureScene scene(loop, *window);
     int atFirstTick = 0;
-    loop.setInterval(5, [&] {
-        if (++tick == 1) {
+    scene.runTicks(10, [&](int tick) {
+        if (tick == 1) {
             atFirstTick = scene.shown;
-        }
-        if (tick == 3 || tick == 6) {
+        } else if (tick == 3 || tick == 6) {
             scene.pictureX += 30;
         }
-        if (tick == 10) {
-            loop.quit();
-        }
     });
-    driver.run();
     EXPECT_EQ(scene.shown - atFirstTick, 2);  // the two moves; the other ticks changed nothing
 }
 
 TEST_F(RealTimeLoopTest, PaintsNothingWhileHiddenThenAllOfItOnceWhenShownAgain) {
-    RealTimeLoop driver(loop, *window);
-    PictureScene scene;
-    scene.attach(driver);
-    int tick = 0;
+    PictureScene scene(loop, *window);
     int atMinimising = 0;
     int shownWhileHidden = -1;
-    loop.setInterval(5, [&] {
-        ++tick;
+    scene.runTicks(12, [&](int tick) {
         if (tick == 2) {
             atMinimising = scene.shown;
             pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
@@ -145,32 +146,23 @@ TEST_F(RealTimeLoopTest, PaintsNothingWhileHiddenThenAllOfItOnceWhenShownAgain) 
             shownWhileHidden = scene.shown - atMinimising;
             pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
             pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
-        } else if (tick == 12) {
-            loop.quit();
         }
     });
-    driver.run();
     EXPECT_EQ(shownWhileHidden, 0);
     EXPECT_EQ(scene.shown - atMinimising, 1);  // restored and exposed: one whole picture
 }
 
 TEST_F(RealTimeLoopTest, AResizeShowsOnePicture) {
-    RealTimeLoop driver(loop, *window);
-    PictureScene scene;
-    scene.attach(driver);
-    int tick = 0;
+    PictureScene scene(loop, *window);
     int atResize = 0;
-    loop.setInterval(5, [&] {
-        if (++tick == 2) {
+    scene.runTicks(6, [&](int tick) {
+        if (tick == 2) {
             atResize = scene.shown;
             pushWindowEvent(SDL_WINDOWEVENT_RESIZED, 320, 200);
             pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 320, 200);
             pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
-        } else if (tick == 6) {
-            loop.quit();
         }
     });
-    driver.run();
     EXPECT_EQ(scene.shown - atResize, 1);
 }
 
