@@ -13,11 +13,10 @@ std::unique_ptr<AcceleratedCanvas> AcceleratedCanvas::open(SDL_Window* window) {
     if (!renderer) {
         return nullptr;
     }
-    return std::unique_ptr<AcceleratedCanvas>(new AcceleratedCanvas(window, renderer));
+    return std::unique_ptr<AcceleratedCanvas>(new AcceleratedCanvas(renderer));
 }
 
-AcceleratedCanvas::AcceleratedCanvas(SDL_Window* shownWindow, SDL_Renderer* renderer)
-    : window(shownWindow), windowRenderer(renderer) {
+AcceleratedCanvas::AcceleratedCanvas(SDL_Renderer* renderer) : windowRenderer(renderer) {
     makeCanvas();
 }
 

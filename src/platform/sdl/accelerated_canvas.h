@@ -23,10 +23,9 @@ public:
     bool isSoftwareOpenGl() const;
 
 private:
-    AcceleratedCanvas(SDL_Window* window, SDL_Renderer* renderer);
+    explicit AcceleratedCanvas(SDL_Renderer* renderer);
     void makeCanvas();
 
-    SDL_Window* window;
     SDL_Renderer* windowRenderer;
     SDL_Texture* canvas = nullptr;
 };
