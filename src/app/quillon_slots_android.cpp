@@ -13,6 +13,8 @@ namespace {
 
 constexpr int wednesday = 2;  // week day, 0 = Monday
 constexpr int friday = 4;
+// The store's answer for a product still owned from an earlier purchase: it is consumed.
+constexpr int itemAlreadyOwnedCode = 7;
 
 }  // namespace
 
@@ -29,7 +31,7 @@ std::string QuillonSlotsAndroid::getDescriptionErrorId(int code) {
         {9454, "Another purchase is already in progress"},
         {4040, " Consumable not yet loaded in inventory"},
         {8, "Item Not Owned"},
-        {7, "Item already owned. Try again later"},
+        {itemAlreadyOwnedCode, "Item already owned. Try again later"},
         {6, "General Error"},
         {5, "Developer Error"},
         {4, "Item not available"},
@@ -318,7 +320,7 @@ void QuillonSlotsAndroid::subscribeBilling() {
         if (client) {
             client->finishPurchase(getDescriptionErrorId(code), productId);
         }
-        if (code == 7) {
+        if (code == itemAlreadyOwnedCode) {
             billingService->consume(productId);
         }
     };

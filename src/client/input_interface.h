@@ -25,6 +25,8 @@ namespace qs {
 class InputInterface {
 public:
     static constexpr int codesCount = 20;
+    // The blocking every page sets while it handles one input.
+    static constexpr const char* clickBlocking = "click";
     using Mask = std::array<bool, codesCount>;
     using Listener = std::function<void(int code)>;
     using Captions = std::array<std::string, codesCount / 2>;  // by button index

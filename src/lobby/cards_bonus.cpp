@@ -38,6 +38,15 @@ const LobbyPage::Mask cardMask = LobbyPage::maskOf({0, 1, 3, 4, 5, 6, 7, 8, 9, 1
 const LobbyPage::Mask winMask = LobbyPage::maskOf({7, 8});
 const LobbyPage::Mask busyMask{};
 
+// Names of the page's timers and blockings.
+constexpr const char* showCardsBlocking = "ShowCards";
+constexpr const char* showCardTimer = "ShowCard";
+constexpr const char* selectCardBlocking = "SelectCard";
+constexpr const char* showOtherCardsTimer = "ShowOtherCards";
+constexpr const char* showWinTimer = "ShowWin";
+constexpr const char* takeWinTimer = "CardsBonusTakeWin";  // a repeating timer and a blocking
+constexpr const char* hideWinMessageTimer = "CardsBonusHideWinMessage";
+
 constexpr int backCode = 0;
 constexpr int takeCode = 7;
 constexpr int doubleCode = 8;
@@ -260,11 +269,11 @@ void CardsBonus::initTicket(int ticketIndex) {
         return;
     }
     setStatus(-1);
-    block("ShowCards", true);
+    block(showCardsBlocking, true);
     ticket = ticketIndex;
     showBackgrounds(ticketIndex + 1);
     cardsWinsOrder = Common::shuffleIndexes(CardsBonusTables::cardsCount);
-    addInterval("ShowCard", showCardDelay, [this] { showCard(); });
+    addInterval(showCardTimer, showCardDelay, [this] { showCard(); });
 }
 
 void CardsBonus::showBackgrounds(int frame) {
@@ -274,9 +283,9 @@ void CardsBonus::showBackgrounds(int frame) {
 
 void CardsBonus::showCard() {
     if (dealtCards() >= CardsBonusTables::cardsCount) {
-        removeInterval("ShowCard");
+        removeInterval(showCardTimer);
         setStatus(statusChooseCard);
-        block("ShowCards", false);
+        block(showCardsBlocking, false);
         return;
     }
     playSound("SoundChangeCard");
@@ -299,7 +308,7 @@ void CardsBonus::selectCard(int card) {
     }
     showCursor(-1);  // the gold ring now marks the pick
     setStatus(-1);
-    block("SelectCard", true);
+    block(selectCardBlocking, true);
     selectedCardIndex = card;
     spendTicket();
 
@@ -328,8 +337,8 @@ void CardsBonus::spendTicket() {
 
 void CardsBonus::cardTurned() {
     playSound("SoundWin1");
-    addTimeout("ShowOtherCards", showOtherCardsDelay, [this] { showOtherCards(); });
-    addTimeout("ShowWin", showWinDelay, [this] { showWin(); });
+    addTimeout(showOtherCardsTimer, showOtherCardsDelay, [this] { showOtherCards(); });
+    addTimeout(showWinTimer, showWinDelay, [this] { showWin(); });
 }
 
 void CardsBonus::showOtherCards() {
@@ -349,20 +358,20 @@ void CardsBonus::showWin() {
             cardsBonusWinText(ticket, CardsBonusTables::cardsWins[static_cast<std::size_t>(slot)], pendingWin));
     setStatus(statusWinMessage);
     playSound("SoundWin1");
-    block("SelectCard", false);
+    block(selectCardBlocking, false);
 }
 
 // --- Taking and doubling ---------------------------------------------------------
 
 void CardsBonus::closeWinMessage() {
     setStatus(-1);
-    block("CardsBonusTakeWin", true);
+    block(takeWinTimer, true);
     removeAllSounds();
     client().showCredits = [] {};
     startLoop("SoundTakeSlow");
     countUp.emplace(pendingWin);
     pendingWin = 0;
-    addInterval("CardsBonusTakeWin", CountUp::stepDelay, [this] { takeWinStep(); });
+    addInterval(takeWinTimer, CountUp::stepDelay, [this] { takeWinStep(); });
 }
 
 void CardsBonus::takeWinStep() {
@@ -380,9 +389,9 @@ void CardsBonus::takeWinStep() {
     showCredits();
     setText("message_mc.win_txt", "0");
     removeAllSounds();
-    removeInterval("CardsBonusTakeWin");
-    block("CardsBonusTakeWin", false);
-    addTimeout("CardsBonusHideWinMessage", hideWinMessageDelay, [this] { hideWinMessage(); });
+    removeInterval(takeWinTimer);
+    block(takeWinTimer, false);
+    addTimeout(hideWinMessageTimer, hideWinMessageDelay, [this] { hideWinMessage(); });
 }
 
 void CardsBonus::hideWinMessage() {

@@ -14,20 +14,39 @@ constexpr std::array<const char*, 2> colourNames{"red", "black"};
 constexpr std::array<const char*, 4> suitNames{"diamonds", "hearts", "clubs", "spades"};
 constexpr int cardBackFrame = 1;
 
-const LobbyPage::Mask choiceMask = LobbyPage::maskOf({0, 1, 2, 6, 7, 8, 9});
 const LobbyPage::Mask busyMask{};
 
-constexpr int collectCode = 7;
+// Names of the page's timers and blockings. "Gable" is the established
+// spelling of two of them, which dumps and scripts read: keep it.
+constexpr const char* showAllInTimer = "GambleBonusShowAllIn";  // a repeating timer and a blocking
+constexpr const char* selectCardBlocking = "GambleBonusSelectCard";
+constexpr const char* continueGambleTimer = "GableBonusContinueGamble";
+constexpr const char* takeWinTimer = "GambleBonusTakeWin";  // a repeating timer and a blocking
+constexpr const char* closeTimer = "GableBonusClose";
+
+// The page's input codes, fed by its on-screen buttons.
+enum GambleCode : int {
+    diamondsCode = 0,
+    heartsCode = 1,
+    redCode = 2,
+    blackCode = 6,
+    collectCode = 7,
+    spadesCode = 8,
+    clubsCode = 9,
+};
+
+const LobbyPage::Mask choiceMask =
+    LobbyPage::maskOf({diamondsCode, heartsCode, redCode, blackCode, collectCode, spadesCode, clubsCode});
 
 // The bet each code places; collect and unknown codes place none.
 std::optional<GambleBet> betForCode(int code) {
     switch (code) {
-        case 0: return GambleBet::onSuit(0);
-        case 1: return GambleBet::onSuit(1);
-        case 2: return GambleBet::onColour(0);
-        case 6: return GambleBet::onColour(1);
-        case 8: return GambleBet::onSuit(3);
-        case 9: return GambleBet::onSuit(2);
+        case diamondsCode: return GambleBet::onSuit(0);
+        case heartsCode: return GambleBet::onSuit(1);
+        case redCode: return GambleBet::onColour(0);
+        case blackCode: return GambleBet::onColour(1);
+        case spadesCode: return GambleBet::onSuit(3);
+        case clubsCode: return GambleBet::onSuit(2);
         default: return std::nullopt;
     }
 }
@@ -66,13 +85,13 @@ GambleBonus::GambleBonus(GameClient& client, Money win, int fromPage)
     client.showCredits = [this] { showCredits(); };
     showCredits();
     installInput();
-    const std::array<std::pair<const char*, int>, 7> buttons{{{"diamonds_btn", 0},
-                                                              {"hearts_btn", 1},
-                                                              {"red_btn", 2},
-                                                              {"black_btn", 6},
-                                                              {"collect_btn", 7},
-                                                              {"spades_btn", 8},
-                                                              {"clubs_btn", 9}}};
+    const std::array<std::pair<const char*, int>, 7> buttons{{{"diamonds_btn", diamondsCode},
+                                                              {"hearts_btn", heartsCode},
+                                                              {"red_btn", redCode},
+                                                              {"black_btn", blackCode},
+                                                              {"collect_btn", collectCode},
+                                                              {"spades_btn", spadesCode},
+                                                              {"clubs_btn", clubsCode}}};
     for (const auto& [button, code] : buttons) {
         touchFeeds(button, code);
     }
@@ -137,11 +156,11 @@ void GambleBonus::showAllIn() {
     setText("double_win_txt", "");
     setText("quadruple_win_txt", "");
     showHistory();
-    block("GambleBonusShowAllIn", true);
+    block(showAllInTimer, true);
     client().showCredits = [] {};
     startLoop("SoundTakeSlow");
     countUp.emplace(stake);
-    addInterval("GambleBonusShowAllIn", CountUp::stepDelay, [this] { showAllInStep(); });
+    addInterval(showAllInTimer, CountUp::stepDelay, [this] { showAllInStep(); });
 }
 
 void GambleBonus::showAllInStep() {
@@ -154,8 +173,8 @@ void GambleBonus::showAllInStep() {
         }
         return;
     }
-    removeInterval("GambleBonusShowAllIn");
-    block("GambleBonusShowAllIn", false);
+    removeInterval(showAllInTimer);
+    block(showAllInTimer, false);
     removeAllSounds();
     client().showCredits = [this] { showCredits(); };
     showCredits();
@@ -182,7 +201,7 @@ void GambleBonus::select(const GambleBet& bet) {
         return;
     }
     setStatus(-1);
-    block("GambleBonusSelectCard", true);
+    block(selectCardBlocking, true);
     removeAllSounds();
     clearTable();
     show(std::string("select_") + (bet.isSuit() ? suitNames.at(static_cast<std::size_t>(bet.suit))
@@ -205,7 +224,7 @@ void GambleBonus::select(const GambleBet& bet) {
     if (outcome.won) {
         playSound("SoundGambleWin1");
     }
-    addTimeout("GableBonusContinueGamble", waitContinueGambleTimeout, [this] { continueGambleResult(); });
+    addTimeout(continueGambleTimer, waitContinueGambleTimeout, [this] { continueGambleResult(); });
 }
 
 void GambleBonus::settle(const GambleOutcome& outcome) {
@@ -221,7 +240,7 @@ void GambleBonus::settle(const GambleOutcome& outcome) {
 }
 
 void GambleBonus::continueGambleResult() {
-    block("GambleBonusSelectCard", false);
+    block(selectCardBlocking, false);
     if (stake == 0) {
         closeGamble();
     } else {
@@ -233,12 +252,12 @@ void GambleBonus::continueGambleResult() {
 
 void GambleBonus::takeGambleWin() {
     setStatus(-1);
-    block("GambleBonusTakeWin", true);
+    block(takeWinTimer, true);
     removeAllSounds();
     client().showCredits = [] {};
     startLoop("SoundTakeSlow");
     countUp.emplace(stake);
-    addInterval("GambleBonusTakeWin", CountUp::stepDelay, [this] { takeWinStep(); });
+    addInterval(takeWinTimer, CountUp::stepDelay, [this] { takeWinStep(); });
 }
 
 void GambleBonus::takeWinStep() {
@@ -257,9 +276,9 @@ void GambleBonus::takeWinStep() {
     showCredits();
     setText("gamble_amount_txt", "0");
     removeAllSounds();
-    removeInterval("GambleBonusTakeWin");
-    block("GambleBonusTakeWin", false);
-    addTimeout("GableBonusClose", waitCloseGambleTimeout, [this] { closeGamble(); });
+    removeInterval(takeWinTimer);
+    block(takeWinTimer, false);
+    addTimeout(closeTimer, waitCloseGambleTimeout, [this] { closeGamble(); });
 }
 
 void GambleBonus::closeGamble() {

@@ -20,8 +20,32 @@ constexpr double tileStepX = 240;  // places of the 2x3 grid inside buttons_fram
 constexpr double tileStepY = 182;
 constexpr int tilesPerRow = 3;
 
-const LobbyPage::Mask lobbyMask = LobbyPage::maskOf({1, 2, 3, 4, 5, 6, 7, 8});
-const LobbyPage::Mask paymentsMask = LobbyPage::maskOf({0, 2, 3, 4, 5, 12, 13, 14, 15});
+// The lobby's input codes, fed by its on-screen controls.
+enum LobbyCode : int {
+    closePaymentsCode = 0,  // while the payments panel is open
+    cardsBonusCode = 1,
+    previousGameCode = 2,
+    previousPageCode = 3,
+    allInCode = 4,
+    nextPageCode = 5,
+    nextGameCode = 6,
+    openGameCode = 7,
+    paymentsCode = 8,
+};
+// While the payments panel is open, packs 0..3 buy with codes 2..5 and packs 4..7 with 12..15.
+constexpr int firstPacksCode = 2;
+constexpr int laterPacksCode = 12;
+constexpr int packsPerRow = 4;
+
+const LobbyPage::Mask lobbyMask = LobbyPage::maskOf({cardsBonusCode, previousGameCode, previousPageCode, allInCode,
+                                                     nextPageCode, nextGameCode, openGameCode, paymentsCode});
+const LobbyPage::Mask paymentsMask = LobbyPage::maskOf({closePaymentsCode, firstPacksCode, firstPacksCode + 1,
+                                                        firstPacksCode + 2, firstPacksCode + 3, laterPacksCode,
+                                                        laterPacksCode + 1, laterPacksCode + 2, laterPacksCode + 3});
+
+int codeForPack(int pack) {
+    return pack < packsPerRow ? firstPacksCode + pack : laterPacksCode + pack - packsPerRow;
+}
 
 constexpr int tilesPerColumnStep = 3;  // Up and Down move a row of the 2x3 grid
 
@@ -30,17 +54,15 @@ int packKeyCode(const std::string& key) {
     if (key.size() != 1 || key[0] < '1' || key[0] > '8') {
         return -1;
     }
-    const int pack = key[0] - '1';
-    return pack < 4 ? pack + 2 : pack + 8;
+    return codeForPack(key[0] - '1');
 }
 
 // Purchase index of the pack a code buys while the panel is open, or -1.
 int packForCode(int code) {
-    if (code >= 2 && code <= 5) {
-        return code - 2;
-    }
-    if (code >= 12 && code <= 15) {
-        return code - 8;
+    for (int pack = 0; pack < 2 * packsPerRow; ++pack) {
+        if (codeForPack(pack) == code) {
+            return pack;
+        }
     }
     return -1;
 }
@@ -60,19 +82,19 @@ GameSelectorMc::GameSelectorMc(GameClient& client)
     client.soundManager().setMusicDuckedBy({"SoundPackBought", "SoundTicketReady"});
     client.syncTimer().onTick = [this] { onTick(); };
     client.syncTimer().onOfflineChange = [this] { onTick(); };
-    touchFeeds("button_bonus_mc", 1);
+    touchFeeds("button_bonus_mc", cardsBonusCode);
     onTick();
-    touchFeeds("allin_mc", 4);
+    touchFeeds("allin_mc", allInCode);
 
     showFirstDepositBanner();
     client.terminal().firstDepositChanged = [this] { firstDepositChanged(); };
 
-    touchFeeds("button_left_mc", 3);
-    touchFeeds("button_right_mc", 5);
-    onTouch("button_buy_mc", [this] { feed(paymentsOpen ? 0 : 8); });
-    touchFeeds("payments_mc.button_mc", 0);
-    for (int pack = 0; pack < 8; ++pack) {
-        touchFeeds("payments_mc.button" + std::to_string(pack) + "_mc", pack < 4 ? pack + 2 : pack + 8);
+    touchFeeds("button_left_mc", previousPageCode);
+    touchFeeds("button_right_mc", nextPageCode);
+    onTouch("button_buy_mc", [this] { feed(paymentsOpen ? closePaymentsCode : paymentsCode); });
+    touchFeeds("payments_mc.button_mc", closePaymentsCode);
+    for (int pack = 0; pack < 2 * packsPerRow; ++pack) {
+        touchFeeds("payments_mc.button" + std::to_string(pack) + "_mc", codeForPack(pack));
     }
     onTouch("allin_confirm_mc.yes_btn", [this] { answerAllIn(true); });
     onTouch("allin_confirm_mc.no_btn", [this] { answerAllIn(false); });
@@ -93,7 +115,7 @@ void GameSelectorMc::onInput(int code) {
 }
 
 void GameSelectorMc::onPaymentsInput(int code) {
-    if (code == 0) {
+    if (code == closePaymentsCode) {
         hidePayments();
         return;
     }
@@ -105,14 +127,16 @@ void GameSelectorMc::onPaymentsInput(int code) {
 
 void GameSelectorMc::onLobbyInput(int code) {
     switch (code) {
-        case 1: client().initCardsBonus(); break;
-        case 2: move(&GamesSelection::previousGame); break;
-        case 3: move(games.allOnOnePage() ? &GamesSelection::previousGame : &GamesSelection::previousPage); break;
-        case 4: allIn(); break;
-        case 5: move(games.allOnOnePage() ? &GamesSelection::nextGame : &GamesSelection::nextPage); break;
-        case 6: move(&GamesSelection::nextGame); break;
-        case 7: openSelectedGame(); break;
-        case 8: showPayments(); break;
+        case cardsBonusCode: client().initCardsBonus(); break;
+        case previousGameCode: move(&GamesSelection::previousGame); break;
+        case previousPageCode:
+            move(games.allOnOnePage() ? &GamesSelection::previousGame : &GamesSelection::previousPage);
+            break;
+        case allInCode: allIn(); break;
+        case nextPageCode: move(games.allOnOnePage() ? &GamesSelection::nextGame : &GamesSelection::nextPage); break;
+        case nextGameCode: move(&GamesSelection::nextGame); break;
+        case openGameCode: openSelectedGame(); break;
+        case paymentsCode: showPayments(); break;
         default: break;
     }
 }
@@ -146,7 +170,7 @@ bool GameSelectorMc::isAllInAsked() const { return part("allin_confirm_mc").visi
 void GameSelectorMc::answerAllIn(bool stake) {
     show("allin_confirm_mc", false);
     if (stake) {
-        feed(4);
+        feed(allInCode);
     }
 }
 
@@ -183,7 +207,7 @@ bool GameSelectorMc::allInKey(const KeyEvent& event) {
 bool GameSelectorMc::bannerKey(const KeyEvent& event) {
     show("first_deposit_mc", false);
     if (event.key == "Return" || event.key == "Space") {
-        feed(8);
+        feed(paymentsCode);
         return true;
     }
     return event.key == "Escape";
@@ -194,7 +218,7 @@ bool GameSelectorMc::paymentsKey(const KeyEvent& event) {
         return false;
     }
     if (event.key == "Escape" || event.key == "B") {
-        feed(0);
+        feed(closePaymentsCode);
         return true;
     }
     if (const int code = packKeyCode(event.key); code >= 0) {
@@ -207,19 +231,19 @@ bool GameSelectorMc::paymentsKey(const KeyEvent& event) {
 bool GameSelectorMc::lobbyKey(const KeyEvent& event) {
     const std::string& key = event.key;
     if (key == "Left" || key == "Right") {
-        feed(key == "Left" ? 2 : 6);
+        feed(key == "Left" ? previousGameCode : nextGameCode);
     } else if (key == "Up" || key == "Down") {
         for (int step = 0; step < tilesPerColumnStep; ++step) {
-            feed(key == "Up" ? 2 : 6);
+            feed(key == "Up" ? previousGameCode : nextGameCode);
         }
     } else if (event.repeat) {
         return false;
     } else if (key == "Return" || key == "Space") {
-        feed(7);
+        feed(openGameCode);
     } else if (key == "C") {
-        feed(1);
+        feed(cardsBonusCode);
     } else if (key == "B") {
-        feed(8);
+        feed(paymentsCode);
     } else if (key == "A") {
         askAllIn();
     } else {
@@ -320,7 +344,7 @@ void GameSelectorMc::showFirstDepositBanner() {
     show("first_deposit_mc", visible);
     onTouch("first_deposit_mc.area_mc", [this] {
         show("first_deposit_mc", false);
-        feed(8);
+        feed(paymentsCode);
     });
     onTouch("first_deposit_mc.close_mc", [this] { show("first_deposit_mc", false); });
 }

@@ -74,12 +74,12 @@ void LobbyPage::installInput() {
     client().inputInterface().ctrlInputListener = [this](int code) {
         guarded([this, code] {
             GameClient& owner = client();
-            owner.inputInterface().setCtrlBlocking("click", true);
+            owner.inputInterface().setCtrlBlocking(InputInterface::clickBlocking, true);
             playSound(buttonSound);
             onInput(code);
             // The code may have routed away and discarded this page; the
             // block is the client's, so it is lifted through the client.
-            owner.inputInterface().setCtrlBlocking("click", false);
+            owner.inputInterface().setCtrlBlocking(InputInterface::clickBlocking, false);
         });
     };
 }

@@ -5,6 +5,7 @@
 #include "client/game_client.h"
 #include "client/input_interface.h"
 #include "client/intervals_holder.h"
+#include "client/panel_codes.h"
 #include "client/sound_manager.h"
 #include "runtime/asset_catalogue.h"
 
@@ -77,7 +78,7 @@ void SlotPage::buildReels() {
 void SlotPage::chooseOpeningState() {
     if (freeGameDue()) {
         gameStatus = freeGamesWonStatus;
-        showMessageFrame(7);
+        showMessageFrame(freeGamesPromptFrame);
         if (auto* prompt = clipNamed("message_mc.message_mc")) {
             prompt->gotoAndPlay("f1");
         }
@@ -85,15 +86,15 @@ void SlotPage::chooseOpeningState() {
     }
     if (game.paid() == 0 || game.isTaken) {
         gameStatus = idleStatus;
-        const int frame = owner.terminal().credits() == 0 ? 3
-                          : game.gamble > 0               ? 5
-                          : game.freeGames > 0            ? 6
-                                                          : 2;
+        const MessageFrame frame = owner.terminal().credits() == 0 ? noCreditsPromptFrame
+                                   : game.gamble > 0               ? afterGamblePromptFrame
+                                   : game.freeGames > 0            ? freeGamesIdlePromptFrame
+                                                                   : idlePromptFrame;
         showMessageFrame(frame);
         return;
     }
     gameStatus = winPendingStatus;
-    showMessageFrame(4);
+    showMessageFrame(takeOrGamblePromptFrame);
     setText("message_mc.multi_txt", std::to_string(5 - game.gamble));
     loopWaitSound();
 }
@@ -108,7 +109,7 @@ void SlotPage::installHooks() {
     showCurrency();
     if (auto* button = objectNamed("denomination_btn")) {
         button->buttonMode = true;
-        button->onClick = [this] { owner.inputInterface().ctrlInput(18); };
+        button->onClick = [this] { owner.inputInterface().ctrlInput(panel::denomination); };
     }
     owner.inputInterface().ctrlInputListener = [this](int code) { onInput(code); };
 }
@@ -123,8 +124,8 @@ Money SlotPage::creditsShown() const {
 void SlotPage::showCredits() {
     setText("credits_txt", std::to_string(creditsShown()));
     MovieClip* message = clipNamed("message_mc");
-    if (owner.terminal().credits() > 0 && message && message->currentFrame() == 3) {
-        showMessageFrame(2);
+    if (owner.terminal().credits() > 0 && message && message->currentFrame() == noCreditsPromptFrame) {
+        showMessageFrame(idlePromptFrame);
     }
 }
 
@@ -173,7 +174,7 @@ std::set<std::string> SlotPage::musicDuckingSounds() const {
 
 void SlotPage::onInput(int code) {
     block(SlotPageNames::click, true);
-    if (gameStatus == idleStatus && code == 0 && !autoPlay) {
+    if (gameStatus == idleStatus && code == panel::lobby && !autoPlay) {
         block(SlotPageNames::click, false);
         // Routing discards this page; it runs after the listener has returned.
         GameClient& client = owner;
@@ -186,7 +187,7 @@ void SlotPage::onInput(int code) {
 
 void SlotPage::handleInput(int code) {
     if (autoPlay) {
-        if (code == 7) {
+        if (code == panel::start) {
             endAutoPlay();
         }
         return;
@@ -196,9 +197,9 @@ void SlotPage::handleInput(int code) {
             handleIdleInput(code);
             break;
         case winPendingStatus:
-            if (code == 7) {
+            if (code == panel::start) {
                 takeWin();
-            } else if (code == 8) {
+            } else if (code == panel::bet) {
                 showGamble();
             }
             break;
@@ -206,16 +207,16 @@ void SlotPage::handleInput(int code) {
             startBonus();
             break;
         case gambleStatus:
-            if (code == 2) {
+            if (code == panel::red) {
                 selectCard(0);
-            } else if (code == 6) {
+            } else if (code == panel::black) {
                 selectCard(1);
-            } else if (code == 7) {
+            } else if (code == panel::start) {
                 takeGambleWin();
             }
             break;
         case infoPageStatus:
-            if (code == 1) {
+            if (code == panel::info) {
                 initNextInfoPage();
             }
             break;
@@ -227,13 +228,15 @@ void SlotPage::handleInput(int code) {
 void SlotPage::handleIdleInput(int code) {
     static constexpr std::array<int, 5> lineChoices{1, 3, 5, 7, 9};
     switch (code) {
-        case 1: initInfoPage(); break;
-        case 2: case 3: case 4: case 5: case 6: setLines(lineChoices[code - 2]); break;
-        case 7: startScrolling(); break;
-        case 8: setNextBet(); break;
-        case 9: setMaxBet(); break;
-        case 17: startAutoPlay(); break;
-        // 18 would change the denomination, which a game page never does.
+        case panel::info: initInfoPage(); break;
+        case panel::lines1: case panel::lines3: case panel::lines5: case panel::lines7: case panel::lines9:
+            setLines(lineChoices[code - panel::lines1]);
+            break;
+        case panel::start: startScrolling(); break;
+        case panel::bet: setNextBet(); break;
+        case panel::maxBet: setMaxBet(); break;
+        case panel::autoPlay: startAutoPlay(); break;
+        // panel::denomination would change the denomination, which a game page never does.
         default: break;
     }
 }
@@ -282,14 +285,20 @@ void SlotPage::setText(std::string_view path, const std::string& text) {
     }
 }
 
-void SlotPage::showMessageFrame(int frame) {
+void SlotPage::showMessageFrame(MessageFrame frame) {
     if (MovieClip* message = clipNamed("message_mc")) {
         message->gotoAndStop(frame);
     }
 }
 
+void SlotPage::showAwardMessageFrame(AwardMessageFrame frame) {
+    if (MovieClip* inner = clipNamed("main_bonus_message_mc.message_mc")) {
+        inner->gotoAndStop(frame);
+    }
+}
+
 void SlotPage::setMessageText(const std::string& text) {
-    showMessageFrame(1);
+    showMessageFrame(messageLineFrame);
     setText("message_mc.message_txt", text);
 }
 

@@ -141,7 +141,8 @@ protected:
     void showWin();
     void showWinAnimation();
     void playWinSound(int row, int count, int win, int& duration);
-    void showMessageFrame(int frame);
+    void showMessageFrame(MessageFrame frame);
+    void showAwardMessageFrame(AwardMessageFrame frame);
     void setMessageText(const std::string& text);
     void setText(std::string_view path, const std::string& text);
     void showLine(int line, int markedFrame);

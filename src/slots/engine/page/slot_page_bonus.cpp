@@ -27,10 +27,8 @@ void SlotPage::showAwardMessage() {
         message->visible = true;
     }
     showFreeGamesBanner(true);
-    if (MovieClip* inner = clipNamed("main_bonus_message_mc.message_mc")) {
-        inner->gotoAndStop(game.freeGames > tables.freeGames ? 3 : 1);
-    }
-    showMessageFrame(7);
+    showAwardMessageFrame(game.freeGames > tables.freeGames ? moreFreeGamesMessage : freeGamesWonMessage);
+    showMessageFrame(freeGamesPromptFrame);
 }
 
 void SlotPage::showBonusWin() {
@@ -76,9 +74,7 @@ void SlotPage::endBonus() {
     if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
         message->visible = true;
     }
-    if (MovieClip* inner = clipNamed("main_bonus_message_mc.message_mc")) {
-        inner->gotoAndStop(2);
-    }
+    showAwardMessageFrame(freeGamesOverMessage);
     setText("main_bonus_message_mc.message_mc.win_txt", std::to_string(game.paid()));
     setMessageText("");
     removeAllSounds();

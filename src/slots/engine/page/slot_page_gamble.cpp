@@ -2,6 +2,7 @@
 
 #include "client/game_client.h"
 #include "client/input_interface.h"
+#include "client/panel_codes.h"
 #include "runtime/asset_catalogue.h"
 #include "slots/engine/math/slot_round.h"
 
@@ -40,11 +41,11 @@ void SlotPage::showGamble() {
     InputInterface& input = owner.inputInterface();
     if (DisplayObject* red = gambleMc->find("red_btn")) {
         red->buttonMode = true;
-        red->onClick = [&input] { input.ctrlInput(2); };
+        red->onClick = [&input] { input.ctrlInput(panel::red); };
     }
     if (DisplayObject* black = gambleMc->find("black_btn")) {
         black->buttonMode = true;
-        black->onClick = [&input] { input.ctrlInput(6); };
+        black->onClick = [&input] { input.ctrlInput(panel::black); };
     }
     showGambleIcons();
     showCardBack();
@@ -70,7 +71,7 @@ void SlotPage::showGambleAnimation() {
         return;
     }
     cancelInterval(timerNames.showGambleAnimation);
-    showMessageFrame(8);
+    showMessageFrame(gamblePromptFrame);
     removeAllSounds();
     loopSound("SoundChangeCard");
     if (gambleMc) {
@@ -155,7 +156,7 @@ void SlotPage::continueGambleResult() {
     static constexpr int maxDoublings = 5;
     const bool lost = gambleResult == 0;
     const bool fifth = game.gamble >= maxDoublings;
-    showMessageFrame(lost || fifth ? 5 : 8);
+    showMessageFrame(lost || fifth ? afterGamblePromptFrame : gamblePromptFrame);
     if (lost || fifth) {
         removeGamblePanel();
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "client/input_interface.h"
+#include "client/panel_codes.h"
+
 #include <array>
 #include <string>
 
@@ -24,7 +27,7 @@ struct SlotPageNames {
           beginAutoPlay(gameWord + "BeginAutoPlay"),
           infoPageAnimation(gameWord + "InfoPageAnimation") {}
 
-    static constexpr const char* click = "click";
+    static constexpr const char* click = InputInterface::clickBlocking;
     static constexpr const char* showPayTable = "showPayTable";
 
     std::string scrolling;
@@ -54,6 +57,25 @@ enum SlotStatus : int {
     freeGamesWonStatus = 2,
     gambleStatus = 3,
     infoPageStatus = 4,
+};
+
+// Frames of the message area message_mc.
+enum MessageFrame : int {
+    messageLineFrame = 1,          // the line of text in message_txt
+    idlePromptFrame = 2,
+    noCreditsPromptFrame = 3,      // idle with no credits at all
+    takeOrGamblePromptFrame = 4,   // multi_txt: the doublings left
+    afterGamblePromptFrame = 5,    // idle after a gamble
+    freeGamesIdlePromptFrame = 6,  // idle while free games are awarded
+    freeGamesPromptFrame = 7,
+    gamblePromptFrame = 8,         // pick a colour or take
+};
+
+// Frames of the large free-games message main_bonus_message_mc.message_mc.
+enum AwardMessageFrame : int {
+    freeGamesWonMessage = 1,
+    freeGamesOverMessage = 2,  // win_txt: the round's total
+    moreFreeGamesMessage = 3,  // won again during free games
 };
 
 // The mask of a status; any other value accepts nothing.
@@ -92,7 +114,7 @@ inline PanelCaptions statusCaptions(int status, bool lastInfoPage) {
 // Under autoplay only the start button (ending it) is accepted.
 inline InputMask autoPlayMask() {
     InputMask mask{};
-    mask[7] = 1;
+    mask[panel::start] = 1;
     return mask;
 }
 

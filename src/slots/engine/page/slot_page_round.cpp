@@ -23,7 +23,7 @@ void SlotPage::startScrolling() {
     setGameStatus(busyStatus);
     block(timerNames.scrolling, true);
     initBetLines(false);
-    showMessageFrame(1);
+    showMessageFrame(messageLineFrame);
     if (freeSpin) {
         math.countFreeSpin(game);
         setText("message_mc.message_txt", freeGamesMessage(game.freeGame, game.freeGames));

@@ -60,7 +60,7 @@ bool SlotPage::continueFreeGames() {
 
 // The win waits to be taken or gambled; under autoplay it is taken at once.
 void SlotPage::offerTakeOrGamble() {
-    showMessageFrame(4);
+    showMessageFrame(takeOrGamblePromptFrame);
     setText("message_mc.multi_txt", "5");
     if (autoPlay) {
         takeWin();
@@ -76,7 +76,7 @@ void SlotPage::continueAfterNoWin() {
         return;
     }
     setText("win_txt", "");
-    showMessageFrame(owner.terminal().credits() == 0 ? 3 : 2);
+    showMessageFrame(owner.terminal().credits() == 0 ? noCreditsPromptFrame : idlePromptFrame);
     continueRoundIdle();
 }
 
@@ -217,7 +217,9 @@ void SlotPage::takeWinAnimation() {
 
 void SlotPage::finishTake() {
     removeAllSounds();
-    showMessageFrame(game.gamble > 0 ? 5 : game.freeGames > 0 ? 6 : 2);
+    showMessageFrame(game.gamble > 0         ? afterGamblePromptFrame
+                     : game.freeGames > 0 ? freeGamesIdlePromptFrame
+                                          : idlePromptFrame);
     cancelInterval(timerNames.takeWin);
     setText("win_txt", "WINNER PAID " + std::to_string(takeCount->paid()));
     owner.showCredits = [this] { showCredits(); };

@@ -197,7 +197,7 @@ void PirranoGame::onChestOpened() {
     setText("win_action_type_txt", "CHEST PAYS");
     setText("win_action_paid_txt", amount);
     showWinnerPaid();
-    after("PirranoChestWin", pirranoExtras.chestWinTimeout, [this] { swimBack(); });
+    after(chestWinTimer, pirranoExtras.chestWinTimeout, [this] { swimBack(); });
 }
 
 void PirranoGame::swimBack() {

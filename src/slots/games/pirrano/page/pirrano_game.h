@@ -18,6 +18,8 @@ namespace qs {
 // pirrano_figures.cpp (the figures, the ship's leaving and the chest chain).
 class PirranoGame : public SlotPage {
 public:
+    static constexpr const char* chestWinTimer = "PirranoChestWin";
+
     explicit PirranoGame(GameClient& client);
 
     // The figure standing on a reel (0: just left the ship), or null.

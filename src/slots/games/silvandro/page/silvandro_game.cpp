@@ -62,7 +62,7 @@ void SilvandroGame::afterWinAction(int index, int duration) {
         return;
     }
     bonusMultiWin = action.win;
-    after(tables.gameWord + "MultiWinAnimation", duration, [this] { playMultiplication(); });
+    after(multiWinAnimationTimer, duration, [this] { playMultiplication(); });
 }
 
 void SilvandroGame::playMultiplication() {
@@ -96,9 +96,7 @@ void SilvandroGame::showBonusWin() {
     ++currentBonusMulti;
     NautaroGame::showBonusWin();
     const std::string multiplier = std::to_string(state().freeGamesMulti);
-    if (MovieClip* inner = clipNamed("main_bonus_message_mc.message_mc")) {
-        inner->gotoAndStop(1);
-    }
+    showAwardMessageFrame(freeGamesWonMessage);
     setText("main_bonus_message_mc.message_mc.multi_txt", "All prizes x " + multiplier);
     if (DisplayObject* badge = objectNamed("bonus_multi_mc")) {
         badge->visible = true;

@@ -14,6 +14,8 @@ class SilvandroProperties;
 // drawn and then, after the multiplication animation, multiplied.
 class SilvandroGame : public NautaroGame {
 public:
+    static constexpr const char* multiWinAnimationTimer = "SilvandroMultiWinAnimation";
+
     explicit SilvandroGame(GameClient& client);
 
     int bonusMultiplier() const { return currentBonusMulti; }

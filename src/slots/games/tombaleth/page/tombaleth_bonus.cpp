@@ -21,7 +21,7 @@ void TombalethGame::showBonusWin() {
     setGameStatus(busyStatus);
     block(timerNames.bonus, true);
     removeAllSounds();
-    showMessageFrame(7);
+    showMessageFrame(freeGamesPromptFrame);
     if (MovieClip* prompt = clipNamed("message_mc.message_mc")) {
         prompt->gotoAndStop(1);
     }
@@ -33,9 +33,7 @@ void TombalethGame::showBonusWin() {
     if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
         message->visible = true;
     }
-    if (MovieClip* inner = clipNamed("main_bonus_message_mc.message_mc")) {
-        inner->gotoAndStop(3);
-    }
+    showAwardMessageFrame(moreFreeGamesMessage);
     playSound("SoundTBLBonusStart");
     after(timerNames.waitBonus, tombalethTimings.waitBonusTimeout, [this] { waitBonus(); });
 }
@@ -67,9 +65,7 @@ void TombalethGame::openBook() {
     if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
         message->visible = true;
     }
-    if (MovieClip* inner = clipNamed("main_bonus_message_mc.message_mc")) {
-        inner->gotoAndStop(1);
-    }
+    showAwardMessageFrame(freeGamesWonMessage);
     if (MovieClip* top = clipNamed("background_mc.top_mc")) {
         top->gotoAndPlay("f0");
     }
