@@ -115,8 +115,11 @@ std::shared_ptr<MovieClip> resetConfirmation() {
     auto confirm = makeClip("reset_confirm_mc");
     auto shade = makeRoundBox(bodyX, bodyY, bodyWidth, bodyHeight, 22, Fill::solid(Color{0, 0, 0, 170}));
     shade->onPointerDown = [] {};  // the rows under it are out of reach
+    shade->covers = true;
     confirm->addChild(shade);
-    confirm->addChild(makeRoundBox(180, 170, 440, 262, 18, verticalFill(rgb(0x4a1f3a), rgb(0x1a0716)), {goldText, 3}));
+    auto dialog = makeRoundBox(180, 170, 440, 262, 18, verticalFill(rgb(0x4a1f3a), rgb(0x1a0716)), {goldText, 3});
+    dialog->covers = true;
+    confirm->addChild(dialog);
     confirm->addChild(makeText("confirm_title_txt", "START A NEW GAME?", textStyle(26, goldText), 180, 190, 440, 34));
     auto lost = makeText("lost_txt", "", textStyle(17, creamText, false), 204, 238, 392, 96);
     lost->setMultiline(true);
@@ -138,6 +141,7 @@ std::shared_ptr<Container> panel() {
     auto panel = makeLayer("panel_mc");
     auto body = makeRoundBox(bodyX, bodyY, bodyWidth, bodyHeight, 22, verticalFill(panelTop, panelBottom), {goldText, 4});
     body->onPointerDown = [] {};
+    body->covers = true;
     panel->addChild(body);
     panel->addChild(makeRoundBox(bodyX + 8, bodyY + 8, bodyWidth - 16, 56, 16, Fill::solid(Color{255, 255, 255, 18})));
     panel->addChild(makeText("title_txt", "SETTINGS", textStyle(30, goldText), bodyX, 48, bodyWidth, 38));
@@ -172,6 +176,7 @@ DisplayObjectPtr makeSettingsPage() {
     // 100x100: the client scales it over the whole frame.
     backdrop->rect(0, 0, 100, 100, Fill::solid(Color{0, 0, 0, 150}));
     backdrop->onPointerDown = [] {};
+    backdrop->covers = true;  // the page beneath is out of play while this is open
     page->addChild(backdrop);
     page->addChild(panel());
     page->visible = false;

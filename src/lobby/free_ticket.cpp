@@ -24,7 +24,7 @@ FreeTicketState freeTicketState(std::int64_t serverTime, std::int64_t lastFreeTi
 
 const char* offlineReasonText(SyncTimer::Offline reason) {
     switch (reason) {
-        case SyncTimer::Offline::notSetUp: return "NO TIME SERVICE";
+        case SyncTimer::Offline::notSetUp: return "NOT SET UP";
         case SyncTimer::Offline::noConnection: return "NO CONNECTION";
         case SyncTimer::Offline::badAnswer: return "BAD ANSWER";
         case SyncTimer::Offline::none: break;

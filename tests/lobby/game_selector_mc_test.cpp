@@ -270,7 +270,7 @@ TEST_F(LobbyTest, TheOfflineReasonNamesWhatWentWrong) {
     world.http.answer("soon");
     EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceOffline);
     EXPECT_EQ(world.text("bonus_btn_mc.reason_txt"), "BAD ANSWER");
-    EXPECT_STREQ(offlineReasonText(SyncTimer::Offline::notSetUp), "NO TIME SERVICE");
+    EXPECT_STREQ(offlineReasonText(SyncTimer::Offline::notSetUp), "NOT SET UP");
     EXPECT_STREQ(offlineReasonText(SyncTimer::Offline::none), "");
 }
 

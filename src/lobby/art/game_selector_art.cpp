@@ -40,7 +40,7 @@ std::shared_ptr<MovieClip> bonusFace(const AssetCatalogue& catalogue) {
     face->addChild(time);
     auto offline = makeText("offline_txt", "OFFLINE", textStyle(18, rgb(0xff8a8a)), 80, 29, 110, 22);
     face->addChild(offline);
-    auto reason = makeText("reason_txt", "", textStyle(11, creamText), 80, 53, 110, 16);
+    auto reason = makeText("reason_txt", "", textStyle(10, creamText), 80, 53, 110, 16);
     face->addChild(reason);
     auto caption = makeText("caption_txt", "", textStyle(14, creamText), 0, -20, 200, 18);
     face->addChild(caption);
@@ -117,9 +117,11 @@ std::shared_ptr<MovieClip> allInConfirmation() {
     auto shade = std::make_shared<Shape>();
     shade->rect(0, 0, 800, 600, Fill::solid(Color{0, 0, 0, 160}));
     shade->onPointerDown = [] {};  // the lobby under it is out of reach
+    shade->covers = true;
     confirm->addChild(shade);
-    confirm->addChild(makeRoundBox(170, 170, 460, 260, 18, verticalFill(rgb(0x4a1f3a), rgb(0x1a0716)),
-                                   {goldText, 3}));
+    auto dialog = makeRoundBox(170, 170, 460, 260, 18, verticalFill(rgb(0x4a1f3a), rgb(0x1a0716)), {goldText, 3});
+    dialog->covers = true;
+    confirm->addChild(dialog);
     confirm->addChild(makeText("title_txt", "ALL IN?", textStyle(30, goldText), 170, 188, 460, 38));
     auto question = makeText("allin_txt", "", textStyle(18, creamText, false), 196, 236, 408, 72);
     question->setMultiline(true);
