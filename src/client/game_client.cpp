@@ -262,6 +262,10 @@ bool GameClient::handleKey(const KeyEvent& event) {
         openSettings();
         return true;
     }
+    if (press && event.key == "Escape" && isMessageShown()) {
+        showMessage("");  // the message closes before Escape means anything to the page
+        return true;
+    }
     Page* page = loader->page();
     if (event.kind == KeyEvent::Kind::down && page && page->handleKey(event)) {
         return true;

@@ -157,7 +157,8 @@ public:
     void quit();
 
     // A key from the stage: F11, then the settings page while it is open
-    // (nothing passes it), S, the page's own keys, the control panel.
+    // (nothing passes it), S, Escape on a message, the page's own keys, the
+    // control panel.
     bool handleKey(const KeyEvent& event);
 
     // The message box as the player sees it.

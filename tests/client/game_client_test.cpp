@@ -228,6 +228,17 @@ TEST_F(GameClientTest, KeysReachTheControlPanel) {
     EXPECT_EQ(codes, std::vector<int>{7});
 }
 
+TEST_F(GameClientTest, EscapeClosesAMessageBeforeItReachesThePage) {
+    client->initGame(1);
+    client->showMessage("Purchase was canceled");
+    world.stage.key({KeyEvent::Kind::down, "Escape", false});
+    world.stage.key({KeyEvent::Kind::up, "Escape", false});
+    EXPECT_FALSE(client->isMessageShown());
+    EXPECT_TRUE(page().keys.empty());
+    world.stage.key({KeyEvent::Kind::down, "Escape", false});
+    EXPECT_EQ(page().keys, std::vector<std::string>{"Escape"});
+}
+
 TEST_F(GameClientTest, ComingBackToTheForegroundSynchronisesTheClock) {
     auto asked = world.http.urls.size();
     world.stage.activate();
