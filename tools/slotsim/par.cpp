@@ -3,10 +3,12 @@
 #include "par_document.h"
 #include "simulate.h"
 
+#include "slots/games/pirrano/math/pirrano_math.h"
 #include "slots/games/registry/math/game_returns.h"
 #include "slots/games/registry/math/slot_games.h"
 
 #include <cmath>
+#include <numeric>
 #include <cstdio>
 #include <ostream>
 
@@ -80,11 +82,13 @@ private:
         section.blocks.push_back(paragraph("Exact figures come from the tables alone: every way each reel's column can land, as the game draws it, "
              "with its chance; the free-games round as a chain over what it carries from spin to spin, solved to a "
              "relative 1e-13. Simulated figures come from " +
-             spinsText(stats.spins) + " base spins (seed " + std::to_string(options.seed) + ", " +
-             std::to_string(options.threads) +
-             " thread(s)), every free-games round played through; their 95 % intervals come from the spread "
-             "between " +
+             spinsText(stats.spins) + " base spins, every free-games round played through; their 95 % intervals "
+             "come from the spread between " +
              std::to_string(stats.batches.size()) + " batches of consecutive spins."));
+        section.blocks.push_back(paragraph("Written by slotsim par --game " + std::to_string(table.gameId) +
+                                           " --lines " + std::to_string(options.lines) + " --spins " +
+                                           std::to_string(stats.spins) + " --seed " + std::to_string(options.seed) +
+                                           " --threads " + std::to_string(options.threads) + "."));
         return section;
     }
 
@@ -130,7 +134,7 @@ private:
         const ScreenDraw base = math.screenDraw(SpinContext{});
         const ScreenDraw free = math.screenDraw(math.spinContext(*state));
         ParTable symbolsTable{
-            {"symbol", "role", "weight", "weight in free games", "pays 1", "2", "3", "4", "5"}, {}, "rlrrrrrrr"};
+            {"symbol", "role", "weight", "weight in free games", "pay 1", "pay 2", "pay 3", "pay 4", "pay 5"}, {}, "rlrrrrrrr"};
         for (int symbol = 0; symbol < table.symbolCount; ++symbol) {
             std::vector<std::string> row{std::to_string(symbol), roleOf(symbol), weightsOf(symbol, base),
                                          weightsOf(symbol, free)};
@@ -140,14 +144,21 @@ private:
             symbolsTable.rows.push_back(row);
         }
         ParSection section{"Symbols, weights and pays", {}};
-        section.blocks.push_back(paragraph("Each reel shows three different symbols, drawn by these weights (reels 1 to 5 where they differ) "
-             "and put in random order. Line pays are multiples of the bet per line; pays anywhere multiples of the "
-             "total bet. " +
-             std::to_string(table.freeGames) + " free games per award; free-spin multiplier " +
-             std::to_string(table.bonusMulti) + " unless the game's rules give their own; a base spin is forced to "
-             "pay nothing with the chance 1 - 95 / " +
-             std::to_string(table.nullSpinDivisor) + "."));
+        const int multiplier = math.freeSpinMultiplier(*math.newProperties());
+        section.blocks.push_back(paragraph(
+            "Each reel shows three different symbols, drawn by these weights (reels 1 to 5 where they differ) and "
+            "put in random order. Line pays are multiples of the bet per line, pays anywhere multiples of the total "
+            "bet. " +
+            std::to_string(table.freeGames) + " free games per award; a round's first free spins pay x" +
+            std::to_string(multiplier) + "; a base spin is forced to pay nothing with the chance 1 - 95 / " +
+            std::to_string(table.nullSpinDivisor) + "."));
         section.blocks.push_back(tableBlock(symbolsTable));
+        if (dynamic_cast<const PirranoMath*>(&math) != nullptr) {
+            section.blocks.push_back(paragraph(
+                "In free games the ship and every pirate open the chests around them; each chest pays a multiple of "
+                "the total bet drawn by these weights."));
+            section.blocks.push_back(chestMultipliers());
+        }
         if (table.scatterThinsWithAwards) {
             section.blocks.push_back(paragraph(
                 "The free-games weights are those of a round's first award; each further award of the round takes "
@@ -155,6 +166,18 @@ private:
                 std::to_string(table.bonusSlotIndex) + " away again, down to a weight of 1."));
         }
         return section;
+    }
+
+    // Each chest a pirate opens draws its multiplier of the total bet by these weights.
+    static ParBlock chestMultipliers() {
+        ParTable chests{{"chest multiplier (x total bet)", "weight", "chance"}, {}, "rrr"};
+        const auto& weights = pirranoExtras.chestWeights;
+        const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+        for (std::size_t index = 0; index < weights.size(); ++index) {
+            chests.rows.push_back({std::to_string(pirranoExtras.chestMulties[index]), std::to_string(weights[index]),
+                                   percent(weights[index] / total, 2)});
+        }
+        return tableBlock(chests);
     }
 
     ParSection returns() const {
