@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/cards_bonus_properties.h"
+#include "account/game_history.h"
 #include "account/gamble_bonus_properties.h"
 #include "account/slot_game_properties.h"
 
@@ -63,6 +64,8 @@ public:
     PirranoProperties pirranoProperties;
     RegaluneProperties regaluneProperties;
     CardsBonusProperties cardsBonusProperties;
+    // The latest rounds of each game; start-up restores them from the store.
+    GameHistory history;
     GambleBonusProperties gambleBonusProperties;
 
     // The state of a game by its id, or null for an id that is not a game.

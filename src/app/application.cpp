@@ -166,7 +166,8 @@ QuillonSlotsAndroid::ClientFactory clientFactory(Application::Parts& p) {
                                     // Each game's first screen pays nothing, drawn on its own tables.
                                     return findSlotMath(gameId)->getRandomNullSlots({}, random);
                                 },
-                                settingsHost(p)};
+                                settingsHost(p),
+                                [&p] { return p.wallClockMs(); }};
         return std::make_unique<GameClient>(std::move(platform), width, height, record, std::move(save),
                                             std::move(productIds), std::move(buy), bonusInterval);
     };

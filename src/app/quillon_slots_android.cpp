@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/history_rows.h"
 #include "app/notification_time.h"
 #include "client/log.h"
 #include "runtime/text_field.h"
@@ -107,7 +108,8 @@ void QuillonSlotsAndroid::setSplashProgress(double fraction) {
 
 // Every request is answered by exactly one event of these kinds.
 void QuillonSlotsAndroid::countAnswers() {
-    for (auto kind : {PropertiesEvent::READ_RESULT, PropertiesEvent::WRITE_RESULT, PropertiesEvent::ERROR}) {
+    for (auto kind : {PropertiesEvent::READ_RESULT, PropertiesEvent::WRITE_RESULT, PropertiesEvent::ERROR,
+                      PropertiesEvent::HISTORY_READ_RESULT, PropertiesEvent::HISTORY_WRITE_RESULT}) {
         answerListeners.push_back(
             services.properties.addEventListener(kind, [this](const PropertiesEvent&) { --inFlight; }));
     }
@@ -169,8 +171,38 @@ void QuillonSlotsAndroid::onMarkerRead(const std::optional<std::string>& value) 
 }
 
 void QuillonSlotsAndroid::readTerminalData() {
-    readOnce(TERMINAL_DATA_PROPERTY,
-             [this](const std::optional<std::string>& record) { createClient(record); });
+    readOnce(TERMINAL_DATA_PROPERTY, [this](const std::optional<std::string>& record) { readHistory(record); });
+}
+
+// The game history comes after the record; a history that cannot be read
+// costs the player only the rounds played before, so the game starts anyway.
+void QuillonSlotsAndroid::readHistory(const std::optional<std::string>& record) {
+    auto& store = services.properties;
+    auto ids = std::make_shared<std::vector<int>>();
+    auto then = [this, &store, ids, record](std::vector<HistoryRow> rows) {
+        for (int id : *ids) {
+            store.removeEventListener(id);
+        }
+        createClient(record);
+        if (client) {
+            client->terminal().history.restore(toGameRounds(rows));
+            client->terminal().history.onChange = [this](const GameRound& round) { keepRound(round); };
+        }
+    };
+    ids->push_back(store.addEventListener(PropertiesEvent::HISTORY_READ_RESULT,
+                                          [then](const PropertiesEvent& event) { then(event.history); }));
+    ids->push_back(store.addEventListener(PropertiesEvent::ERROR, [then](const PropertiesEvent& event) {
+        if (event.data.name == PropertiesData::historyName) {
+            then({});
+        }
+    }));
+    ++inFlight;
+    store.readHistory();
+}
+
+void QuillonSlotsAndroid::keepRound(const GameRound& round) {
+    ++inFlight;
+    services.properties.writeRound(toHistoryRow(round));
 }
 
 void QuillonSlotsAndroid::createClient(const std::optional<std::string>& record) {
@@ -199,6 +231,9 @@ void QuillonSlotsAndroid::saveTerminalData(const std::string& record) {
 
 void QuillonSlotsAndroid::onStoreError(const PropertiesEvent& event) {
     Log::write("Properties store error: " + event.error);
+    if (event.data.name == PropertiesData::historyName) {
+        return;  // the game and its record are unaffected
+    }
     if (started) {
         // The game goes on, but the player must know that progress is not kept.
         client->showMessage(event.diskFull ? "CANNOT SAVE THE GAME: THE DISK IS FULL"

@@ -103,6 +103,8 @@ private:
     void readMarker();
     void onMarkerRead(const std::optional<std::string>& value);
     void readTerminalData();
+    void readHistory(const std::optional<std::string>& record);
+    void keepRound(const GameRound& round);
     void createClient(const std::optional<std::string>& record);
     void saveTerminalData(const std::string& record);
     void registerNotifications();

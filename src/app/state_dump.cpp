@@ -62,6 +62,22 @@ nlohmann::json gamesJson(Terminal& account) {
     return games;
 }
 
+// Every game's rounds, newest first.
+nlohmann::json historyJson(const GameHistory& history) {
+    nlohmann::json rounds = nlohmann::json::array();
+    for (const GameRound* round : history.all()) {
+        rounds.push_back({{"game", round->game},
+                          {"time", round->time},
+                          {"bet", round->bet},
+                          {"lines", round->lines},
+                          {"win", round->win},
+                          {"freeGames", round->freeGames},
+                          {"gambleSteps", round->gambleSteps},
+                          {"screens", round->screens}});
+    }
+    return rounds;
+}
+
 nlohmann::json panelJson(InputInterface& input) {
     nlohmann::json lit = nlohmann::json::array();
     for (int button = 0; button < GameClient::buttonsCount; ++button) {
@@ -89,6 +105,7 @@ nlohmann::json clientJson(GameClient& client) {
             {"games", gamesJson(client.terminal())},
             {"panel", panelJson(client.inputInterface())},
             {"sounds", client.soundManager().playingSoundNames()},
+            {"history", historyJson(client.terminal().history)},
             {"message", client.isMessageShown() ? client.messageText() : std::string()},
             {"timers",
              {{"intervals", client.intervalsHolder().intervalNames()},
@@ -132,7 +149,8 @@ nlohmann::json stateDump(QuillonSlotsAndroid& app, const Stage& stage, bool forc
     if (auto* client = app.gameClient()) {
         dump.update(clientJson(*client));
     } else {
-        for (const char* key : {"account", "games", "panel", "sounds", "message", "timers", "clock", "settings", "page"}) {
+        for (const char* key : {"account", "games", "panel", "sounds", "history", "message", "timers", "clock", "settings",
+                                "page"}) {
             dump[key] = nullptr;
         }
     }

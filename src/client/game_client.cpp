@@ -1,6 +1,7 @@
 #include "client/game_client.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -77,6 +78,14 @@ GameClient::~GameClient() {
     if (auto* parent = frame->parent()) {
         parent->removeChild(frame.get());
     }
+}
+
+std::int64_t GameClient::wallClockSeconds() const {
+    if (platform.wallClockMs) {
+        return platform.wallClockMs() / 1000;
+    }
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 void GameClient::buildFrame() {

@@ -44,6 +44,7 @@ struct ClientPlatform {
     RandomSource& presentationRandom;
     Terminal::NullScreenFunction nullScreen;  // each game's screen before its first spin
     PlayerSettingsHost settings;  // the player's choices and where they are kept
+    std::function<std::int64_t()> wallClockMs{};  // UTC ms of the device clock; unset: the system's
 };
 
 // The frame of the whole game: a 4:3 screen between two columns of five panel
@@ -128,6 +129,8 @@ public:
     AssetCatalogue& catalogue() { return platform.catalogue; }
     Stage& stage() { return platform.stage; }
     EventLoop& eventLoop() { return platform.stage.loop(); }
+    // UTC seconds of the device clock.
+    std::int64_t wallClockSeconds() const;
 
     const std::vector<std::string>& purchaseIDs() const { return productIds; }
     // Credits of each credit pack by product id (positions 0..7 of the list).

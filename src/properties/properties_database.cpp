@@ -33,7 +33,15 @@ bool bindText(sqlite3_stmt* statement, int index, const std::string& text) {
 
 PropertiesDatabase::~PropertiesDatabase() { close(); }
 
+HistoryTable* PropertiesDatabase::history() {
+    if (!historyTable && connection) {
+        historyTable = std::make_unique<HistoryTable>(connection);
+    }
+    return historyTable.get();
+}
+
 void PropertiesDatabase::close() {
+    historyTable.reset();  // its statements go before the connection
     sqlite3_finalize(selectStatement);
     sqlite3_finalize(replaceStatement);
     sqlite3_close(connection);

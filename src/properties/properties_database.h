@@ -3,12 +3,15 @@
 #include "properties/properties_event.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+#include "properties/history_table.h"
 
 namespace qs {
 
@@ -36,6 +39,8 @@ public:
 
     Answer read(const std::string& name);
     Answer write(const std::string& name, const std::string& value);
+    // The game history's table in the same file; null while the file is not open.
+    HistoryTable* history();
 
 private:
     std::optional<PropertiesFailure> check();
@@ -51,6 +56,7 @@ private:
     sqlite3* connection = nullptr;
     sqlite3_stmt* selectStatement = nullptr;
     sqlite3_stmt* replaceStatement = nullptr;
+    std::unique_ptr<HistoryTable> historyTable;  // made on first use
 };
 
 }  // namespace qs

@@ -26,6 +26,14 @@ void PropertiesHolder::setValue(const std::string& name, const std::string& valu
     request({PropertiesEvent::WRITE_RESULT, {name, value}});
 }
 
+void PropertiesHolder::writeRound(const HistoryRow& round) {
+    request({PropertiesEvent::HISTORY_WRITE_RESULT, {PropertiesData::historyName, {}}, round});
+}
+
+void PropertiesHolder::readHistory() {
+    request({PropertiesEvent::HISTORY_READ_RESULT, {PropertiesData::historyName, {}}});
+}
+
 int PropertiesHolder::addEventListener(PropertiesEvent::Kind kind, Listener listener) {
     return side->listeners.add(kind, std::move(listener));
 }
@@ -52,7 +60,10 @@ void PropertiesHolder::wait(Request next) {
     // Anything else waits and is served in order, so no write of another name
     // is lost and no read is overtaken.
     std::vector<Request>& waiting = side->waiting;
-    if (!waiting.empty() && waiting.back().kind == next.kind && waiting.back().data.name == next.data.name) {
+    // Rounds of the history are each their own and never replace one another.
+    const bool replaces = !waiting.empty() && next.kind != PropertiesEvent::HISTORY_WRITE_RESULT &&
+                          waiting.back().kind == next.kind && waiting.back().data.name == next.data.name;
+    if (replaces) {
         waiting.back() = std::move(next);
     } else {
         waiting.push_back(std::move(next));

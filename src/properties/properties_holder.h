@@ -34,6 +34,10 @@ public:
     void getValue(const std::string& name);
     // One WRITE_RESULT once the value is committed, or an ERROR.
     void setValue(const std::string& name, const std::string& value);
+    // The game history, in the same file: one HISTORY_WRITE_RESULT once the
+    // round is committed, one HISTORY_READ_RESULT with every round kept; or an ERROR.
+    void writeRound(const HistoryRow& round);
+    void readHistory();
 
     // Returns an id for removeEventListener. Subscribe before requesting: an
     // outcome goes to the listeners present when it is delivered.

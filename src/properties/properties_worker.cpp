@@ -76,6 +76,9 @@ PropertiesEvent PropertiesWorker::serve(const Request& request) {
     if (openFailure) {
         return {PropertiesEvent::ERROR, request.data, openFailure->reason, openFailure->diskFull};
     }
+    if (request.kind == PropertiesEvent::HISTORY_READ_RESULT || request.kind == PropertiesEvent::HISTORY_WRITE_RESULT) {
+        return serveHistory(request);
+    }
     const bool isRead = request.kind == PropertiesEvent::READ_RESULT;
     const PropertiesDatabase::Answer answer =
         isRead ? database.read(request.data.name) : database.write(request.data.name, *request.data.value);
@@ -88,6 +91,20 @@ PropertiesEvent PropertiesWorker::serve(const Request& request) {
         data.value = answer.value;
     }
     return {request.kind, std::move(data), {}};
+}
+
+PropertiesEvent PropertiesWorker::serveHistory(const Request& request) {
+    HistoryTable* table = database.history();
+    PropertiesEvent event{request.kind, request.data, {}};
+    const std::optional<std::string> error =
+        !table ? std::optional<std::string>("Cannot use the game history: the database is not open")
+        : request.kind == PropertiesEvent::HISTORY_WRITE_RESULT ? table->write(request.round)
+                                                                 : table->readAll(event.history);
+    if (error) {
+        std::cerr << *error << std::endl;
+        return {PropertiesEvent::ERROR, request.data, *error};
+    }
+    return event;
 }
 
 }  // namespace qs

@@ -19,8 +19,9 @@ namespace qs {
 class PropertiesWorker {
 public:
     struct Request {
-        PropertiesEvent::Kind kind;  // READ_RESULT or WRITE_RESULT
+        PropertiesEvent::Kind kind;  // the result kind it asks for
         PropertiesData data;
+        HistoryRow round{};          // for HISTORY_WRITE_RESULT
     };
 
     // Both are called on the worker thread: opened once with the reason the
@@ -44,6 +45,7 @@ private:
     void work();
     void openDatabase();
     PropertiesEvent serve(const Request& request);
+    PropertiesEvent serveHistory(const Request& request);
 
     const std::filesystem::path file;
     const Opened opened;

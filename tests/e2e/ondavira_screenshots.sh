@@ -18,6 +18,8 @@ shot $out/ondavira_pay_table.png
 code 1
 wait 300
 code 1
+wait 300
+code 1
 wait 100
 force 1 11 2 4 11 5 6 11 7 3 11 8 2 11 1
 code 7

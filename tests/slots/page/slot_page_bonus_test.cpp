@@ -169,8 +169,53 @@ TEST_F(SlotPageTest, InfoPagesSlideInThenReturnToTheGame) {
     EXPECT_EQ(page().currentInfoPageMc()->findAs<TextField>("return_txt")->text(), "THEORETICAL RETURN 95.02 %");
 
     press(1);
+    advance(13 * 20);
+    EXPECT_EQ(page().status(), 4);
+    MovieClip* history = page().currentInfoPageMc();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->findAs<TextField>("title_txt")->text(), "GAME HISTORY");  // after the rules, over them
+    EXPECT_NE(history->find("empty_txt"), nullptr);
+
+    press(1);
     EXPECT_EQ(page().status(), 0);
     EXPECT_EQ(layer->numChildren(), 0u);
+}
+
+TEST_F(SlotPageTest, EveryRoundIsKeptWithItsScreensFreeGamesDoublingsAndWinAndShownOnTheHistoryPage) {
+    start();
+    force(threeZerosOnLine1);
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(winPendingStatus));
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(idleStatus));
+    force(threeScatters);
+    for (int spin = 0; spin < 15; ++spin) force(nullScreen);
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(freeGamesWonStatus));
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(winPendingStatus));
+    const std::vector<const GameRound*> rounds = terminal().history.of(1);
+    ASSERT_EQ(rounds.size(), 2u);
+    const GameRound& freeGames = *rounds[0];
+    EXPECT_EQ(freeGames.screens.size(), 16u);  // the trigger and each free spin
+    EXPECT_EQ(freeGames.screens.front(), threeScatters);
+    EXPECT_EQ(freeGames.freeGames, 15);
+    EXPECT_EQ(freeGames.win, game().paid());
+    EXPECT_EQ(freeGames.bet, game().betPerLine);
+    EXPECT_EQ(freeGames.lines, 9);
+    EXPECT_EQ(rounds[1]->screens, std::vector<Screen>{threeZerosOnLine1});
+    EXPECT_EQ(rounds[1]->win, 5 * game().betPerLine);
+
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(idleStatus));
+    for (int info = 0; info < 3; ++info) {
+        press(1);
+        ASSERT_TRUE(advanceUntilStatus(infoPageStatus));
+    }
+    MovieClip* history = page().currentInfoPageMc();
+    EXPECT_EQ(history->findAs<TextField>("round0_mc.extras_txt")->text(), "15 FREE GAMES");
+    EXPECT_EQ(history->findAs<TextField>("round1_mc.win_txt")->text(), "WIN " + std::to_string(rounds[1]->win));
+    EXPECT_EQ(history->find("round2_mc"), nullptr);
 }
 
 }  // namespace

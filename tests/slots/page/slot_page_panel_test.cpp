@@ -53,12 +53,11 @@ TEST_F(SlotPageTest, AutoplaySaysStopAndTheInfoPagesSayWhereInfoLeads) {
     press(7);
     ASSERT_TRUE(advanceUntilStatus(idleStatus));
 
-    press(1);
-    ASSERT_TRUE(advanceUntilStatus(infoPageStatus));
-    EXPECT_EQ(input().caption(1), "NEXT PAGE");
-    press(1);
-    ASSERT_TRUE(advanceUntilStatus(infoPageStatus));
-    EXPECT_EQ(input().caption(1), "CLOSE");
+    for (const char* caption : {"NEXT PAGE", "NEXT PAGE", "CLOSE"}) {  // pay table, rules, history
+        press(1);
+        ASSERT_TRUE(advanceUntilStatus(infoPageStatus));
+        EXPECT_EQ(input().caption(1), caption);
+    }
 }
 
 // Escape means "lobby" in the game, but first closes the info pages.

@@ -314,7 +314,7 @@ void SlotPage::applyMask(const InputMask& mask) {
     for (std::size_t code = 0; code < flags.size(); ++code) {
         flags[code] = mask[code] != 0;
     }
-    const bool lastInfoPage = infoPageNum == static_cast<int>(tables.infoPagesClass.size());
+    const bool lastInfoPage = infoPageNum == infoPageCount();
     owner.inputInterface().setCaptions(autoPlay ? autoPlayCaptions() : statusCaptions(gameStatus, lastInfoPage));
     owner.inputInterface().setCtrlBtnsEnabled(flags);
 }

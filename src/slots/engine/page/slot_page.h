@@ -199,6 +199,7 @@ private:
     void showCurrency();
     void chooseOpeningState();
     void playReelSound(const std::string& asset, int reel);
+    void noteRound(bool withScreen);
     void buildReels();
     SpinOutcome decideSpin();
     void runScrolling();
@@ -220,8 +221,10 @@ private:
     void infoPageAppearanceAnimation();
     void removeInfoPages();
     std::shared_ptr<MovieClip> makeInfoPage(int index);
+    int infoPageCount() const;
 
     std::deque<Screen> forcedScreens;  // decided in turn by the next spins
+    std::int64_t openRound = 0;  // id of the round in the history that this page plays; 0 for none
     std::array<std::shared_ptr<MovieClip>, payLineCount> lineClips{};
     std::array<std::shared_ptr<MovieClip>, payLineCount> betMarkers{};
 

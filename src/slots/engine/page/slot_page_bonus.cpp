@@ -3,6 +3,7 @@
 #include "client/game_client.h"
 #include "runtime/asset_catalogue.h"
 #include "slots/engine/math/pay_table_page.h"
+#include "slots/engine/page/art/history_page_art.h"
 
 #include <cmath>
 
@@ -92,7 +93,14 @@ void SlotPage::hideBonus() {
 
 // --- Info pages ----------------------------------------------------------------------
 
+int SlotPage::infoPageCount() const { return static_cast<int>(tables.infoPagesClass.size()) + 1; }
+
+// The game's own pages, then the history of its rounds.
 std::shared_ptr<MovieClip> SlotPage::makeInfoPage(int index) {
+    if (index == infoPageCount() - 1) {
+        return HistoryPageArt::make(owner.catalogue(), tables.slotClass, tables.slotHeight,
+                                    owner.terminal().history.of(tables.gameId));
+    }
     auto page = owner.catalogue().createAs<MovieClip>(tables.infoPagesClass.at(index));
     // The first page is the pay table, filled with the present bet.
     if (index == 0) {
@@ -150,7 +158,7 @@ void SlotPage::infoPageAppearanceAnimation() {
 }
 
 void SlotPage::initNextInfoPage() {
-    if (infoPageNum == static_cast<int>(tables.infoPagesClass.size())) {
+    if (infoPageNum == infoPageCount()) {
         closeInfoPages();
         return;
     }

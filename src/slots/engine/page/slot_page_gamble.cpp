@@ -127,6 +127,7 @@ void SlotPage::selectCard(int colour) {
     setVisible(*gambleMc, "select_black_mc", colour == 1);
     setMessageText("");
     const bool won = SlotRound(math, game, account).doubleUp(owner.random());
+    noteRound(false);
     const int suit = owner.random().randRange(0, 1, true);
     const int card = (won ? colour : 1 - colour) * 2 + suit;
 

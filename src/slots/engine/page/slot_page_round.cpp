@@ -6,6 +6,8 @@
 #include "runtime/asset_catalogue.h"
 #include "slots/engine/page/slot_page_texts.h"
 
+#include <algorithm>
+
 namespace qs {
 
 // --- Spin ---------------------------------------------------------------------
@@ -39,11 +41,33 @@ void SlotPage::startScrolling() {
     }
     every(timerNames.runScrolling, 40, [this] { runScrolling(); });
     startSpinSounds();
+    if (!freeSpin) {
+        Terminal& terminal = owner.terminal();
+        openRound = terminal.history.begin(tables.gameId, owner.wallClockSeconds(), game.betPerLine, game.lines).id;
+    }
     const SpinOutcome outcome = decideSpin();
+    noteRound(true);
     slotReels->prepareStop(game.slots, outcome.stopScrollingSounds);
     if (!holdReelStop()) {
         startReelStop();
     }
+}
+
+// The open round takes the state's screen (when one was just decided), its
+// free games, doublings and win, and is kept.
+void SlotPage::noteRound(bool withScreen) {
+    GameHistory& history = owner.terminal().history;
+    GameRound* round = history.find(openRound);
+    if (!round) {
+        return;
+    }
+    if (withScreen) {
+        round->screens.push_back(game.slots);
+    }
+    round->freeGames = std::max(round->freeGames, game.freeGames);
+    round->gambleSteps = game.gamble;
+    round->win = game.paid();
+    history.changed(*round);
 }
 
 SpinOutcome SlotPage::decideSpin() {

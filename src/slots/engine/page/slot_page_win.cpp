@@ -193,6 +193,7 @@ void SlotPage::takeWin() {
     // The count-up owns the credits display until it ends.
     owner.showCredits = [] {};
     SlotRound(math, game, account).takeWin();
+    noteRound(false);
     setMessageText("");
     removeAllSounds();
     loopSound("SoundTakeSlow");
