@@ -70,4 +70,13 @@ expect "fresh balance" "$(key fresh.json account.credits)" 10000
 expect "fresh bank" "$(key fresh.json account.maxWin)" 20000.0
 expect "saved record" "$(record)" "10000#20000#0,0,0,-1#0#-1"
 expect "settings kept" "$(key fresh.json settings.volume)" 50
+
+# QUIT GAME ends the run: nothing after it is played.
+run_game <<SCRIPT
+wait 500
+key S
+click $panel.quit_btn
+dump DIR/after_quit.json
+SCRIPT
+[ ! -e "$dir/after_quit.json" ] || fail "the game went on after QUIT GAME"
 echo "ok"
