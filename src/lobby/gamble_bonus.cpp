@@ -52,12 +52,12 @@ std::optional<GambleBet> betForCode(int code) {
 }
 
 // The code each key feeds.
-constexpr std::array<std::pair<const char*, int>, 9> keyCodes{{{"R", 2},
-                                                               {"B", 6},
-                                                               {"1", 0},
-                                                               {"2", 1},
-                                                               {"3", 9},
-                                                               {"4", 8},
+constexpr std::array<std::pair<const char*, int>, 9> keyCodes{{{"R", redCode},
+                                                               {"B", blackCode},
+                                                               {"1", diamondsCode},
+                                                               {"2", heartsCode},
+                                                               {"3", clubsCode},
+                                                               {"4", spadesCode},
                                                                {"Return", collectCode},
                                                                {"Space", collectCode},
                                                                {"Escape", collectCode}}};

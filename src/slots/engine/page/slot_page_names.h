@@ -120,7 +120,7 @@ inline InputMask autoPlayMask() {
 
 inline PanelCaptions autoPlayCaptions() {
     PanelCaptions captions;
-    captions[7] = "STOP";
+    captions[panel::start] = "STOP";
     return captions;
 }
 
