@@ -31,6 +31,10 @@ void InputInterface::wireButton(int index) {
 }
 
 void InputInterface::ctrlInput(int code) {
+    if (skip && !suspended && (code == skipButton || code == skipButton + codesCount / 2)) {
+        auto handler = skip;  // it may clear itself
+        handler();
+    }
     if (suspended || isCtrlBlocked() || code < 0 || code >= codesCount || !mask[static_cast<std::size_t>(code)]) return;
     if (ctrlInputListener) ctrlInputListener(code);
 }
@@ -95,7 +99,13 @@ bool InputInterface::acceptsButton(int index) const {
 }
 
 bool InputInterface::buttonIsLive(int index) const {
-    return !suspended && !isCtrlBlocked() && buttonsOn && acceptsButton(index);
+    const bool skips = skip && index == skipButton;
+    return !suspended && buttonsOn && (skips || (!isCtrlBlocked() && acceptsButton(index)));
+}
+
+void InputInterface::setSkipHandler(std::function<void()> handler) {
+    skip = std::move(handler);
+    refresh();
 }
 
 bool InputInterface::isLit(int index) const { return buttonIsLive(index); }
@@ -115,7 +125,9 @@ void InputInterface::refresh() {
 
 void InputInterface::showCaption(int index, bool lit) {
     const auto slot = static_cast<std::size_t>(index);
-    const std::string& text = lit && slot < captions.size() ? captions[slot] : noCaption;
+    static const std::string skipCaption = "SKIP";
+    const bool skips = skip && index == skipButton && lit;
+    const std::string& text = skips ? skipCaption : lit && slot < captions.size() ? captions[slot] : noCaption;
     MovieClip& button = *buttons[slot];
     if (auto* hint = dynamic_cast<TextField*>(button.getChildByName("hint_txt"))) {
         hint->setText(text);

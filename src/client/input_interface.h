@@ -66,6 +66,15 @@ public:
     void setSuspended(bool value);
     bool isSuspended() const { return suspended; }
 
+    // While a skip handler is set (a celebration over the page), the start
+    // button is alive whatever the mask and the blocking say, captioned
+    // SKIP, and its codes (7 and 17, from the button or a control) call the
+    // handler first; the code then goes its usual way, so what the page does
+    // with it is unchanged. Page changes clear it.
+    static constexpr int skipButton = 7;
+    void setSkipHandler(std::function<void()> handler);
+    bool isSkipOn() const { return static_cast<bool>(skip); }
+
     // True: the blocking set is ignored (autoplay keeps the start button alive).
     void setStopCtrlBlocking(bool value);
     bool stopCtrlBlocking() const { return blockingStopped; }
@@ -109,6 +118,7 @@ private:
     bool blockingStopped = false;
     bool suspended = false;
     Captions captions;
+    std::function<void()> skip;
     Captions shownCaptions;
     bool buttonsOn = true;
     int pressIndex = -1;

@@ -33,6 +33,7 @@ void PageLoader::unloadPage() {
     client.intervalsHolder().clearAll();
     client.inputInterface().disableCtrlBtns();
     client.inputInterface().clearCtrlBlocking();
+    client.inputInterface().setSkipHandler({});
     client.inputInterface().setCaptions({});
     client.soundManager().removeAllSounds();
     client.soundManager().setMusicDuckedBy({});

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Five wilds on line 1 at bet 2 pay 18000: the ring, then the wilds' own sound.
+# A thousand times the bet: the epic win is celebrated over the presentation.
 source "$(dirname "$0")/ondavira_common.sh"
 run_game <<SCRIPT
 $OPEN_AT_BET_1
@@ -20,11 +21,13 @@ SCRIPT
 
 expect "bet" "$(key ring.json games.1.betPerLine)" 2
 expect "paid" "$(key ring.json games.1.paid)" 18000
-expect "sounds at first" "$(key ring.json sounds)" '["SoundOndaviraMusic", "SoundRing2"]'
+expect "sounds at first" "$(key ring.json sounds)" '["SoundOndaviraMusic", "SoundEpicWin", "SoundRing2"]'
+expect "celebration" "$(node ring.json big_win_mc visible)" true
+expect "celebration title" "$(node ring.json big_win_mc.title_mc frame)" 3
 expect "action" "$(node ring.json win_action_type_txt text)" "LINE PAYS"
 expect "action amount" "$(node ring.json win_action_paid_txt text)" 18000
 expect "message" "$(node ring.json message_mc.message_txt text)" "18000 CREDITS WON"
-expect "sounds after the ring" "$(key combination.json sounds)" '["SoundOndaviraMusic", "SoundOVSlot11"]'
+expect "sounds after the ring" "$(key combination.json sounds)" '["SoundOndaviraMusic", "SoundEpicWin", "SoundOVSlot11"]'
 expect "status after the pass" "$(key pending.json page.status)" 1
 expect "status after the take" "$(key taken.json page.status)" 0
 expect "win line" "$(node taken.json win_txt text)" "WINNER PAID 18000"

@@ -177,6 +177,38 @@ SoundRecipe drumroll() {
                        .everyMs = 600}}};
 }
 
+// A big win's celebration: a snare roll swelling into a horn fanfare over a
+// shower of coins, a ringing chord at the end; the bigger the win, the
+// longer the fanfare climbs (big, mega, epic: 1 to 3).
+SoundRecipe bigWinFanfare(const char* name, int level) {
+    const float climb = 700.0f * static_cast<float>(level);
+    std::vector<Note> notes = {
+        {.voice = snare, .pitch = 100, .lengthMs = 80, .gain = 0.2f, .repeat = static_cast<int>(climb / 45),
+         .everyMs = 45, .gainStep = 1.02f},
+        {.voice = whoosh, .pitch = 84, .lengthMs = climb + 200, .gain = 0.25f},
+    };
+    static constexpr float fanfare[] = {67, 72, 76, 79, 84, 88};
+    for (int step = 0; step < 2 + level; ++step) {
+        notes.push_back({.voice = brass, .atMs = climb * static_cast<float>(step) / static_cast<float>(2 + level),
+                         .pitch = fanfare[step], .lengthMs = 260, .gain = 0.5f});
+    }
+    const float top = fanfare[1 + level];
+    auto ending = join({chord(brass, climb, {top - 12, top - 8, top - 5, top}, 1600, 0.35f, 0.6f),
+                        chord(chime, climb, {top, top + 4, top + 7, top + 12}, 1500, 0.3f, 0.8f),
+                        {{.voice = bell, .atMs = climb, .pitch = top - 12, .lengthMs = 1800, .gain = 0.4f},
+                         {.voice = snare, .atMs = climb, .pitch = 98, .lengthMs = 300, .gain = 0.5f},
+                         {.voice = thump, .atMs = climb, .pitch = 36, .lengthMs = 400, .gain = 0.6f, .glide = -6}}});
+    notes.insert(notes.end(), ending.begin(), ending.end());
+    const int coins = 10 + 8 * level;
+    for (int coin = 0; coin < coins; ++coin) {
+        notes.push_back({.voice = chime, .atMs = 40.0f + 75.0f * static_cast<float>(coin),
+                         .pitch = 96.0f + static_cast<float>((coin * 5) % 9), .lengthMs = 160, .gain = 0.16f,
+                         .pan = static_cast<float>((coin * 7) % 11) / 5.0f - 1.0f});
+    }
+    return {.name = name, .lengthMs = static_cast<int>(climb + 1900), .level = 0.55f, .reverb = 0.25f,
+            .notes = notes};
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> sharedSoundRecipes() {
@@ -186,6 +218,9 @@ std::vector<SoundRecipe> sharedSoundRecipes() {
         autoplay("SoundAutoStart", {72, 76, 79, 84}), autoplay("SoundAutoStop", {84, 79, 76, 72}), drumroll(),
     };
     for (int step = 1; step <= 5; ++step) recipes.push_back(gambleWin(step));
+    recipes.push_back(bigWinFanfare("SoundBigWin", 1));
+    recipes.push_back(bigWinFanfare("SoundMegaWin", 2));
+    recipes.push_back(bigWinFanfare("SoundEpicWin", 3));
     return recipes;
 }
 

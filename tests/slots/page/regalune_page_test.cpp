@@ -50,7 +50,7 @@ TEST_F(RegalunePageTest, WinsPlayTheSharedSoundsOnly) {
         int duration;
     };
     const std::vector<Case> cases{
-        {fiveWildsOnLine1, 1, 18000, {"SoundRing2", "SoundWin3"}, 3569 + 4330},
+        {fiveWildsOnLine1, 1, 18000, {"SoundEpicWin", "SoundRing2", "SoundWin3"}, 3569 + 4330},  // 1000 x the bet
         {threeTensOnLine1, 0, 25, {"SoundWin1"}, 743},
     };
     for (const Case& item : cases) {

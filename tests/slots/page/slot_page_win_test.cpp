@@ -1,5 +1,7 @@
 #include "slot_page_fixture.h"
 
+#include <algorithm>
+
 #include "slots/engine/page/slot_page_texts.h"
 
 namespace qs::test {
@@ -40,9 +42,10 @@ TEST_F(SlotPageTest, FiveWildsOnLine1AtBet2RingThenPlayTheirOwnSound) {
         auto* picture = dynamic_cast<MovieClip*>(page().reels().getSlotMc(reel, 1)->childAt(0));
         EXPECT_TRUE(picture->isPlaying());
     }
-    EXPECT_EQ(soundsSince(shown), (std::vector<std::string>{"SoundRing2"}));
+    // 18000 is a thousand times the bet: the epic win's fanfare sounds with the ring.
+    EXPECT_EQ(soundsSince(shown), (std::vector<std::string>{"SoundEpicWin", "SoundRing2"}));
     advance(3569);
-    EXPECT_EQ(soundsSince(shown), (std::vector<std::string>{"SoundRing2", "SoundOVSlot11"}));
+    EXPECT_EQ(soundsSince(shown), (std::vector<std::string>{"SoundEpicWin", "SoundRing2", "SoundOVSlot11"}));
     EXPECT_EQ(page().status(), -1);
     advance(2242);
     EXPECT_EQ(page().status(), 1);
@@ -149,6 +152,126 @@ TEST_F(SlotPageTest, CreditsArrivingDuringTheCountUpShowAtOnce) {
     client->showCredits();         // silenced during the count-up
     advance(40);
     EXPECT_EQ(text("credits_txt"), "1206");  // 1250 credits now, 44 of 50 still to count
+}
+
+}  // namespace
+}  // namespace qs::test
+
+namespace qs::test {
+namespace {
+
+// What the round and the account are at a moment: everything the player's
+// money and the game's course consist of.
+struct RoundSnapshot {
+    std::int64_t at;
+    Money credits;
+    double maxWin;
+    Money paid;
+    int status;
+    std::string saved;
+    std::vector<std::string> timers;
+
+    bool operator==(const RoundSnapshot&) const = default;
+};
+
+class BigWinTest : public SlotPageTest {
+protected:
+    // Five wilds on line 1 at bet 1 and 9 lines: 9000, a thousand times the bet,
+    // with START pressed during the presentation and again to take the win.
+    std::vector<RoundSnapshot> playBigWin(bool celebrate, std::vector<bool>* shown = nullptr) {
+        saved.clear();
+        start();
+        page().celebrateBigWins = celebrate;
+        page().setBet(0);
+        force(fiveWildsOnLine1);
+        const std::int64_t begin = clock.nowMs();
+        std::vector<RoundSnapshot> snapshots;
+        for (int step = 0; step < 150; ++step) {
+            if (step == 0 || step == 35 || step == 120) press(7);
+            advance(100);
+            snapshots.push_back({clock.nowMs() - begin, terminal().credits(), terminal().maxWin, game().paid(),
+                                 page().status(), saved.empty() ? "" : saved.back(),
+                                 client->intervalsHolder().timeoutNames()});
+            if (shown) shown->push_back(page().bigWinOverlay().isShown());
+        }
+        return snapshots;
+    }
+};
+
+TEST_F(BigWinTest, ABigWinsCelebrationChangesNoMoneyStatusOrTimingOfItsRound) {
+    std::vector<bool> shown;
+    const std::vector<RoundSnapshot> with = playBigWin(true, &shown);
+    const std::vector<RoundSnapshot> without = playBigWin(false);
+    EXPECT_EQ(with, without);
+    const auto first = std::find(shown.begin(), shown.end(), true) - shown.begin();
+    EXPECT_LT(first, 35);     // with the presentation's start
+    EXPECT_TRUE(shown[34]);
+    EXPECT_FALSE(shown[35]);  // START skipped it
+    EXPECT_EQ(with.back().status, idleStatus);
+    EXPECT_EQ(with.back().credits, without.back().credits);
+}
+
+TEST_F(BigWinTest, TheCelebrationCountsUpWithItsTitleAndSoundAndStartSkipsIt) {
+    start();
+    page().setBet(0);
+    force(fiveWildsOnLine1);
+    press(7);
+    const BigWinOverlay& overlay = page().bigWinOverlay();
+    for (int step = 0; step < 100 && !overlay.isShown(); ++step) advance(50);
+    ASSERT_TRUE(overlay.isShown());
+    advance(1000);
+    const MovieClip& art = *overlay.clip();
+    EXPECT_EQ(art.name, "big_win_mc");
+    EXPECT_EQ(dynamic_cast<const MovieClip*>(art.find("title_mc"))->currentFrame(), static_cast<int>(BigWinLevel::epic));
+    const std::int64_t counted = std::stoll(dynamic_cast<const TextField*>(art.find("win_txt"))->text());
+    EXPECT_GT(counted, 0);
+    EXPECT_LT(counted, 9000);
+    EXPECT_TRUE(played("SoundEpicWin"));
+    EXPECT_EQ(input().caption(7), "SKIP");
+    EXPECT_TRUE(client->soundManager().music().isDucked());
+    press(7);
+    EXPECT_FALSE(overlay.isShown());
+    EXPECT_EQ(page().status(), busyStatus);  // the presentation goes on
+    ASSERT_TRUE(advanceUntilStatus(winPendingStatus));
+    EXPECT_NE(input().caption(7), "SKIP");
+}
+
+TEST_F(BigWinTest, TheLevelFollowsTheWinAgainstTheTotalBetAndCountsEndOnTheWin) {
+    struct Case {
+        Money win;
+        Money totalBet;
+        BigWinLevel level;
+    };
+    for (const Case c : {Case{134, 9, BigWinLevel::none}, Case{135, 9, BigWinLevel::big}, Case{449, 9, BigWinLevel::big},
+                         Case{450, 9, BigWinLevel::mega}, Case{900, 9, BigWinLevel::epic}, Case{5, 0, BigWinLevel::none}}) {
+        EXPECT_EQ(bigWinLevel(c.win, c.totalBet), c.level) << c.win << " on " << c.totalBet;
+    }
+    Money last = 0;
+    for (int frame = 1; frame <= 90; ++frame) {
+        const Money shown = BigWinOverlay::countAt(4321, frame, 90);
+        EXPECT_GE(shown, last);
+        last = shown;
+    }
+    EXPECT_EQ(last, 4321);
+    EXPECT_EQ(BigWinOverlay::countAt(4321, 72, 90), 4321);  // it stands at the total before the end
+}
+
+TEST_F(BigWinTest, AFreeGamesTotalIsCelebratedAtItsEnd) {
+    start();
+    page().setBet(0);
+    force(threeScatters);
+    for (int spin = 0; spin < 15; ++spin) force(spin == 7 ? fiveWildsOnLine1 : nullScreen);
+    press(7);
+    ASSERT_TRUE(advanceUntilStatus(freeGamesWonStatus));
+    press(7);
+    bool shownAtTheEnd = false;
+    for (int step = 0; step < 2000 && page().status() != winPendingStatus; ++step) {
+        advance(50);
+        shownAtTheEnd = shownAtTheEnd || (game().freeGames == 0 && page().bigWinOverlay().isShown());
+    }
+    EXPECT_TRUE(shownAtTheEnd);
+    EXPECT_EQ(page().status(), winPendingStatus);
+    EXPECT_FALSE(page().bigWinOverlay().isShown());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "client/panel_codes.h"
 #include "client/sound_manager.h"
 #include "runtime/asset_catalogue.h"
+#include "slots/engine/page/art/big_win_art.h"
 
 
 namespace qs {
@@ -40,6 +41,8 @@ void SlotPage::open() {
 
     artwork = createArtwork();
     addChild(artwork);
+    bigWin = std::make_unique<BigWinOverlay>(makeBigWinArt(owner.catalogue()));
+    addChild(bigWin->clip());  // over everything the page shows
     buildReels();
     initBetLines(false);
     setText("win_action_type_txt", "");
@@ -163,6 +166,9 @@ std::set<std::string> SlotPage::musicDuckingSounds() const {
     }
     for (int step = 1; step <= 5; ++step) {
         sounds.insert("SoundGambleWin" + std::to_string(step));
+    }
+    for (const char* fanfare : bigWinSounds) {
+        sounds.insert(fanfare);
     }
     for (const std::string& stem : {tables.bonusStartSound, tables.bonusEndSound}) {
         if (!stem.empty()) {

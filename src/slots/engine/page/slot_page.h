@@ -7,6 +7,7 @@
 #include "runtime/text_field.h"
 #include "slots/engine/math/slot_math.h"
 #include "slots/engine/math/win_actions.h"
+#include "slots/engine/page/big_win_overlay.h"
 #include "slots/engine/page/slot_page_names.h"
 #include "slots/engine/page/slot_reels.h"
 #include "slots/engine/page/terminal_slot_account.h"
@@ -88,6 +89,10 @@ public:
     MovieClip* currentInfoPageMc() const { return currentInfoPage.get(); }
     MovieClip* gamblePanel() const { return gambleMc.get(); }
     const std::vector<WinAction>& currentWinActions() const { return winActions; }
+    // The big-win celebration over the page (shown or not).
+    const BigWinOverlay& bigWinOverlay() const { return *bigWin; }
+    // Off, a big win plays as any other win: the same round without its celebration.
+    bool celebrateBigWins = true;
     int currentTotalWin() const { return totalWin; }
 
 protected:
@@ -177,6 +182,7 @@ protected:
 
     std::shared_ptr<MovieClip> artwork;
     std::unique_ptr<SlotReels> slotReels;
+    std::unique_ptr<BigWinOverlay> bigWin;
 
     int gameStatus = busyStatus;
     bool autoPlay = false;
@@ -200,6 +206,9 @@ private:
     void chooseOpeningState();
     void playReelSound(const std::string& asset, int reel);
     void noteRound(bool withScreen);
+    void celebrate(Money win, std::int64_t durationMs);
+    void endCelebration();
+    std::int64_t passDuration() const;
     void buildReels();
     SpinOutcome decideSpin();
     void runScrolling();

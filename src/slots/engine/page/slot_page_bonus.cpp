@@ -80,6 +80,7 @@ void SlotPage::endBonus() {
     setMessageText("");
     removeAllSounds();
     playSound("Sound" + tables.bonusEndSound);
+    celebrate(game.paid(), tables.waitHideBonusTimeout);
     after(timerNames.waitBonus, tables.waitHideBonusTimeout, [this] { hideBonus(); });
 }
 

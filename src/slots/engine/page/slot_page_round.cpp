@@ -22,6 +22,7 @@ void SlotPage::startScrolling() {
     if (!freeSpin && !stakeFits()) {
         return;
     }
+    endCelebration();
     setGameStatus(busyStatus);
     block(timerNames.scrolling, true);
     initBetLines(false);

@@ -40,6 +40,7 @@ void SlotPage::showWin() {
         continueAfterNoWin();
         return;
     }
+    celebrate(totalWin, passDuration());
     startWinAnimations();
     showWinAnimation();
 }
@@ -60,6 +61,7 @@ bool SlotPage::continueFreeGames() {
 
 // The win waits to be taken or gambled; under autoplay it is taken at once.
 void SlotPage::offerTakeOrGamble() {
+    endCelebration();
     showMessageFrame(takeOrGamblePromptFrame);
     setText("message_mc.multi_txt", "5");
     if (autoPlay) {
@@ -121,6 +123,7 @@ void SlotPage::afterWinAction(int, int duration) {
 std::string SlotPage::winAnimationLabel(int) const { return "f1"; }
 
 void SlotPage::continueAfterPass() {
+    endCelebration();
     for (int index = 0; index < static_cast<int>(winActions.size()); ++index) {
         hideWinAction(index);
     }
@@ -136,6 +139,38 @@ void SlotPage::continueAfterPass() {
 }
 
 bool SlotPage::awardsFreeGames() const { return math.awards(game.slots); }
+
+// --- Big wins -----------------------------------------------------------------------
+
+// The pass as the engine shows it: each action for its sound's time, ring included.
+std::int64_t SlotPage::passDuration() const {
+    std::int64_t total = 0;
+    for (const WinAction& action : winActions) {
+        const int row = action.type == WinActionType::line ? action.slot : tables.bonusSlotIndex;
+        total += winSound(tables, row, action.slots, action.win).duration;
+    }
+    return total;
+}
+
+// Over the presentation that follows, and gone when it ends: the round runs
+// exactly as it would without it, and START only skips it.
+void SlotPage::celebrate(Money win, std::int64_t durationMs) {
+    const BigWinLevel level = bigWinLevel(win, static_cast<Money>(game.lines) * game.betPerLine);
+    if (!celebrateBigWins || level == BigWinLevel::none) {
+        return;
+    }
+    bigWin->show(level, win, durationMs);
+    playSound(bigWinSounds[static_cast<int>(level) - 1]);
+    owner.inputInterface().setSkipHandler([this] { endCelebration(); });
+}
+
+void SlotPage::endCelebration() {
+    if (!bigWin->isShown()) {
+        return;
+    }
+    bigWin->hide();
+    owner.inputInterface().setSkipHandler({});
+}
 
 // --- One action --------------------------------------------------------------------
 

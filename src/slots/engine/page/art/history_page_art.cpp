@@ -87,7 +87,9 @@ std::string HistoryPageArt::timeText(std::int64_t utcSeconds) {
 std::shared_ptr<MovieClip> HistoryPageArt::make(const AssetCatalogue& catalogue, const std::string& symbolClass,
                                                 double symbolSize, const std::vector<const GameRound*>& rounds) {
     auto page = makeClip("history_mc", 1);
-    page->addChild(makePicture(catalogue, "ui/slot/info_bg", 0, 0));
+    auto background = makePicture(catalogue, "ui/slot/info_bg", 0, 0);
+    background->covers = true;  // the page hides the game beneath it
+    page->addChild(background);
     page->addChild(makeText("title_txt", "GAME HISTORY", textStyle(28, creamText), 100, 30, 600, 36));
     page->addChild(makeText("", "PRESS INFO TO RETURN TO THE GAME", textStyle(12, creamText), 200, 572, 400, 16));
     const int shown = std::min(static_cast<int>(rounds.size()), roundsShown);
