@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "art/sounds/sound_bank.h"
-#include "art/sounds/sound_recipes.h"
+#include "slots/games/registry/page/slot_game_pages.h"
 
 // Start-up cost of making every sound asset, on one thread and on four.
 static void synthesizeAllSounds(benchmark::State& state) {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <functional>
-#include <vector>
 
 namespace qs {
 
@@ -12,7 +11,8 @@ namespace qs {
 using Screen = std::array<int, 15>;
 
 // The in-memory state of one slot game, held by the account for the whole run
-// and never stored itself: only an unpaid win reaches the saved record.
+// and never stored itself: only an unpaid win reaches the saved record. A
+// game whose rules keep more derives its own class in its folder.
 class SlotGameProperties {
 public:
     SlotGameProperties() = default;
@@ -44,36 +44,6 @@ public:
 
 private:
     Money paidCredits = 0;
-};
-
-class OndaviraProperties : public SlotGameProperties {};
-class RegaluneProperties : public SlotGameProperties {};
-class NautaroProperties : public SlotGameProperties {};
-
-class TombalethProperties : public SlotGameProperties {
-public:
-    int bonusSymbol = -1;  // bonus symbol of the free-games round, 0..8, or -1
-};
-
-// A chest opened by a pirate (reel 0: the ship) at an offset from him.
-struct ChestEntry {
-    int pirateReel = 0;  // 0..4
-    int reelOffset = 0;  // -1, 0, 1
-    int rowOffset = 0;   // -1, 0, 1
-    int multiplier = 0;  // pays multiplier * betPerLine * lines
-    bool operator==(const ChestEntry&) const = default;
-};
-
-class PirranoProperties : public SlotGameProperties {
-public:
-    std::vector<ChestEntry> chests;          // of the last outcome; empty outside free games
-    std::array<int, 4> pirates{-1, -1, -1, -1};  // row of the pirate on reels 1..4, or -1
-};
-
-class SilvandroProperties : public SlotGameProperties {
-public:
-    int freeGamesTotal = 0;  // free games played in the round, across all its sets
-    int freeGamesMulti = 2;  // win multiplier of the current free games
 };
 
 }  // namespace qs

@@ -1,15 +1,16 @@
 #include "account/terminal.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace qs {
 
 Terminal::Terminal(const std::optional<std::string>& record, SaveFunction saveFunction, RandomSource& random,
-                   NullScreenFunction nullScreen)
-    : Terminal(parseAccountRecord(record.value_or("")), std::move(saveFunction), random, std::move(nullScreen)) {}
+                   const std::vector<GameState>& games)
+    : Terminal(parseAccountRecord(record.value_or("")), std::move(saveFunction), random, games) {}
 
 Terminal::Terminal(const AccountRecord& parsed, SaveFunction saveFunction, RandomSource& random,
-                   NullScreenFunction nullScreen)
+                   const std::vector<GameState>& games)
     : maxWin(parsed.maxWin),
       allinCounter(parsed.allinCounter),
       cardsBonusProperties([this] { onSave(); }, parsed.cardsBonus),
@@ -17,15 +18,17 @@ Terminal::Terminal(const AccountRecord& parsed, SaveFunction saveFunction, Rando
       save(std::move(saveFunction)),
       balance(parsed.credits),
       deposit(parsed.firstDeposit) {
-    for (const int gameId : gameIds) {
-        SlotGameProperties& game = *gameProperties(gameId);
-        game.onSave = [this] { onSave(); };
-        if (nullScreen) {
-            game.slots = nullScreen(gameId, random);
+    for (const GameState& made : games) {
+        if (gameProperties(made.gameId)) {
+            throw std::invalid_argument("two states for game " + std::to_string(made.gameId));
         }
-        for (int& icon : game.gambleIcons) {
+        std::unique_ptr<SlotGameProperties> game = made.make(random);
+        game->onSave = [this] { onSave(); };
+        for (int& icon : game->gambleIcons) {
             icon = random.randRange(0, 3);
         }
+        ids.push_back(made.gameId);
+        states.push_back(std::move(game));
     }
 }
 
@@ -54,29 +57,18 @@ SlotGameProperties* Terminal::gameProperties(int gameId) {
 }
 
 const SlotGameProperties* Terminal::gameProperties(int gameId) const {
-    switch (gameId) {
-    case 1: return &ondaviraProperties;
-    case 18: return &tombalethProperties;
-    case 13: return &nautaroProperties;
-    case 14: return &silvandroProperties;
-    case 17: return &pirranoProperties;
-    case 69: return &regaluneProperties;
-    default: return nullptr;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] == gameId) {
+            return states[i].get();
+        }
     }
-}
-
-std::array<const SlotGameProperties*, 6> Terminal::games() const {
-    std::array<const SlotGameProperties*, 6> states{};
-    for (std::size_t i = 0; i < gameIds.size(); ++i) {
-        states[i] = gameProperties(gameIds[i]);
-    }
-    return states;
+    return nullptr;
 }
 
 std::string Terminal::record() const {
     Money credits = balance;
     double bank = maxWin;
-    for (const SlotGameProperties* game : games()) {
+    for (const auto& game : states) {
         if (game->paid() > 0 && !game->isTaken) {
             const Money win = game->paid() * denomination;
             credits = addMoney(credits, win);

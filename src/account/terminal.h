@@ -5,11 +5,13 @@
 #include "account/gamble_bonus_properties.h"
 #include "account/slot_game_properties.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace qs {
 
@@ -25,18 +27,19 @@ namespace qs {
 class Terminal {
 public:
     using SaveFunction = std::function<void(const std::string& record)>;
-    // The screen a game shows before its first spin, drawn from `random`.
-    using NullScreenFunction = std::function<Screen(int gameId, RandomSource& random)>;
-
-    // In the order in which the game states are created and folded on save.
-    static constexpr std::array<int, 6> gameIds{1, 13, 18, 14, 17, 69};
+    // How a game makes its state: its own class, with the screen it shows
+    // before its first spin drawn from the source given.
+    struct GameState {
+        int gameId = 0;
+        std::function<std::unique_ptr<SlotGameProperties>(RandomSource& random)> make;
+    };
 
     // A missing record reads as the empty text: every field at its default.
-    // Nothing is saved while building; without nullScreen the game screens
-    // start as all-zero. The starting gamble histories and screens are drawn
-    // from `random`, which is used only while building.
+    // Nothing is saved while building. The game states are made in the order
+    // given, which is also the order of the fold on save; they and the
+    // starting gamble histories draw from `random`, used only while building.
     Terminal(const std::optional<std::string>& record, SaveFunction save, RandomSource& random,
-             NullScreenFunction nullScreen = {});
+             const std::vector<GameState>& games);
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
 
@@ -57,20 +60,26 @@ public:
     int currencyId = 0;      // index into Common::currenciesTitles
     int allinCounter = -1;   // All-In streak of the gamble page, -1 before the first
 
-    OndaviraProperties ondaviraProperties;
-    TombalethProperties tombalethProperties;
-    NautaroProperties nautaroProperties;
-    SilvandroProperties silvandroProperties;
-    PirranoProperties pirranoProperties;
-    RegaluneProperties regaluneProperties;
     CardsBonusProperties cardsBonusProperties;
     // The latest rounds of each game; start-up restores them from the store.
     GameHistory history;
     GambleBonusProperties gambleBonusProperties;
 
+    // The ids of the games, in the order their states were made.
+    const std::vector<int>& gameIds() const { return ids; }
     // The state of a game by its id, or null for an id that is not a game.
     SlotGameProperties* gameProperties(int gameId);
     const SlotGameProperties* gameProperties(int gameId) const;
+    // The state of a game as its own class; throws std::logic_error when the
+    // game is missing or its state is of another class.
+    template <class State>
+    State& gameState(int gameId) {
+        auto* state = dynamic_cast<State*>(gameProperties(gameId));
+        if (!state) {
+            throw std::logic_error("game " + std::to_string(gameId) + " has no state of the class asked for");
+        }
+        return *state;
+    }
 
     // The record as it would be saved now: wins shown but not yet taken are
     // written as collected, without changing the account in memory.
@@ -79,9 +88,11 @@ public:
     void onSave();
 
 private:
-    Terminal(const AccountRecord& parsed, SaveFunction save, RandomSource& random, NullScreenFunction nullScreen);
-    std::array<const SlotGameProperties*, 6> games() const;
+    Terminal(const AccountRecord& parsed, SaveFunction save, RandomSource& random,
+             const std::vector<GameState>& games);
 
+    std::vector<int> ids;
+    std::vector<std::unique_ptr<SlotGameProperties>> states;  // same order as ids
     SaveFunction save;
     std::string lastSaved;  // empty before the first save
     Money balance = 10000;

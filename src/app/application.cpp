@@ -29,6 +29,7 @@
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
 #include "slots/games/registry/math/slot_games.h"
+#include "slots/games/registry/page/slot_game_pages.h"
 
 namespace qs {
 
@@ -135,7 +136,7 @@ void registerArtAndPages(Application::Parts& p) {
     p.catalogue.loadImages(p.settings.assetsDir);
     registerFrameArt(p.catalogue);
     registerPanelButton(p.catalogue);
-    registerSounds(p.catalogue, 4, !p.settings.headless);
+    registerSounds(p.catalogue, allSoundRecipes(), 4, !p.settings.headless);
     registerPages(p.pages, p.catalogue);
 }
 
@@ -162,10 +163,7 @@ QuillonSlotsAndroid::ClientFactory clientFactory(Application::Parts& p) {
                                 p.settings.timeEndpoint,
                                 Common::randomSource(),
                                 p.presentationRandom,
-                                [](int gameId, RandomSource& random) {
-                                    // Each game's first screen pays nothing, drawn on its own tables.
-                                    return findSlotMath(gameId)->getRandomNullSlots({}, random);
-                                },
+                                slotGameStates(),
                                 settingsHost(p),
                                 [&p] { return p.wallClockMs(); }};
         return std::make_unique<GameClient>(std::move(platform), width, height, record, std::move(save),

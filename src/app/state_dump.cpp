@@ -10,6 +10,7 @@
 #include "runtime/movie_clip.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
+#include "slots/games/slot_game_table.h"
 
 namespace qs {
 
@@ -28,35 +29,29 @@ nlohmann::json accountJson(Terminal& account) {
             {"record", account.record()}};
 }
 
-void addGameSpecifics(nlohmann::json& out, const SlotGameProperties& game) {
-    if (const auto* tombaleth = dynamic_cast<const TombalethProperties*>(&game)) {
-        out["bonusSymbol"] = tombaleth->bonusSymbol;
-    } else if (const auto* pirrano = dynamic_cast<const PirranoProperties*>(&game)) {
-        nlohmann::json chests = nlohmann::json::array();
-        for (const auto& chest : pirrano->chests) {
-            chests.push_back({{"pirateReel", chest.pirateReel},
-                              {"reelOffset", chest.reelOffset},
-                              {"rowOffset", chest.rowOffset},
-                              {"multiplier", chest.multiplier}});
+// The fields a game keeps of its own, where its state class names any.
+void addGameSpecifics(nlohmann::json& out, int gameId, const SlotGameProperties& game) {
+    SlotGameTable::forEach([&](auto entry) {
+        using Game = typename decltype(entry)::type;
+        using State = typename Game::State;
+        if constexpr (requires(const State& state) { state.describe(out); }) {
+            if (Game::id == gameId) {
+                dynamic_cast<const State&>(game).describe(out);
+            }
         }
-        out["chests"] = chests;
-        out["pirates"] = pirrano->pirates;
-    } else if (const auto* silvandro = dynamic_cast<const SilvandroProperties*>(&game)) {
-        out["freeGamesTotal"] = silvandro->freeGamesTotal;
-        out["freeGamesMulti"] = silvandro->freeGamesMulti;
-    }
+    });
 }
 
 nlohmann::json gamesJson(Terminal& account) {
     nlohmann::json games = nlohmann::json::object();
-    for (int id : Terminal::gameIds) {
+    for (int id : account.gameIds()) {
         const auto& game = *account.gameProperties(id);
         nlohmann::json out{{"lines", game.lines},         {"betPerLine", game.betPerLine},
                            {"isTaken", game.isTaken},     {"freeGames", game.freeGames},
                            {"freeGame", game.freeGame},   {"gamble", game.gamble},
                            {"paid", game.paid()},         {"slots", game.slots},
                            {"gambleIcons", game.gambleIcons}};
-        addGameSpecifics(out, game);
+        addGameSpecifics(out, id, game);
         games[std::to_string(id)] = out;
     }
     return games;

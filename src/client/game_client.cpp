@@ -58,7 +58,7 @@ GameClient::GameClient(ClientPlatform given, int displayWidth, int displayHeight
     input = std::make_unique<InputInterface>(eventLoop(), buttons, buttonHoldTime);
     keyListener = platform.stage.addKeyListener([this](const KeyEvent& event) { return handleKey(event); });
     saveRecord = std::move(save);
-    account = std::make_unique<Terminal>(record, saveRecord, platform.random, platform.nullScreen);
+    account = std::make_unique<Terminal>(record, saveRecord, platform.random, platform.games);
     sounds = std::make_unique<SoundManager>(platform.audio, platform.catalogue, eventLoop());
     sounds->applySettings(chosenSettings.soundSettings());
     chosenSettings.volume = sounds->settings().volume;
@@ -248,7 +248,7 @@ void GameClient::startNewGame() {
     route(false, [this] {
         std::shared_ptr<Terminal> old = std::move(account);
         eventLoop().post([old] {});
-        account = std::make_unique<Terminal>(std::nullopt, saveRecord, platform.random, platform.nullScreen);
+        account = std::make_unique<Terminal>(std::nullopt, saveRecord, platform.random, platform.games);
         account->onSave();
         gameFirstStart = true;
         return platform.pages.makeLobby(*this);

@@ -42,7 +42,7 @@ struct ClientPlatform {
     // What only the display draws (reel fillers, animation starts), apart so
     // that a change in the presentation never changes an outcome.
     RandomSource& presentationRandom;
-    Terminal::NullScreenFunction nullScreen;  // each game's screen before its first spin
+    std::vector<Terminal::GameState> games;  // how each slot game makes its state, in the lobby's order
     PlayerSettingsHost settings;  // the player's choices and where they are kept
     std::function<std::int64_t()> wallClockMs{};  // UTC ms of the device clock; unset: the system's
 };
@@ -64,7 +64,6 @@ public:
 
     static constexpr double screenAspectRatio = 0.75;          // height / width
     static constexpr std::int64_t hideMessageTimeoutDelay = 3000;  // ms
-    static constexpr std::array<int, 6> gamesIds{1, 13, 18, 14, 17, 69};
     static constexpr int buttonsCount = 10;
     static constexpr const char* purchaseSound = "SoundPackBought";  // a pack or a ticket bought
     static constexpr std::int64_t buttonHoldTime = 2000;  // ms
@@ -117,6 +116,8 @@ public:
     bool gameFirstStart = true;
 
     Terminal& terminal() { return *account; }
+    // The ids of the slot games that can be opened, in the lobby's order.
+    const std::vector<int>& gamesIds() const { return account->gameIds(); }
     RandomSource& random() { return platform.random; }
     RandomSource& presentationRandom() { return platform.presentationRandom; }
     // Seconds between two free cards-bonus tickets, as start-up gave it.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "art/art_parts.h"
-#include "lobby/game_selector_mc.h"
 #include "runtime/shape.h"
 
 namespace qs {
@@ -26,10 +25,10 @@ std::shared_ptr<Shape> selectionGlow() {
     return glow;
 }
 
-std::shared_ptr<MovieClip> gamePictures(const AssetCatalogue& catalogue) {
-    const int frames = *std::max_element(GameSelectorMc::gamesRating.begin(), GameSelectorMc::gamesRating.end());
+std::shared_ptr<MovieClip> gamePictures(const AssetCatalogue& catalogue, const std::vector<int>& gameIds) {
+    const int frames = gameIds.empty() ? 1 : *std::max_element(gameIds.begin(), gameIds.end());
     auto pictures = makeClip("game_image_mc", frames, pictureX, pictureY);
-    for (int gameId : GameSelectorMc::gamesRating) {
+    for (int gameId : gameIds) {
         pictures->addTimelineChild(makePicture(catalogue, "lobby/game_" + std::to_string(gameId)), gameId, gameId);
     }
     return pictures;
@@ -37,11 +36,11 @@ std::shared_ptr<MovieClip> gamePictures(const AssetCatalogue& catalogue) {
 
 }  // namespace
 
-GameSelectorBtn::GameSelectorBtn(const AssetCatalogue& catalogue) : MovieClip(2) {
+GameSelectorBtn::GameSelectorBtn(const AssetCatalogue& catalogue, const std::vector<int>& gameIds) : MovieClip(2) {
     className = "GameSelectorBtn";
     auto glow = selectionGlow();
     addChild(glow);
-    addChild(gamePictures(catalogue));
+    addChild(gamePictures(catalogue, gameIds));
     auto soonPicture = makePicture(catalogue, "lobby/coming_soon", pictureX, pictureY);
     soonPicture->name = "coming_soon_mc";
     addChild(soonPicture);
@@ -73,8 +72,10 @@ void GameSelectorBtn::setGame(int gameId, bool comingSoon) {
     buttonMode = !comingSoon;
 }
 
-void registerGameSelectorBtn(AssetCatalogue& catalogue) {
-    catalogue.registerClip("GameSelectorBtn", [&catalogue] { return std::make_shared<GameSelectorBtn>(catalogue); });
+void registerGameSelectorBtn(AssetCatalogue& catalogue, const std::vector<int>& gameIds) {
+    catalogue.registerClip("GameSelectorBtn", [&catalogue, gameIds] {
+        return std::make_shared<GameSelectorBtn>(catalogue, gameIds);
+    });
 }
 
 }  // namespace qs

@@ -3,6 +3,8 @@
 #include "runtime/asset_catalogue.h"
 #include "runtime/movie_clip.h"
 
+#include <vector>
+
 namespace qs {
 
 // A lobby tile: the game's picture in a rim; frame 1 is the normal face and
@@ -15,7 +17,8 @@ public:
     static constexpr double width = 230;  // design units
     static constexpr double height = 170;
 
-    explicit GameSelectorBtn(const AssetCatalogue& catalogue);
+    // A picture for each of the games: lobby/game_<id> at the frame of its id.
+    GameSelectorBtn(const AssetCatalogue& catalogue, const std::vector<int>& gameIds);
 
     void setGame(int gameId, bool comingSoon);
     int gameId() const { return id; }
@@ -28,6 +31,6 @@ private:
 };
 
 // Registers "GameSelectorBtn" (the catalogue must hold the lobby pictures).
-void registerGameSelectorBtn(AssetCatalogue& catalogue);
+void registerGameSelectorBtn(AssetCatalogue& catalogue, const std::vector<int>& gameIds);
 
 }  // namespace qs

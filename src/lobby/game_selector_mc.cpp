@@ -70,7 +70,7 @@ int packForCode(int code) {
 }  // namespace
 
 GameSelectorMc::GameSelectorMc(GameClient& client)
-    : LobbyPage(client, "GameSelectorMcArt"), games({gamesRating.begin(), gamesRating.end()}) {
+    : LobbyPage(client, "GameSelectorMcArt"), games(client.gamesIds()) {
     name = className = "GameSelectorMc";
     initGamesPage(1, true);
 
@@ -175,7 +175,7 @@ void GameSelectorMc::answerAllIn(bool stake) {
 }
 
 void GameSelectorMc::openSelectedGame() {
-    const auto& ids = GameClient::gamesIds;
+    const std::vector<int>& ids = client().gamesIds();
     if (std::find(ids.begin(), ids.end(), games.currentGame()) != ids.end()) {
         client().initGame(games.currentGame());
     }

@@ -22,7 +22,6 @@ class GameSelectorBtn;
 // banner or the question first.
 class GameSelectorMc : public LobbyPage {
 public:
-    static constexpr std::array<int, 6> gamesRating{1, 13, 18, 14, 17, 69};
     static constexpr int gamesPerPage = GamesSelection::gamesPerPage;
 
     // Faces of bonus_btn_mc.

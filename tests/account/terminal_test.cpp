@@ -4,12 +4,42 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace qs {
 namespace {
+
+// A game state of a class of its own, as a game with more rules keeps.
+class BookState : public SlotGameProperties {
+public:
+    int bonusSymbol = -1;
+};
+
+constexpr std::array<int, 6> gameIds{1, 13, 18, 14, 17, 69};
+
+// Six games; game 18 keeps a BookState. Each starting screen shows its game's
+// id in the last cell, drawn from nothing.
+std::vector<Terminal::GameState> sixGames() {
+    std::vector<Terminal::GameState> games;
+    for (const int id : gameIds) {
+        games.push_back({id, [id](RandomSource&) {
+                             std::unique_ptr<SlotGameProperties> state;
+                             if (id == 18) {
+                                 state = std::make_unique<BookState>();
+                             } else {
+                                 state = std::make_unique<SlotGameProperties>();
+                             }
+                             state->slots[14] = id;
+                             return state;
+                         }});
+    }
+    return games;
+}
 
 class TerminalTest : public testing::Test {
 protected:
@@ -19,17 +49,18 @@ protected:
 
     // Every game's win collected, so that only the games a test touches fold.
     static void collectAll(Terminal& terminal) {
-        for (const int id : Terminal::gameIds) {
+        for (const int id : terminal.gameIds()) {
             terminal.gameProperties(id)->isTaken = true;
         }
     }
+    static SlotGameProperties& game(Terminal& terminal, int id) { return *terminal.gameProperties(id); }
 
     std::vector<std::string> saved;
     RandomSource random{7};
 };
 
 TEST_F(TerminalTest, FirstStartHasDefaultsAndSavesNothingWhileBuilding) {
-    Terminal terminal(std::nullopt, recorder(), random);
+    Terminal terminal(std::nullopt, recorder(), random, sixGames());
     EXPECT_EQ(terminal.credits(), 10000);
     EXPECT_EQ(terminal.maxWin, 20000);
     EXPECT_EQ(terminal.percentage, 95);
@@ -42,7 +73,7 @@ TEST_F(TerminalTest, FirstStartHasDefaultsAndSavesNothingWhileBuilding) {
 }
 
 TEST_F(TerminalTest, SavingAnUnchangedRecordWritesItBack) {
-    Terminal terminal(std::string("5000#12.5#2,0,1,86400#1#3"), recorder(), random);
+    Terminal terminal(std::string("5000#12.5#2,0,1,86400#1#3"), recorder(), random, sixGames());
     EXPECT_EQ(terminal.cardsBonusProperties.goldTicketsCount, 1);
     EXPECT_EQ(terminal.firstDeposit(), 1);
     terminal.onSave();
@@ -50,28 +81,28 @@ TEST_F(TerminalTest, SavingAnUnchangedRecordWritesItBack) {
 }
 
 TEST_F(TerminalTest, FoldsUncollectedWinsIntoTheRecordOnly) {
-    Terminal terminal(std::string("500#900"), recorder(), random);
+    Terminal terminal(std::string("500#900"), recorder(), random, sixGames());
     collectAll(terminal);
-    terminal.ondaviraProperties.isTaken = false;
-    terminal.ondaviraProperties.setPaid(50);
+    game(terminal, 1).isTaken = false;
+    game(terminal, 1).setPaid(50);
     EXPECT_EQ(saved.back().substr(0, 9), "1000#400#");
     EXPECT_EQ(terminal.credits(), 500);
     EXPECT_EQ(terminal.maxWin, 900);
 
-    terminal.regaluneProperties.isTaken = false;
-    terminal.regaluneProperties.setPaid(20);
-    terminal.ondaviraProperties.setPaid(30);
+    game(terminal, 69).isTaken = false;
+    game(terminal, 69).setPaid(20);
+    game(terminal, 1).setPaid(30);
     EXPECT_EQ(saved.back().substr(0, 9), "1000#400#");
 }
 
 TEST_F(TerminalTest, ATakenWinIsNotFolded) {
-    Terminal terminal(std::string("500#900"), recorder(), random);
-    terminal.pirranoProperties.setPaid(50);
+    Terminal terminal(std::string("500#900"), recorder(), random, sixGames());
+    game(terminal, 17).setPaid(50);
     EXPECT_EQ(saved.back().substr(0, 8), "500#900#");
 }
 
 TEST_F(TerminalTest, SettingTheSameCreditsWritesNothing) {
-    Terminal terminal(std::nullopt, recorder(), random);
+    Terminal terminal(std::nullopt, recorder(), random, sixGames());
     terminal.setCredits(10000);
     EXPECT_TRUE(saved.empty());
     terminal.setCredits(9910);
@@ -79,7 +110,7 @@ TEST_F(TerminalTest, SettingTheSameCreditsWritesNothing) {
 }
 
 TEST_F(TerminalTest, CreditsPassThe32BitLimitExactly) {
-    Terminal terminal(std::string("2147483000#1e15"), recorder(), random);
+    Terminal terminal(std::string("2147483000#1e15"), recorder(), random, sixGames());
     terminal.addCredits(2147483000);
     EXPECT_EQ(terminal.credits(), 4294966000);
     EXPECT_EQ(saved.back(), "4294966000#1000000000000000#0,0,0,-1#0#-1");
@@ -88,23 +119,23 @@ TEST_F(TerminalTest, CreditsPassThe32BitLimitExactly) {
 }
 
 TEST_F(TerminalTest, ASumPast64BitsIsRefusedAndChangesNothing) {
-    Terminal terminal(std::string("10"), recorder(), random);
+    Terminal terminal(std::string("10"), recorder(), random, sixGames());
     EXPECT_THROW(terminal.addCredits(std::numeric_limits<Money>::max()), std::overflow_error);
     EXPECT_EQ(terminal.credits(), 10);
     EXPECT_TRUE(saved.empty());
 }
 
 TEST_F(TerminalTest, FoldPassesThe32BitLimitExactly) {
-    Terminal terminal(std::string("2147483000#0"), recorder(), random);
+    Terminal terminal(std::string("2147483000#0"), recorder(), random, sixGames());
     collectAll(terminal);
-    terminal.nautaroProperties.isTaken = false;
-    terminal.nautaroProperties.setPaid(1000);
+    game(terminal, 13).isTaken = false;
+    game(terminal, 13).setPaid(1000);
     EXPECT_EQ(saved.back().substr(0, 17), "2147493000#-10000");
 }
 
 // Saves are asked for after every change; only a changed record is written.
 TEST_F(TerminalTest, WritesTheRecordOnlyWhenItChanges) {
-    Terminal terminal(std::nullopt, recorder(), random);
+    Terminal terminal(std::nullopt, recorder(), random, sixGames());
     terminal.onSave();
     terminal.onSave();
     terminal.maxWin = 100;
@@ -115,17 +146,17 @@ TEST_F(TerminalTest, WritesTheRecordOnlyWhenItChanges) {
 // A taken win of 4, then a new spin that wins 4 again: assigning the same
 // value still writes the record, now with the win pending.
 TEST_F(TerminalTest, AnEqualWinThatBecomesPendingIsWritten) {
-    Terminal terminal(std::string("500#900"), recorder(), random);
+    Terminal terminal(std::string("500#900"), recorder(), random, sixGames());
     collectAll(terminal);
-    terminal.ondaviraProperties.setPaid(4);
+    game(terminal, 1).setPaid(4);
     EXPECT_EQ(saved.back().substr(0, 8), "500#900#");
-    terminal.ondaviraProperties.isTaken = false;
-    terminal.ondaviraProperties.setPaid(4);
+    game(terminal, 1).isTaken = false;
+    game(terminal, 1).setPaid(4);
     EXPECT_EQ(saved.back().substr(0, 8), "540#860#");
 }
 
 TEST_F(TerminalTest, FirstDepositCallsItsHookWithoutSaving) {
-    Terminal terminal(std::nullopt, recorder(), random);
+    Terminal terminal(std::nullopt, recorder(), random, sixGames());
     int calls = 0;
     terminal.firstDepositChanged = [&] { ++calls; };
     terminal.setFirstDeposit(0);
@@ -135,49 +166,56 @@ TEST_F(TerminalTest, FirstDepositCallsItsHookWithoutSaving) {
 }
 
 TEST_F(TerminalTest, FreeTicketTimeAlwaysSaves) {
-    Terminal terminal(std::nullopt, recorder(), random);
+    Terminal terminal(std::nullopt, recorder(), random, sixGames());
     terminal.cardsBonusProperties.setLastFreeTicketTime(-1);
     terminal.cardsBonusProperties.setLastFreeTicketTime(1700000000);
     EXPECT_EQ(saved, (std::vector<std::string>{"10000#20000#0,0,0,-1#0#-1", "10000#20000#0,0,0,1700000000#0#-1"}));
 }
 
-TEST_F(TerminalTest, GameStatesStartFreshWithTheirNullScreens) {
-    Terminal terminal(std::nullopt, recorder(), random, [](int gameId, RandomSource&) {
-        Screen screen{};
-        screen.fill(gameId);
-        return screen;
-    });
-    for (const int id : Terminal::gameIds) {
-        const SlotGameProperties& game = *terminal.gameProperties(id);
-        EXPECT_EQ(game.slots[14], id);
-        EXPECT_EQ(game.paid(), 0);
-        EXPECT_TRUE(game.isTaken);
-        for (const int icon : game.gambleIcons) {
+TEST_F(TerminalTest, HoldsTheStatesItsGamesMakeInTheirOrder) {
+    Terminal terminal(std::nullopt, recorder(), random, sixGames());
+    EXPECT_EQ(terminal.gameIds(), std::vector<int>(gameIds.begin(), gameIds.end()));
+    for (const int id : gameIds) {
+        const SlotGameProperties& state = game(terminal, id);
+        EXPECT_EQ(state.slots[14], id);
+        EXPECT_EQ(state.paid(), 0);
+        EXPECT_TRUE(state.isTaken);
+        for (const int icon : state.gambleIcons) {
             EXPECT_TRUE(icon >= 0 && icon <= 3);
         }
     }
-    EXPECT_EQ(terminal.gameProperties(18), &terminal.tombalethProperties);
-    EXPECT_EQ(terminal.gameProperties(17), &terminal.pirranoProperties);
+    EXPECT_EQ(terminal.gameState<BookState>(18).bonusSymbol, -1);
+    EXPECT_THROW(terminal.gameState<BookState>(1), std::logic_error) << "game 1 keeps no BookState";
+    EXPECT_THROW(terminal.gameState<BookState>(2), std::logic_error) << "no game 2";
     EXPECT_EQ(terminal.gameProperties(2), nullptr);
+}
+
+TEST_F(TerminalTest, RefusesTwoStatesForOneGame) {
+    std::vector<Terminal::GameState> games = sixGames();
+    games.push_back(games.front());
+    EXPECT_THROW(Terminal(std::nullopt, recorder(), random, games), std::invalid_argument);
 }
 
 // The starting gamble histories and screens come from the source the account
 // is given and from nothing else: the same source gives the same account.
 TEST_F(TerminalTest, DrawsOnlyFromTheSourceItIsGiven) {
-    auto screenOf = [](int, RandomSource& from) {
-        Screen screen{};
-        screen[0] = from.randRange(0, 9);
-        return screen;
-    };
+    std::vector<Terminal::GameState> games;
+    for (const int id : gameIds) {
+        games.push_back({id, [](RandomSource& from) {
+                             auto state = std::make_unique<SlotGameProperties>();
+                             state->slots[0] = from.randRange(0, 9);
+                             return state;
+                         }});
+    }
     RandomSource first(31);
     RandomSource second(31);
     RandomSource application = Common::randomSource();
-    Terminal one(std::nullopt, recorder(), first, screenOf);
-    Terminal two(std::nullopt, recorder(), second, screenOf);
+    Terminal one(std::nullopt, recorder(), first, games);
+    Terminal two(std::nullopt, recorder(), second, games);
     EXPECT_EQ(one.gambleBonusProperties.gambleIcons, two.gambleBonusProperties.gambleIcons);
-    for (const int id : Terminal::gameIds) {
-        EXPECT_EQ(one.gameProperties(id)->gambleIcons, two.gameProperties(id)->gambleIcons) << id;
-        EXPECT_EQ(one.gameProperties(id)->slots, two.gameProperties(id)->slots) << id;
+    for (const int id : gameIds) {
+        EXPECT_EQ(game(one, id).gambleIcons, game(two, id).gambleIcons) << id;
+        EXPECT_EQ(game(one, id).slots, game(two, id).slots) << id;
     }
     EXPECT_EQ(first.rand(), second.rand());
     EXPECT_EQ(Common::randomSource().rand(), application.rand()) << "the application's source was drawn from";

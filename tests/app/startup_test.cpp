@@ -81,7 +81,8 @@ struct StartupTest : ::testing::Test {
                    GameClient::SaveFunction save, std::vector<std::string> ids,
                    GameClient::BuyFunction buy, double interval) {
                 ClientPlatform platform{world.stage, world.catalogue, world.audio, world.http, world.pages,
-                                        "127.0.0.1:9", Common::randomSource(), world.presentationRandom, {}, {}};
+                                        "127.0.0.1:9", Common::randomSource(), world.presentationRandom,
+                                        test::plainGameStates(), {}};
                 return std::make_unique<GameClient>(platform, width, height, record, std::move(save),
                                                     std::move(ids), std::move(buy), interval);
             }});

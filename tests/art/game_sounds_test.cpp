@@ -12,6 +12,7 @@
 
 #include "art/sounds/sound_bank.h"
 #include "art/sounds/sound_recipes.h"
+#include "slots/games/registry/page/slot_game_pages.h"
 #include "slots/games/registry/math/slot_games.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
 
@@ -169,10 +170,11 @@ TEST(GameSounds, NoGameRecipeIsLeftUnused) {
             if (!stem->empty()) used.insert("Sound" + *stem);
         }
     }
-    for (auto table : {tombalethSoundRecipes, nautaroSoundRecipes, silvandroSoundRecipes, pirranoSoundRecipes,
-                       regaluneSoundRecipes}) {
-        for (const SoundRecipe& recipe : table()) EXPECT_TRUE(used.contains(recipe.name)) << recipe.name;
-    }
+    SlotGameTable::forEach([&](auto game) {
+        for (const SoundRecipe& recipe : decltype(game)::type::sounds()) {
+            EXPECT_TRUE(used.contains(recipe.name)) << recipe.name;
+        }
+    });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "art/sounds/sound_bank.h"
 #include "art/sounds/sound_effects.h"
 #include "art/sounds/sound_recipes.h"
+#include "slots/games/registry/page/slot_game_pages.h"
 #include "art/sounds/sound_synth.h"
 #include "runtime/asset_catalogue.h"
 
@@ -124,14 +125,14 @@ TEST(SoundCatalogue, SynthesisIsDeterministic) {
 
 TEST(SoundCatalogue, RegistersEverySoundInTheAssetCatalogue) {
     AssetCatalogue catalogue;
-    registerSounds(catalogue, 2);
+    registerSounds(catalogue, allSoundRecipes(), 2);
     EXPECT_EQ(catalogue.soundNames(), bank().names());
     EXPECT_EQ(catalogue.sound("SoundRing1")->samples, bank().find("SoundRing1")->samples);
 }
 
 TEST(SoundCatalogue, CatalogueMayGoWhileSoundsAreStillBeingMade) {
     auto catalogue = std::make_unique<AssetCatalogue>();
-    registerSounds(*catalogue, 1);
+    registerSounds(*catalogue, allSoundRecipes(), 1);
     const SoundDataPtr first = catalogue->sound(allSoundRecipes().front().name);
     catalogue.reset();  // the workers stop after the sound in hand
     ASSERT_NE(first, nullptr);

@@ -18,6 +18,7 @@
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
 #include "runtime/http.h"
+#include "support/plain_game_states.h"
 
 namespace qs::test {
 
@@ -90,7 +91,7 @@ struct ClientWorld {
                                            int width = 1280, int height = 800,
                                            PlayerSettingsHost settings = {}) {
         ClientPlatform platform{stage, catalogue, audio, http, pages, "127.0.0.1:9",
-                                Common::randomSource(), presentationRandom, {}, std::move(settings)};
+                                Common::randomSource(), presentationRandom, plainGameStates(), std::move(settings)};
         return std::make_unique<GameClient>(
             platform, width, height, record, [this](const std::string& text) { saved.push_back(text); },
             productIds, [this](const std::string& id) { bought.push_back(id); }, 14400);

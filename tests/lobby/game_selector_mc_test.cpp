@@ -46,7 +46,7 @@ TEST_F(LobbyTest, OpensOnTheFirstGameAndTheSelectionWrapsBothWays) {
     for (int place = 0; place < 6; ++place) {
         auto& tile = dynamic_cast<GameSelectorBtn&>(
             world.part(world.artPath("buttons_frame_mc.tile" + std::to_string(place) + "_mc")));
-        EXPECT_EQ(tile.gameId(), GameSelectorMc::gamesRating[static_cast<std::size_t>(place)]);
+        EXPECT_EQ(tile.gameId(), world.client->gamesIds()[static_cast<std::size_t>(place)]);
         EXPECT_FALSE(tile.comingSoon());
         EXPECT_EQ(tile.findAs<MovieClip>("game_image_mc")->currentFrame(), tile.gameId());
     }

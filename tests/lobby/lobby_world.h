@@ -26,6 +26,7 @@
 #include "runtime/http.h"
 #include "runtime/sound_data.h"
 #include "runtime/text_field.h"
+#include "support/plain_game_states.h"
 
 namespace qs::test {
 
@@ -99,7 +100,7 @@ struct LobbyWorld {
         }
         registerFrameArt(catalogue);
         registerPanelButton(catalogue);
-        registerLobbyArt(catalogue);
+        registerLobbyArt(catalogue, gameIds);
         registerSilentSounds();
         registerPages(real);
         loop.setFrameHandler([this] { stage.runFrame(); });
@@ -152,7 +153,7 @@ struct LobbyWorld {
 
     GameClient& start(const std::optional<std::string>& record = std::nullopt) {
         ClientPlatform platform{stage, catalogue, audio, http, pages, "127.0.0.1:9",
-                                Common::randomSource(), presentationRandom, {}, {}};
+                                Common::randomSource(), presentationRandom, plainGameStates(gameIds), {}};
         client = std::make_unique<GameClient>(
             platform, 1280, 800, record, [this](const std::string& text) { saved.push_back(text); }, productIds,
             [this](const std::string& id) { bought.push_back(id); }, bonusInterval);
@@ -209,6 +210,7 @@ struct LobbyWorld {
     RecordingAudio audio{loop};
     ScriptedHttp http;
     RandomSource presentationRandom{7};
+    std::vector<int> gameIds{1, 13, 18, 14, 17, 69};  // the games the lobby offers, in its order
     double bonusInterval = 14400;  // s, handed to the client as start-up does
     PageRegistry pages;
     std::vector<std::string> saved;

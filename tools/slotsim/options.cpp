@@ -35,13 +35,24 @@ bool parsePirates(const std::string& text, std::array<int, 4>& pirates) {
     return true;
 }
 
+// The games' ids, smallest first: "1, 13, 14, 17, 18 or 69".
+std::string gameIdsText() {
+    std::array<int, slotGameIds.size()> ids = slotGameIds;
+    std::sort(ids.begin(), ids.end());
+    std::string text;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == ids.size() ? " or " : ", ") + std::to_string(ids[i]);
+    }
+    return text;
+}
+
 using Setter = std::function<std::string(Options&, const std::string&)>;
 
 // Options that take a value: each checks and stores it, or says what is wrong.
 const std::map<std::string, Setter>& valueOptions() {
     static const std::map<std::string, Setter> setters{
         {"--game", [](Options& o, const std::string& v) {
-             return parseNumber(v, o.game) && findSlotMath(o.game) ? "" : "--game must be one of 1, 13, 14, 17, 18, 69";
+             return parseNumber(v, o.game) && findSlotMath(o.game) ? "" : "--game must be one of " + gameIdsText();
          }},
         {"--lines", [](Options& o, const std::string& v) {
              return parseNumber(v, o.lines) && o.lines >= 1 && o.lines <= 9 ? "" : "--lines must be 1 to 9";
@@ -90,11 +101,11 @@ std::string checkCommand(const Options& options, bool sawBank) {
         return "--game is required";
     }
     if (options.command == Command::eval) {
-        if (options.bonusSymbol && options.game != 18) {
-            return "--bonus-symbol applies to game 18 only";
+        if (options.bonusSymbol && options.game != Tombaleth::id) {
+            return "--bonus-symbol applies to game " + std::to_string(Tombaleth::id) + " only";
         }
-        if (options.pirates && options.game != 17) {
-            return "--pirates applies to game 17 only";
+        if (options.pirates && options.game != Pirrano::id) {
+            return "--pirates applies to game " + std::to_string(Pirrano::id) + " only";
         }
         return "";
     }
@@ -189,13 +200,14 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText(const std::string& topic) {
+    const std::string ids = gameIdsText();
     const std::string eval =
         "slotsim eval --game ID [--lines L] [--free] [--bonus-symbol S] [--pirates A,B,C,D]\n"
         "  Reads screens from standard input, one per line: 15 symbol indexes separated by\n"
         "  spaces, cell = reel x 3 + row. Writes one JSON object per screen:\n"
         "  {\"total\": W, \"lines\": [{\"line\": k, \"pay\": p, \"symbol\": s, \"count\": c}, ...]},\n"
         "  W in multiples of the bet per line (game 17: chests not included).\n"
-        "  --game ID            1, 13, 14, 17, 18 or 69\n"
+        "  --game ID            " + ids + "\n"
         "  --lines L            active pay lines 1 to 9 (default 9)\n"
         "  --free               free-games lines: scatters stand in for the wild (games 13, 14)\n"
         "  --bonus-symbol S     the free games' bonus symbol, -1 to 8 (game 18; default -1)\n"
@@ -206,7 +218,7 @@ std::string usageText(const std::string& topic) {
         "                 [--bank X | --uncapped] [--json]\n"
         "  Plays N base spins as the game does: stake, bank raise, decision, every free-games\n"
         "  round played through, every win taken, no double-up. The balance never runs out.\n"
-        "  --game ID            1, 13, 14, 17, 18 or 69\n"
+        "  --game ID            " + ids + "\n"
         "  --spins N            base spins to play\n"
         "  --seed S             random seed (default 1); thread t plays its own seeded source\n"
         "  --threads T          threads, each with its own account and bank (default 1)\n"
@@ -232,7 +244,7 @@ std::string usageText(const std::string& topic) {
         "  over what it carries from spin to spin (awarded total, multiplier, pirates).\n"
         "  Base-game figures are exact sums over every way the reels can land; free-games\n"
         "  figures solve the chain to a relative 1e-13 or better.\n"
-        "  --game ID            1, 13, 14, 17, 18 or 69\n"
+        "  --game ID            " + ids + "\n"
         "  --lines L            active pay lines 1 to 9 (default 9)\n"
         "  --json               one JSON object with the keys game, lines, rtp, base_rtp,\n"
         "                       free_rtp, null_rate, hit_frequency, free_trigger_rate,\n"

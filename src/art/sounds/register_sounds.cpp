@@ -10,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "art/sounds/sound_recipes.h"
 #include "art/sounds/sound_synth.h"
 #include "runtime/asset_catalogue.h"
 
@@ -71,8 +70,8 @@ void refuseDuplicates(const std::vector<SoundRecipe>& recipes) {
 
 }  // namespace
 
-void registerSounds(AssetCatalogue& catalogue, unsigned threads, bool tellReadiness) {
-    std::vector<SoundRecipe> recipes = allSoundRecipes();
+void registerSounds(AssetCatalogue& catalogue, std::vector<SoundRecipe> recipes, unsigned threads,
+                    bool tellReadiness) {
     refuseDuplicates(recipes);
     std::vector<std::string> names;
     for (const SoundRecipe& recipe : recipes) names.push_back(recipe.name);

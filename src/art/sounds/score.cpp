@@ -13,6 +13,19 @@ std::vector<Note> melody(Voice voice, float atMs, float stepMs, std::initializer
     return notes;
 }
 
+std::vector<Note> phrase(Voice voice, float atMs, float stepMs, std::initializer_list<float> pitches,
+                         float lengthMs, float gain, float pan) {
+    std::vector<Note> notes;
+    float at = atMs;
+    for (float pitch : pitches) {
+        if (pitch != rest) {
+            notes.push_back({.voice = voice, .atMs = at, .pitch = pitch, .lengthMs = lengthMs, .gain = gain, .pan = pan});
+        }
+        at += stepMs;
+    }
+    return notes;
+}
+
 std::vector<Note> chord(Voice voice, float atMs, std::initializer_list<float> pitches, float lengthMs,
                         float gain, float spread) {
     std::vector<Note> notes;

@@ -10,8 +10,15 @@ namespace qs {
 // Small builders that keep the recipe tables readable.
 namespace score {
 
+// A pitch that leaves its step of a phrase silent.
+inline constexpr float rest = 0;
+
 // One note per pitch, stepMs apart.
 std::vector<Note> melody(Voice voice, float atMs, float stepMs, std::initializer_list<float> pitches,
+                         float lengthMs, float gain, float pan = 0);
+
+// The same, where a `rest` leaves its step silent.
+std::vector<Note> phrase(Voice voice, float atMs, float stepMs, std::initializer_list<float> pitches,
                          float lengthMs, float gain, float pan = 0);
 
 // All pitches at once, spread across the stereo field by up to `spread`.

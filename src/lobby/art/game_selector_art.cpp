@@ -156,13 +156,13 @@ DisplayObjectPtr makeLobby(const AssetCatalogue& catalogue) {
 
 }  // namespace
 
-void registerGameSelectorArt(AssetCatalogue& catalogue) {
+void registerGameSelectorArt(AssetCatalogue& catalogue, const std::vector<int>& gameIds) {
     catalogue.registerClip("GameSelectorMcArt", [&catalogue] { return makeLobby(catalogue); });
-    registerGameSelectorBtn(catalogue);
+    registerGameSelectorBtn(catalogue, gameIds);
 }
 
-void registerLobbyArt(AssetCatalogue& catalogue) {
-    registerGameSelectorArt(catalogue);
+void registerLobbyArt(AssetCatalogue& catalogue, const std::vector<int>& gameIds) {
+    registerGameSelectorArt(catalogue, gameIds);
     registerGambleBonusArt(catalogue);
     registerCardsBonusArt(catalogue);
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <typeinfo>
 
 namespace qs {
 namespace {
@@ -36,6 +38,29 @@ TEST(SlotGamesTest, UnknownIdHasNoMath) {
         ASSERT_NE(findSlotMath(id), nullptr);
         EXPECT_EQ(findSlotMath(id)->tables().gameId, id);
     }
+}
+
+// Each entry of the table agrees with its math: the same id and word, and
+// the state its math makes (which the account holds) is of the entry's own
+// class; the account's states come in the table's order.
+TEST(SlotGamesTest, EveryEntryAgreesWithItsMath) {
+    RandomSource random(3);
+    const std::vector<Terminal::GameState> states = slotGameStates();
+    ASSERT_EQ(states.size(), slotGameIds.size());
+    std::size_t index = 0;
+    SlotGameTable::forEach([&](auto game) {
+        using Game = typename decltype(game)::type;
+        const SlotTables& tables = Game::math().tables();
+        EXPECT_EQ(tables.gameId, Game::id);
+        EXPECT_EQ(tables.gameWord, Game::word);
+        EXPECT_EQ(states[index].gameId, Game::id);
+        const std::unique_ptr<SlotGameProperties> made = states[index].make(random);
+        const SlotGameProperties& state = *made;
+        EXPECT_EQ(typeid(state), typeid(typename Game::State)) << Game::word;
+        EXPECT_EQ(Game::math().getWin(state.slots, 9, Game::math().spinContext(state)), 0)
+            << Game::word << " starts on a screen that pays";
+        ++index;
+    });
 }
 
 TEST_P(AllGamesTest, DistributionHasTheGamesSize) {
@@ -172,13 +197,16 @@ std::uint64_t hashOfSeededRounds(const SlotMath& math) {
     return hash;
 }
 
+// Every game of the table has its golden hash: a new game adds its own here.
 TEST(SlotGamesTest, SeededRoundsDecideTheSameAsBefore) {
-    const std::pair<int, std::uint64_t> golden[] = {
+    const std::map<int, std::uint64_t> golden{
         {1, 9972293985333693830ULL},  {18, 11937206870037681504ULL}, {13, 14702812686239632742ULL},
         {14, 9126806484756522507ULL}, {17, 1892339004776595350ULL}, {69, 9972293985333693830ULL},
     };
-    for (const auto& [id, hash] : golden) {
-        EXPECT_EQ(hashOfSeededRounds(*findSlotMath(id)), hash) << "game " << id;
+    for (const int id : slotGameIds) {
+        const auto found = golden.find(id);
+        ASSERT_NE(found, golden.end()) << "no golden hash for game " << id;
+        EXPECT_EQ(hashOfSeededRounds(*findSlotMath(id)), found->second) << "game " << id;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "slot_page_fixture.h"
 
-#include "slots/games/nautaro/art/nautaro_art.h"
+#include "slots/games/nautaro/nautaro.h"
 #include "slots/games/nautaro/page/nautaro_game.h"
 
 #include <algorithm>
@@ -44,7 +44,7 @@ class NautaroPageTest : public SlotPageTest {
 protected:
     static void SetUpTestSuite() {
         SlotPageTest::SetUpTestSuite();
-        registerNautaroArt(*catalogue);
+        Nautaro::registerArt(*catalogue);
     }
 
     void SetUp() override {

@@ -1,7 +1,7 @@
 #include "slot_page_fixture.h"
 
 #include "client/sound_manager.h"
-#include "slots/games/pirrano/art/pirrano_art.h"
+#include "slots/games/pirrano/pirrano.h"
 #include "slots/games/pirrano/page/pirrano_game.h"
 
 #include <functional>
@@ -65,7 +65,7 @@ class PirranoPageTest : public SlotPageTest {
 protected:
     static void SetUpTestSuite() {
         SlotPageTest::SetUpTestSuite();
-        registerPirranoArt(*catalogue);
+        Pirrano::registerArt(*catalogue);
     }
 
     void SetUp() override {
@@ -95,7 +95,7 @@ protected:
     }
 
     PirranoGame& pirrano() const { return dynamic_cast<PirranoGame&>(page()); }
-    PirranoProperties& state() const { return terminal().pirranoProperties; }
+    PirranoProperties& state() const { return terminal().gameState<PirranoProperties>(Pirrano::id); }
 
     // Steps the clock in 10 ms steps until done() holds; false after limitMs.
     bool advanceUntil(const std::function<bool()>& done, std::int64_t limitMs = 30000) {

@@ -1,7 +1,7 @@
 #include "slot_page_fixture.h"
 
 #include "client/sound_manager.h"
-#include "slots/games/regalune/art/regalune_art.h"
+#include "slots/games/regalune/regalune.h"
 #include "slots/games/regalune/page/regalune_game.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ class RegalunePageTest : public SlotPageTest {
 protected:
     static void SetUpTestSuite() {
         SlotPageTest::SetUpTestSuite();
-        registerRegaluneArt(*catalogue);
+        Regalune::registerArt(*catalogue);
     }
 
     void SetUp() override {

@@ -1,6 +1,6 @@
 #include "slot_page_fixture.h"
 
-#include "slots/games/silvandro/art/silvandro_art.h"
+#include "slots/games/silvandro/silvandro.h"
 #include "slots/games/silvandro/page/silvandro_game.h"
 
 namespace qs::test {
@@ -18,7 +18,7 @@ class SilvandroPageTest : public SlotPageTest {
 protected:
     static void SetUpTestSuite() {
         SlotPageTest::SetUpTestSuite();
-        registerSilvandroArt(*catalogue);
+        Silvandro::registerArt(*catalogue);
     }
 
     void SetUp() override {
@@ -36,7 +36,7 @@ protected:
         page().setBet(0);
     }
 
-    SilvandroProperties& state() const { return terminal().silvandroProperties; }
+    SilvandroProperties& state() const { return terminal().gameState<SilvandroProperties>(Silvandro::id); }
     SilvandroGame& silvandro() const { return dynamic_cast<SilvandroGame&>(page()); }
 
     // Plays from the base game with the given screens forced in turn, pressing

@@ -3,7 +3,9 @@
 #include "art/panel_button.h"
 #include "art/sounds/register_sounds.h"
 #include "client/frame_art.h"
-#include "slots/games/ondavira/art/ondavira_art.h"
+#include "slots/games/ondavira/ondavira.h"
+#include "slots/games/registry/math/slot_games.h"
+#include "slots/games/registry/page/slot_game_pages.h"
 #include "slots/games/ondavira/page/ondavira_game.h"
 
 #include <algorithm>
@@ -21,8 +23,8 @@ void SlotPageTest::SetUpTestSuite() {
     catalogue->loadImages(std::string(QS_SOURCE_DIR) + "/assets");
     registerFrameArt(*catalogue);
     registerPanelButton(*catalogue);
-    registerOndaviraArt(*catalogue);
-    registerSounds(*catalogue, 4, false);  // look-ups wait, so the music starts at the same moment every run
+    Ondavira::registerArt(*catalogue);
+    registerSounds(*catalogue, allSoundRecipes(), 4, false);  // look-ups wait, so the music starts at the same moment every run
 }
 
 void SlotPageTest::SetUp() {
@@ -35,8 +37,16 @@ void SlotPageTest::TearDown() { client.reset(); }
 
 void SlotPageTest::start(const std::optional<std::string>& record) {
     client.reset();  // one client at a time: the server clock is a single instance
-    ClientPlatform platform{stage, *catalogue, audio, http, registry, "127.0.0.1:1", Common::randomSource(),
-                            presentationRandom, [](int, RandomSource&) { return nullScreen; }, {}};
+    std::vector<Terminal::GameState> games;
+    for (const int id : slotGameIds) {
+        games.push_back({id, [id](RandomSource&) {
+                             std::unique_ptr<SlotGameProperties> state = findSlotMath(id)->newProperties();
+                             state->slots = nullScreen;
+                             return state;
+                         }});
+    }
+    ClientPlatform platform{stage,       *catalogue, audio, http, registry, "127.0.0.1:1", Common::randomSource(),
+                            presentationRandom, games,      {}};
     client = std::make_unique<GameClient>(
         platform, 1280, 800, record, [this](const std::string& text) { saved.push_back(text); },
         std::vector<std::string>(11, "product"), [](const std::string&) {}, 14400);

@@ -1,6 +1,6 @@
 #include "slot_page_fixture.h"
 
-#include "slots/games/tombaleth/art/tombaleth_art.h"
+#include "slots/games/tombaleth/tombaleth.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
 #include "slots/games/tombaleth/page/tombaleth_game.h"
 
@@ -27,7 +27,7 @@ class TombalethPageTest : public SlotPageTest {
 protected:
     static void SetUpTestSuite() {
         SlotPageTest::SetUpTestSuite();
-        registerTombalethArt(*catalogue);
+        Tombaleth::registerArt(*catalogue);
     }
 
     void SetUp() override {
@@ -42,7 +42,7 @@ protected:
         SlotPageTest::TearDown();
     }
 
-    TombalethProperties& tomb() const { return terminal().tombalethProperties; }
+    TombalethProperties& tomb() const { return terminal().gameState<TombalethProperties>(Tombaleth::id); }
 
     // The book opens on display frames: the client's frame goes on the stage.
     void startOnStage() {

@@ -135,10 +135,11 @@ public:
     }
 
 protected:
-    // The state passed to a game's hooks is always the record its own factory made.
-    static Properties& stateOf(SlotGameProperties& state) { return static_cast<Properties&>(state); }
+    // The state passed to a game's hooks: the record its own factory made, or
+    // std::bad_cast for a record of another class.
+    static Properties& stateOf(SlotGameProperties& state) { return dynamic_cast<Properties&>(state); }
     static const Properties& stateOf(const SlotGameProperties& state) {
-        return static_cast<const Properties&>(state);
+        return dynamic_cast<const Properties&>(state);
     }
 };
 

@@ -35,6 +35,15 @@ struct LineWin {
     bool operator==(const LineWin&) const = default;
 };
 
+// A chest opened by a pirate (reel 0: the ship) at an offset from him.
+struct ChestEntry {
+    int pirateReel = 0;  // 0..4
+    int reelOffset = 0;  // -1, 0, 1
+    int rowOffset = 0;   // -1, 0, 1
+    int multiplier = 0;  // pays multiplier * betPerLine * lines
+    bool operator==(const ChestEntry&) const = default;
+};
+
 // Chests opened on one screen, at most nine around each of five searchers.
 struct ChestList {
     static constexpr int capacity = 45;

@@ -58,6 +58,11 @@ public:
 
     const SlotMath& gameMath() const { return math; }
     SlotGameProperties& gameState() const { return game; }
+    // The state as the game's own class; std::bad_cast for another class.
+    template <class State>
+    State& gameStateAs() const {
+        return dynamic_cast<State&>(game);
+    }
     SlotReels& reels() { return *slotReels; }
     const SlotPageNames& names() const { return timerNames; }
 

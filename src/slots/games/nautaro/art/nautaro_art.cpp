@@ -1,6 +1,7 @@
-#include "slots/games/nautaro/art/nautaro_art.h"
+#include "slots/games/nautaro/nautaro.h"
 
 #include "art/art_parts.h"
+#include "runtime/asset_catalogue.h"
 #include "slots/engine/page/art/common_lines_art.h"
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
@@ -45,7 +46,7 @@ const SlotArtLook& nautaroLook() {
             doubleUpRule,
             fairPlayRule,
         },
-        .theoreticalReturn = [] { return theoreticalReturnOf(nautaroTables().gameId); },
+        .theoreticalReturn = [] { return theoreticalReturnOf(Nautaro::id); },
     };
     return look;
 }
@@ -62,7 +63,7 @@ std::shared_ptr<MovieClip> makeNautaroSymbols(const AssetCatalogue& catalogue) {
 
 }  // namespace
 
-void registerNautaroArt(AssetCatalogue& catalogue) {
+void Nautaro::registerArt(AssetCatalogue& catalogue) {
     registerCommonSlotArt(catalogue);
     const AssetCatalogue* assets = &catalogue;
     catalogue.registerClip("NautaroPage", [assets] { return makeSlotPageArt(*assets, nautaroLook()); });

@@ -1,5 +1,7 @@
 #include "slots/games/nautaro/math/nautaro_math.h"
 
+#include "slots/games/nautaro/nautaro.h"
+
 namespace qs {
 
 namespace {
@@ -11,8 +13,8 @@ constexpr int scatter = 9;
 
 const SlotTables& nautaroTables() {
     static const SlotTables tables{
-        .gameId = 13,
-        .gameWord = "Nautaro",
+        .gameId = Nautaro::id,
+        .gameWord = std::string(Nautaro::word),
         .symbolCount = 10,
         .wildSlotIndex = wild,
         .bonusSlotIndex = scatter,

@@ -1,8 +1,11 @@
 #include "slots/games/nautaro/page/nautaro_game.h"
 
 #include "slots/games/nautaro/math/nautaro_math.h"
+#include "slots/games/nautaro/nautaro.h"
 
 namespace qs {
+
+std::shared_ptr<Page> Nautaro::makePage(GameClient& client) { return std::make_shared<NautaroGame>(client); }
 
 NautaroGame::NautaroGame(GameClient& client) : NautaroGame(client, nautaroMath()) { open(); }
 

@@ -1,5 +1,6 @@
-#include "slots/games/ondavira/art/ondavira_art.h"
+#include "slots/games/ondavira/ondavira.h"
 
+#include "runtime/asset_catalogue.h"
 #include "slots/engine/page/art/common_lines_art.h"
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
@@ -32,14 +33,14 @@ const SlotArtLook& ondaviraLook() {
             doubleUpRule,
             fairPlayRule,
         },
-        .theoreticalReturn = [] { return theoreticalReturnOf(ondaviraTables().gameId); },
+        .theoreticalReturn = [] { return theoreticalReturnOf(Ondavira::id); },
     };
     return look;
 }
 
 }  // namespace
 
-void registerOndaviraArt(AssetCatalogue& catalogue) {
+void Ondavira::registerArt(AssetCatalogue& catalogue) {
     registerCommonSlotArt(catalogue);
     const AssetCatalogue* assets = &catalogue;
     catalogue.registerClip("OndaviraPage", [assets] { return makeSlotPageArt(*assets, ondaviraLook()); });

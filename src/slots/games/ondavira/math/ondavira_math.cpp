@@ -1,11 +1,13 @@
 #include "slots/games/ondavira/math/ondavira_math.h"
 
+#include "slots/games/ondavira/ondavira.h"
+
 namespace qs {
 
 const SlotTables& ondaviraTables() {
     static const SlotTables tables{
-        .gameId = 1,
-        .gameWord = "Ondavira",
+        .gameId = Ondavira::id,
+        .gameWord = std::string(Ondavira::word),
         .symbolCount = 13,
         .wildSlotIndex = 11,
         .bonusSlotIndex = 12,

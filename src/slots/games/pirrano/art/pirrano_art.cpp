@@ -1,6 +1,7 @@
-#include "slots/games/pirrano/art/pirrano_art.h"
+#include "slots/games/pirrano/pirrano.h"
 
 #include "art/art_parts.h"
+#include "runtime/asset_catalogue.h"
 #include "slots/engine/page/art/common_lines_art.h"
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
@@ -43,7 +44,7 @@ const SlotArtLook& pirranoLook() {
                        "place is no wild and opens no chest."},
             doubleUpRule,
         },
-        .theoreticalReturn = [] { return theoreticalReturnOf(pirranoTables().gameId); },
+        .theoreticalReturn = [] { return theoreticalReturnOf(Pirrano::id); },
     };
     return look;
 }
@@ -68,7 +69,7 @@ std::shared_ptr<MovieClip> makePirranoPage(const AssetCatalogue& catalogue) {
 
 }  // namespace
 
-void registerPirranoArt(AssetCatalogue& catalogue) {
+void Pirrano::registerArt(AssetCatalogue& catalogue) {
     registerCommonSlotArt(catalogue);
     const AssetCatalogue* assets = &catalogue;
     catalogue.registerClip("PirranoPage", [assets] { return makePirranoPage(*assets); });

@@ -1,11 +1,13 @@
 #include "slots/games/pirrano/math/pirrano_math.h"
 
+#include "slots/games/pirrano/pirrano.h"
+
 namespace qs {
 
 const SlotTables& pirranoTables() {
     static const SlotTables tables{
-        .gameId = 17,
-        .gameWord = "Pirrano",
+        .gameId = Pirrano::id,
+        .gameWord = std::string(Pirrano::word),
         .symbolCount = 12,
         .wildSlotIndex = PirranoMath::wild,
         .bonusSlotIndex = PirranoMath::bonus,

@@ -2,8 +2,11 @@
 
 #include "client/game_client.h"
 #include "slots/engine/math/win_actions.h"
+#include "slots/games/pirrano/pirrano.h"
 
 namespace qs {
+
+std::shared_ptr<Page> Pirrano::makePage(GameClient& client) { return std::make_shared<PirranoGame>(client); }
 
 namespace {
 

@@ -46,7 +46,7 @@ private:
     using Handle = SoundManager::Handle;
 
     bool freeGamesStarted() const { return game.freeGame > 0; }
-    PirranoProperties& state() const { return static_cast<PirranoProperties&>(game); }
+    PirranoProperties& state() const { return gameStateAs<PirranoProperties>(); }
     MovieClip* symbolPicture(int reel, int row) const;
     int playEntrySound(int combination, int win);
     void showLineEntry(const PirranoWinEntry& entry);

@@ -1,6 +1,7 @@
-#include "slots/games/regalune/art/regalune_art.h"
+#include "slots/games/regalune/regalune.h"
 
 #include "art/art_parts.h"
+#include "runtime/asset_catalogue.h"
 #include "slots/engine/page/art/common_lines_art.h"
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
@@ -37,7 +38,7 @@ const SlotArtLook& regaluneLook() {
             doubleUpRule,
             fairPlayRule,
         },
-        .theoreticalReturn = [] { return theoreticalReturnOf(regaluneTables().gameId); },
+        .theoreticalReturn = [] { return theoreticalReturnOf(Regalune::id); },
     };
     return look;
 }
@@ -60,7 +61,7 @@ std::shared_ptr<MovieClip> makeRegalunePage(const AssetCatalogue& catalogue) {
 
 }  // namespace
 
-void registerRegaluneArt(AssetCatalogue& catalogue) {
+void Regalune::registerArt(AssetCatalogue& catalogue) {
     registerCommonSlotArt(catalogue);
     const AssetCatalogue* assets = &catalogue;
     catalogue.registerClip("RegalunePage", [assets] { return makeRegalunePage(*assets); });

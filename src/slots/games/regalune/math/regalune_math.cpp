@@ -1,6 +1,7 @@
 #include "slots/games/regalune/math/regalune_math.h"
 
 #include "slots/games/ondavira/math/ondavira_math.h"
+#include "slots/games/regalune/regalune.h"
 
 namespace qs {
 
@@ -8,8 +9,8 @@ namespace {
 
 SlotTables buildRegaluneTables() {
     SlotTables tables = ondaviraTables();  // every value not named here is Ondavira's
-    tables.gameId = 69;
-    tables.gameWord = "Regalune";
+    tables.gameId = Regalune::id;
+    tables.gameWord = Regalune::word;
     tables.bankRaise = BankRaise::fixed95;
     tables.stopSoundStem = "RGBonusSlot";
     tables.combsSounds = {"Win0", "Win1", "Win2", "Win3", "Ring0", "Ring1", "Ring2"};

@@ -4,6 +4,9 @@
 
 namespace qs {
 
+// The engine's state record: the game keeps nothing of its own.
+using RegaluneProperties = SlotGameProperties;
+
 // Game id 69: Ondavira's math with its own presentation tables and a stake that
 // raises the bank by a fixed 0.95.
 const SlotTables& regaluneTables();

@@ -1,8 +1,11 @@
 #include "slots/games/regalune/page/regalune_game.h"
 
 #include "slots/games/regalune/math/regalune_math.h"
+#include "slots/games/regalune/regalune.h"
 
 namespace qs {
+
+std::shared_ptr<Page> Regalune::makePage(GameClient& client) { return std::make_shared<RegaluneGame>(client); }
 
 RegaluneGame::RegaluneGame(GameClient& client) : SlotPage(client, regaluneMath()) { open(); }
 

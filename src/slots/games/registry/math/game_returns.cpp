@@ -1,11 +1,9 @@
 #include "slots/games/registry/math/game_returns.h"
 
-#include "slots/games/pirrano/math/pirrano_exact.h"
 #include "slots/games/registry/math/slot_games.h"
-#include "slots/games/silvandro/math/silvandro_exact.h"
-#include "slots/games/tombaleth/math/tombaleth_exact.h"
 
 #include <map>
+#include <optional>
 #include <mutex>
 #include <stdexcept>
 
@@ -13,17 +11,19 @@ namespace qs {
 
 namespace {
 
+// A game whose free games carry more than their count names its own law;
+// in the others an award only adds games.
 FreeRoundLaw freeRoundOf(int gameId, const SlotMath& math, int lines) {
-    switch (gameId) {
-        case 14:
-            return silvandroFreeRound(lines);
-        case 17:
-            return pirranoFreeRound(lines);
-        case 18:
-            return tombalethFreeRound(lines);
-        default:  // Ondavira, Regalune, Nautaro: awards add games, nothing else is carried
-            return addingFreeRound(math, lines);
-    }
+    std::optional<FreeRoundLaw> own;
+    SlotGameTable::forEach([&](auto game) {
+        using Game = typename decltype(game)::type;
+        if constexpr (requires { Game::freeRound(lines); }) {
+            if (Game::id == gameId) {
+                own = Game::freeRound(lines);
+            }
+        }
+    });
+    return own ? *std::move(own) : addingFreeRound(math, lines);
 }
 
 }  // namespace

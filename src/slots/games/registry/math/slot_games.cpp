@@ -1,31 +1,30 @@
 #include "slots/games/registry/math/slot_games.h"
 
-#include "slots/games/nautaro/math/nautaro_math.h"
-#include "slots/games/ondavira/math/ondavira_math.h"
-#include "slots/games/pirrano/math/pirrano_math.h"
-#include "slots/games/regalune/math/regalune_math.h"
-#include "slots/games/silvandro/math/silvandro_math.h"
-#include "slots/games/tombaleth/math/tombaleth_math.h"
-
 namespace qs {
 
 const SlotMath* findSlotMath(int gameId) {
-    switch (gameId) {
-        case 1:
-            return &ondaviraMath();
-        case 13:
-            return &nautaroMath();
-        case 14:
-            return &silvandroMath();
-        case 17:
-            return &pirranoMath();
-        case 18:
-            return &tombalethMath();
-        case 69:
-            return &regaluneMath();
-        default:
-            return nullptr;
-    }
+    const SlotMath* found = nullptr;
+    SlotGameTable::forEach([&](auto game) {
+        using Game = typename decltype(game)::type;
+        if (Game::id == gameId) {
+            found = &Game::math();
+        }
+    });
+    return found;
+}
+
+std::vector<Terminal::GameState> slotGameStates() {
+    std::vector<Terminal::GameState> states;
+    SlotGameTable::forEach([&](auto game) {
+        using Game = typename decltype(game)::type;
+        states.push_back({Game::id, [](RandomSource& random) {
+                              const SlotMath& math = Game::math();
+                              std::unique_ptr<SlotGameProperties> state = math.newProperties();
+                              state->slots = math.getRandomNullSlots({}, random);
+                              return state;
+                          }});
+    });
+    return states;
 }
 
 }  // namespace qs

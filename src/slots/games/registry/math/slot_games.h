@@ -1,15 +1,22 @@
 #pragma once
 
+#include "account/terminal.h"
 #include "slots/engine/math/slot_math.h"
+#include "slots/games/slot_game_table.h"
 
 #include <array>
+#include <vector>
 
 namespace qs {
 
-// The ids of the six slot games, in the account's order.
-inline constexpr std::array<int, 6> slotGameIds{1, 18, 13, 14, 17, 69};
+// The ids of the slot games, in the table's order.
+inline constexpr std::array<int, SlotGameTable::size> slotGameIds = SlotGameTable::ids;
 
 // The math of a game by its id, or none for an id no game has.
 const SlotMath* findSlotMath(int gameId);
+
+// How the account makes each game's state: the game's own class, showing a
+// screen that pays nothing drawn on the game's tables. In the table's order.
+std::vector<Terminal::GameState> slotGameStates();
 
 }  // namespace qs

@@ -1,13 +1,14 @@
-#include "slots/games/silvandro/art/silvandro_art.h"
+#include "slots/games/silvandro/silvandro.h"
 
 #include "art/art_parts.h"
+#include "runtime/asset_catalogue.h"
 #include "slots/engine/page/art/common_lines_art.h"
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
 #include "slots/engine/page/art/slot_page_art.h"
 #include "slots/games/nautaro/art/scatter_states_art.h"
-#include "slots/games/silvandro/math/silvandro_math.h"
 #include "slots/games/registry/math/game_returns.h"
+#include "slots/games/silvandro/math/silvandro_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,7 @@ const SlotArtLook& silvandroLook() {
                                    "from then on is multiplied one time more: x3, x4 and so on."},
             doubleUpRule,
         },
-        .theoreticalReturn = [] { return theoreticalReturnOf(silvandroTables().gameId); },
+        .theoreticalReturn = [] { return theoreticalReturnOf(Silvandro::id); },
     };
     return look;
 }
@@ -141,7 +142,7 @@ std::shared_ptr<MovieClip> makeSilvandroSymbols(const AssetCatalogue& catalogue)
 
 }  // namespace
 
-void registerSilvandroArt(AssetCatalogue& catalogue) {
+void Silvandro::registerArt(AssetCatalogue& catalogue) {
     registerCommonSlotArt(catalogue);
     const AssetCatalogue* assets = &catalogue;
     catalogue.registerClip("SilvandroPage", [assets] { return makeSilvandroPage(*assets); });

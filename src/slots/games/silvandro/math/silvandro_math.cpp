@@ -1,6 +1,7 @@
 #include "slots/games/silvandro/math/silvandro_math.h"
 
 #include "slots/games/nautaro/math/nautaro_math.h"
+#include "slots/games/silvandro/silvandro.h"
 
 namespace qs {
 
@@ -8,8 +9,8 @@ namespace {
 
 SlotTables buildSilvandroTables() {
     SlotTables tables = nautaroTables();  // every value not named here is Nautaro's
-    tables.gameId = 14;
-    tables.gameWord = "Silvandro";
+    tables.gameId = Silvandro::id;
+    tables.gameWord = Silvandro::word;
     tables.distributionArray = {20, 20, 18, 18, 15, 8, 7, 5, 5, 7};
     tables.bonusSlotAdd = 7;
     tables.payTable = {{

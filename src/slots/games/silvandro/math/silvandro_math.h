@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slots/engine/math/slot_math.h"
+#include "slots/games/silvandro/math/silvandro_properties.h"
 
 #include <string>
 

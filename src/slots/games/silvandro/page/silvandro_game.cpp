@@ -1,8 +1,11 @@
 #include "slots/games/silvandro/page/silvandro_game.h"
 
 #include "slots/games/silvandro/math/silvandro_math.h"
+#include "slots/games/silvandro/silvandro.h"
 
 namespace qs {
+
+std::shared_ptr<Page> Silvandro::makePage(GameClient& client) { return std::make_shared<SilvandroGame>(client); }
 
 namespace {
 
@@ -14,7 +17,7 @@ std::string creditsWon(int credits) { return std::to_string(credits) + " CREDITS
 
 SilvandroGame::SilvandroGame(GameClient& client) : NautaroGame(client, silvandroMath()) { open(); }
 
-SilvandroProperties& SilvandroGame::state() const { return static_cast<SilvandroProperties&>(game); }
+SilvandroProperties& SilvandroGame::state() const { return gameStateAs<SilvandroProperties>(); }
 
 bool SilvandroGame::freeGamesStarted() const { return state().freeGamesTotal > 0; }
 

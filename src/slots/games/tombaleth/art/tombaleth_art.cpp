@@ -1,13 +1,14 @@
-#include "slots/games/tombaleth/art/tombaleth_art.h"
+#include "slots/games/tombaleth/tombaleth.h"
 
+#include "runtime/asset_catalogue.h"
+#include "runtime/shape.h"
 #include "slots/engine/page/art/common_lines_art.h"
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
 #include "slots/engine/page/art/slot_page_art.h"
-#include "slots/games/tombaleth/art/tombaleth_art_parts.h"
 #include "slots/games/registry/math/game_returns.h"
+#include "slots/games/tombaleth/art/tombaleth_art_parts.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
-#include "runtime/shape.h"
 
 namespace qs {
 
@@ -40,7 +41,7 @@ const SlotArtLook& tombalethLook() {
                                  "pharaoh), wherever they stand, it fills them and pays on every played line."},
             doubleUpRule,
         },
-        .theoreticalReturn = [] { return theoreticalReturnOf(tombalethTables().gameId); },
+        .theoreticalReturn = [] { return theoreticalReturnOf(Tombaleth::id); },
     };
     return look;
 }
@@ -90,7 +91,7 @@ MovieClipPtr makeTombalethPage(const AssetCatalogue& catalogue) {
 
 }  // namespace
 
-void registerTombalethArt(AssetCatalogue& catalogue) {
+void Tombaleth::registerArt(AssetCatalogue& catalogue) {
     registerCommonSlotArt(catalogue);
     const AssetCatalogue* assets = &catalogue;
     catalogue.registerClip("TombalethPage", [assets] { return makeTombalethPage(*assets); });

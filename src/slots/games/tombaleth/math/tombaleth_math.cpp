@@ -1,11 +1,13 @@
 #include "slots/games/tombaleth/math/tombaleth_math.h"
 
+#include "slots/games/tombaleth/tombaleth.h"
+
 namespace qs {
 
 const SlotTables& tombalethTables() {
     static const SlotTables tables{
-        .gameId = 18,
-        .gameWord = "Tombaleth",
+        .gameId = Tombaleth::id,
+        .gameWord = std::string(Tombaleth::word),
         .symbolCount = 10,
         .wildSlotIndex = TombalethMath::book,
         .bonusSlotIndex = TombalethMath::book,

@@ -1,13 +1,16 @@
 #include "slots/games/tombaleth/page/tombaleth_game.h"
 
 #include "slots/games/tombaleth/math/tombaleth_math.h"
+#include "slots/games/tombaleth/tombaleth.h"
 
 #include <algorithm>
 
 namespace qs {
 
+std::shared_ptr<Page> Tombaleth::makePage(GameClient& client) { return std::make_shared<TombalethGame>(client); }
+
 TombalethGame::TombalethGame(GameClient& client)
-    : SlotPage(client, tombalethMath()), state(static_cast<TombalethProperties&>(game)) {
+    : SlotPage(client, tombalethMath()), state(gameStateAs<TombalethProperties>()) {
     open();
 }
 

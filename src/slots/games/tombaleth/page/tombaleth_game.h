@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/slot_game_properties.h"
 #include "slots/engine/page/slot_page.h"
+#include "slots/games/tombaleth/math/tombaleth_properties.h"
 
 #include <vector>
 

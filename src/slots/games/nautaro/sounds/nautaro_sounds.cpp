@@ -1,11 +1,13 @@
 // Nautaro's own sounds: the deep sea, so rising bubbles, slow whale-like
 // calls on swelling pads, deep bells and a low swell, in A minor.
 
+#include "slots/games/nautaro/nautaro.h"
+
 #include <string>
 
 #include "art/sounds/music_score.h"
 #include "art/sounds/score.h"
-#include "art/sounds/sound_recipes.h"
+#include "art/sounds/sound_recipe.h"
 
 namespace qs {
 namespace {
@@ -107,7 +109,7 @@ SoundRecipe baseMusic() {
 
 }  // namespace
 
-std::vector<SoundRecipe> nautaroSoundRecipes() {
+std::vector<SoundRecipe> Nautaro::sounds() {
     return {baseMusic(), bonusSlot(), bonusSlotLast(), bonusStart(), bonusEnd()};
 }
 

@@ -2,11 +2,13 @@
 // accordion-like horns over an oom-pah bass, the ship's bell, creaking wood
 // (gliding knocks), splashes (noise swells and falling drops) and a shark.
 
+#include "slots/games/pirrano/pirrano.h"
+
 #include <array>
 
 #include "art/sounds/music_score.h"
 #include "art/sounds/score.h"
-#include "art/sounds/sound_recipes.h"
+#include "art/sounds/sound_recipe.h"
 
 namespace qs {
 namespace {
@@ -14,22 +16,7 @@ namespace {
 using namespace score;
 using enum Voice;
 
-constexpr float rest = 0;
 constexpr float barMs = 1200;  // the shanty's 2/4 bar at 100 beats a minute
-
-std::vector<Note> tune(Voice voice, float atMs, float stepMs, std::initializer_list<float> pitches,
-                       float lengthMs, float gain, float pan = 0) {
-    std::vector<Note> notes;
-    float at = atMs;
-    for (float pitch : pitches) {
-        if (pitch != rest) {
-            notes.push_back({.voice = voice, .atMs = at, .pitch = pitch, .lengthMs = lengthMs, .gain = gain,
-                             .pan = pan});
-        }
-        at += stepMs;
-    }
-    return notes;
-}
 
 Note shipsBell(float atMs, float pitch, float gain) {
     return {.voice = bell, .atMs = atMs, .pitch = pitch, .lengthMs = 1100, .gain = gain, .pan = -0.2f};
@@ -87,7 +74,7 @@ SoundRecipe slot5And7() {
                 oomPah(0, {62, 65, 69}, 50, 45),
                 oomPah(barMs, {60, 64, 67}, 48, 43),
                 oomPah(2 * barMs, {61, 64, 69}, 45, 52),
-                tune(brass, 0, 300, {69, 69, 69, 65, 67, 64, 60, 64, 69, 73, 76, 73}, 270, 0.42f),
+                phrase(brass, 0, 300, {69, 69, 69, 65, 67, 64, 60, 64, 69, 73, 76, 73}, 270, 0.42f),
                 chord(brass, 3 * barMs, {62, 65, 69, 74}, 900, 0.3f),
                 {{.voice = pluck, .atMs = 3 * barMs, .pitch = 38, .lengthMs = 900, .gain = 0.55f},
                  {.voice = snare, .atMs = 3 * barMs, .pitch = 96, .lengthMs = 200, .gain = 0.4f},
@@ -116,7 +103,7 @@ SoundRecipe slot9() {
             .notes = join({
                 {{.voice = whoosh, .pitch = 70, .lengthMs = 1600, .gain = 0.35f},
                  shipsBell(200, 81, 0.45f), shipsBell(500, 81, 0.4f), shipsBell(800, 81, 0.35f)},
-                tune(brass, 1000, 250, {62, 66, 69, rest, 74}, 230, 0.45f),
+                phrase(brass, 1000, 250, {62, 66, 69, rest, 74}, 230, 0.45f),
                 {{.voice = brass, .atMs = 2000, .pitch = 74, .lengthMs = 1400, .gain = 0.45f}},
                 chord(brass, 2000, {50, 62, 66, 69}, 1400, 0.2f),
                 melody(chime, 2000, 70, {86, 90, 93, 98}, 1100, 0.2f),
@@ -136,10 +123,10 @@ SoundRecipe pirateLeavesShip() {
         notes.push_back(creak(2150.0f + 950.0f * stroke, 48, 0.2f, 3));
     }
     auto call = join({
-        tune(brass, 2200, 300, {62, 65, 69, rest, 67, 65, 64, 62, 61, 64, 69, rest}, 270, 0.38f),
+        phrase(brass, 2200, 300, {62, 65, 69, rest, 67, 65, 64, 62, 61, 64, 69, rest}, 270, 0.38f),
         {{.voice = brass, .atMs = 5800, .pitch = 62, .lengthMs = 500, .gain = 0.35f},
          shipsBell(5000, 81, 0.3f)},
-        tune(pluck, 2200, 600, {50, 45, 48, 43, 45, 52}, 500, 0.4f),
+        phrase(pluck, 2200, 600, {50, 45, 48, 43, 45, 52}, 500, 0.4f),
     });
     notes.insert(notes.end(), call.begin(), call.end());
     return {.name = "SoundPRPirateLeavesShip", .lengthMs = 6600, .level = 0.48f, .reverb = 0.25f,
@@ -223,11 +210,11 @@ SoundRecipe bonusMusic() {
                         {{61, 64, 69}, 45, 52}, {{62, 65, 69}, 50, 45}, {{60, 64, 67}, 48, 43},
                         {{61, 64, 69}, 45, 52}, {{62, 65, 69}, 50, 45}};
     std::vector<Note> notes = join({
-        tune(brass, 0, 300,
+        phrase(brass, 0, 300,
              {69, 69, 69, 65, 67, 64, 60, 64, 65, 69, 74, 72, 69, 67, 64, rest,
               74, 74, 72, 69, 72, 67, 64, 67, 69, 73, 76, 73, 74, rest, 62, rest},
              270, 0.36f, 0.1f),
-        tune(pluck, 0, 300,
+        phrase(pluck, 0, 300,
              {rest, rest, rest, rest, rest, rest, rest, rest, rest, rest, rest, rest, rest, rest, rest, 61,
               rest, rest, rest, rest, rest, rest, rest, rest, rest, rest, rest, rest, rest, rest, rest, 61},
              250, 0.3f),
@@ -246,8 +233,8 @@ SoundRecipe bonusMusic() {
 SoundRecipe bonusEnd() {
     return {.name = "SoundPRBonusEnd", .lengthMs = 5200, .level = 0.48f, .reverb = 0.3f,
             .notes = join({
-                tune(brass, 0, 400, {74, 72, 69, 65, 67, 64, 61, 64}, 370, 0.4f),
-                tune(pluck, 0, 800, {50, 48, 45, 45}, 700, 0.45f),
+                phrase(brass, 0, 400, {74, 72, 69, 65, 67, 64, 61, 64}, 370, 0.4f),
+                phrase(pluck, 0, 800, {50, 48, 45, 45}, 700, 0.45f),
                 chord(brass, 3200, {50, 62, 66, 69, 74}, 1900, 0.25f),
                 {{.voice = pluck, .atMs = 3200, .pitch = 38, .lengthMs = 1500, .gain = 0.5f},
                  {.voice = snare, .atMs = 3200, .pitch = 96, .lengthMs = 250, .gain = 0.35f},
@@ -298,7 +285,7 @@ SoundRecipe baseMusic() {
 
 }  // namespace
 
-std::vector<SoundRecipe> pirranoSoundRecipes() {
+std::vector<SoundRecipe> Pirrano::sounds() {
     return {baseMusic(), bonusSlot1(), bonusSlot2(), slot5And7(), slot6(),      slot9(),      pirateLeavesShip(),
             shark(),      chestWin(),   pirateSwim(), boatMove(), bonusMusic(), bonusEnd()};
 }

@@ -2,34 +2,19 @@
 // a flat second and a raised third (E F G# A B C D), frame drums, a low gong,
 // wind, and plucked strings over a drone.
 
+#include "slots/games/tombaleth/tombaleth.h"
+
 #include <string>
 
 #include "art/sounds/music_score.h"
 #include "art/sounds/score.h"
-#include "art/sounds/sound_recipes.h"
+#include "art/sounds/sound_recipe.h"
 
 namespace qs {
 namespace {
 
 using namespace score;
 using enum Voice;
-
-constexpr float rest = 0;
-
-// A tune on one voice, a note every stepMs; `rest` leaves a step silent.
-std::vector<Note> phrase(Voice voice, float atMs, float stepMs, std::initializer_list<float> pitches,
-                         float lengthMs, float gain, float pan = 0) {
-    std::vector<Note> notes;
-    float at = atMs;
-    for (float pitch : pitches) {
-        if (pitch != rest) {
-            notes.push_back({.voice = voice, .atMs = at, .pitch = pitch, .lengthMs = lengthMs, .gain = gain,
-                             .pan = pan});
-        }
-        at += stepMs;
-    }
-    return notes;
-}
 
 // The deep stroke of a frame drum and the light rim stroke.
 Note doum(float atMs, float gain) {
@@ -229,7 +214,7 @@ SoundRecipe baseMusic() {
 
 }  // namespace
 
-std::vector<SoundRecipe> tombalethSoundRecipes() {
+std::vector<SoundRecipe> Tombaleth::sounds() {
     std::vector<SoundRecipe> recipes = {baseMusic(), transformSlot(), lineWin(),    bonusInit(), bookOpen(),
                                         symbolChange(),  bonusStart(), bonusEnd(),  bonusBackground()};
     for (int count = 1; count <= 5; ++count) recipes.push_back(bonusSlot(count));

@@ -1,11 +1,13 @@
 // Ondavira's own sounds: a sea game, so water drops (rising blips), wave
 // swells and marimba runs over the shared chimes and horns.
 
+#include "slots/games/ondavira/ondavira.h"
+
 #include <string>
 
 #include "art/sounds/music_score.h"
 #include "art/sounds/score.h"
-#include "art/sounds/sound_recipes.h"
+#include "art/sounds/sound_recipe.h"
 
 namespace qs {
 namespace {
@@ -109,7 +111,7 @@ SoundRecipe baseMusic() {
 
 }  // namespace
 
-std::vector<SoundRecipe> ondaviraSoundRecipes() {
+std::vector<SoundRecipe> Ondavira::sounds() {
     std::vector<SoundRecipe> recipes = {baseMusic(), bonusStart(), bonusEnd(), slot10(), slot11()};
     for (int count = 1; count <= 5; ++count) recipes.push_back(bonusSlot(count));
     return recipes;

@@ -1,11 +1,13 @@
 // Regalune's own sounds: a royal night under the moon, so harp arpeggios,
 // struck bells and soft horns in D major, slow and spacious.
 
+#include "slots/games/regalune/regalune.h"
+
 #include <algorithm>
 
 #include "art/sounds/music_score.h"
 #include "art/sounds/score.h"
-#include "art/sounds/sound_recipes.h"
+#include "art/sounds/sound_recipe.h"
 
 namespace qs {
 namespace {
@@ -135,7 +137,7 @@ SoundRecipe baseMusic() {
 
 }  // namespace
 
-std::vector<SoundRecipe> regaluneSoundRecipes() {
+std::vector<SoundRecipe> Regalune::sounds() {
     std::vector<SoundRecipe> recipes = {baseMusic(), bonusStart(), bonusEnd(), bonusGame()};
     for (int count = 1; count <= 5; ++count) recipes.push_back(bonusSlot(count));
     return recipes;

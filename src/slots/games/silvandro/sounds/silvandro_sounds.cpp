@@ -2,11 +2,13 @@
 // (short bending tones), a hunting horn and glittering magic, in G major
 // with a lydian C sharp.
 
+#include "slots/games/silvandro/silvandro.h"
+
 #include <string>
 
 #include "art/sounds/music_score.h"
 #include "art/sounds/score.h"
-#include "art/sounds/sound_recipes.h"
+#include "art/sounds/sound_recipe.h"
 
 namespace qs {
 namespace {
@@ -130,7 +132,7 @@ SoundRecipe baseMusic() {
 
 }  // namespace
 
-std::vector<SoundRecipe> silvandroSoundRecipes() {
+std::vector<SoundRecipe> Silvandro::sounds() {
     std::vector<SoundRecipe> recipes = {baseMusic(), bonusWin(), bonusStart(), bonusEnd()};
     for (int count = 1; count <= 3; ++count) recipes.push_back(bonusSlot(count));
     return recipes;
