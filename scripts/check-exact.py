@@ -6,9 +6,11 @@
    the spread between the runs) of `slotsim exact`, for the return, the hit
    frequency, the award rate and the mean free-games round.
 2. Intervals: RUNS multi-thread runs (THREADS threads, RUN_SPINS spins, one
-   seed each) of one game; their rtp_ci95 must cover the exact return about
-   95 % of the time, and (return - exact) / (half-width / 1.96) must scatter
-   with a standard deviation near 1.
+   seed each) of some games; their rtp_ci95 must cover the exact return about
+   95 % of the time.
+3. Under the bank (a new account's, capped): the same runs have no exact
+   value to cover, so their intervals must cover the mean of all of them
+   about 95 % of the time.
 
 Usage: check-exact.py SLOTSIM [--seeds 12] [--spins 4000000] [--runs 200]
        [--run-spins 1000000] [--threads 8] [--jobs 6] [--games 1,13,...]
@@ -61,7 +63,22 @@ def intervals(slotsim, game, runs, spins, threads, pool):
     print(f"game {game}: {runs} runs x {spins} spins on {threads} threads, uncapped")
     print(f"  interval covers the exact return in {covered} of {runs} runs ({share:.1%}; 95 % +- {tolerance:.1%})"
           f"  {'FAILED' if failed else 'ok'}")
-    print(f"  (return - exact) / standard error: mean {statistics.mean(scatter):+.3f}, standard deviation {spread:.3f}")
+    print(f"  (return - exact) / (half-width / 1.96): mean {statistics.mean(scatter):+.3f}, standard deviation {spread:.3f}")
+    return failed
+
+
+def capped(slotsim, game, runs, spins, threads, pool):
+    reports = list(pool.map(lambda seed: run(slotsim, "simulate", "--game", str(game), "--spins", str(spins),
+                                             "--seed", str(seed), "--threads", str(threads)),
+                            range(2001, 2001 + runs)))
+    mean = statistics.mean(r["rtp"] for r in reports)
+    covered = sum(1 for r in reports if r["rtp_ci95"][0] <= mean <= r["rtp_ci95"][1])
+    share = covered / runs
+    tolerance = 3 * math.sqrt(0.95 * 0.05 / runs)
+    failed = abs(share - 0.95) > tolerance
+    print(f"game {game}: {runs} runs x {spins} spins on {threads} threads, a new account's bank")
+    print(f"  interval covers the mean of all runs ({mean:.5f}) in {covered} of {runs} ({share:.1%}; "
+          f"95 % +- {tolerance:.1%})  {'FAILED' if failed else 'ok'}")
     return failed
 
 
@@ -89,6 +106,8 @@ def main():
         with ThreadPoolExecutor(max_workers=max(1, options.jobs // options.threads)) as runs:
             for game in map(int, options.interval_games.split(",")):
                 failed |= intervals(options.slotsim, game, options.runs, options.run_spins, options.threads, runs)
+            for game in map(int, options.interval_games.split(",")):
+                failed |= capped(options.slotsim, game, options.runs, options.run_spins, options.threads, runs)
     sys.exit(1 if failed else 0)
 
 

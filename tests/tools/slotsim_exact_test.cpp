@@ -46,25 +46,29 @@ TEST(WinBandsTest, BandsAreBoundedAboveByTheirTop) {
 }
 
 // Runs of several threads, each on a stream of its own, scatter about the
-// exact return as their intervals say: over 40 fixed seeds the interval
-// covers it in about 95 % of them (at least 34 of 40, 4 standard deviations
-// below 38).
+// exact return as their intervals say, whether the interval comes from runs
+// within each thread (4 threads) or from the threads themselves (8): over 40
+// fixed seeds it covers the exact return in about 95 % of them (at least 34
+// of 40, 4 standard deviations below 38).
 TEST(SlotsimIntervalTest, MultiThreadIntervalsCoverTheExactReturn) {
     const double exact = exactReturnOf(13)->rtp;
-    int covered = 0;
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        Options options;
-        options.command = Command::simulate;
-        options.game = 13;
-        options.spins = 40000;
-        options.seed = seed;
-        options.threads = 4;
-        options.uncapped = true;
-        const Estimate estimate = returnEstimate(simulate(options), 9);
-        covered += estimate.low <= exact && exact <= estimate.high ? 1 : 0;
+    for (const int threads : {4, 8}) {
+        int covered = 0;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            Options options;
+            options.command = Command::simulate;
+            options.game = 13;
+            options.spins = 40000;
+            options.seed = seed;
+            options.threads = threads;
+            options.uncapped = true;
+            const SimulationStats stats = simulate(options);
+            EXPECT_EQ(stats.batches.size(), threads == 4 ? 32U : 8U);
+            const Estimate estimate = returnEstimate(stats, 9);
+            covered += estimate.low <= exact && exact <= estimate.high ? 1 : 0;
+        }
+        EXPECT_GE(covered, 34) << threads << " threads";
     }
-    EXPECT_GE(covered, 34);
-    EXPECT_LE(covered, 40);
 }
 
 }  // namespace

@@ -233,9 +233,10 @@ std::string usageText(const std::string& topic) {
         "                       credits)\n"
         "  A spin's win counts its base spin and the free games it led to; win_stddev is\n"
         "  taken over those per-spin wins, and a hit is a spin whose win is above 0.\n"
-        "  rtp_ci95 comes from the spread of the returns of at least 32 batches of\n"
-        "  consecutive spins (each thread's share cut into equal runs), so it holds\n"
-        "  where the bank ties spins together; its bounds are null below two batches.\n";
+        "  rtp_ci95 comes from the spread between batches (Student's t): from 8 threads on\n"
+        "  each thread is a batch, which holds where the bank ties spins together; with\n"
+        "  fewer, each thread's share is cut into runs for at least 32 batches (wider than\n"
+        "  need be under a bank). Its bounds are null below two batches.\n";
     const std::string exact =
         "slotsim exact --game ID [--lines L] [--json]\n"
         "  The game's return computed from its tables alone, with no bank to cap the wins\n"

@@ -93,9 +93,16 @@ SimulationStats simulate(const Options& options) {
     const SlotMath& math = *findSlotMath(options.game);
     std::vector<SimulationStats> results(options.threads);
     std::vector<std::thread> workers;
-    // At least this many batches in all, each thread's share cut into equal runs.
+    // The interval's batches. Threads are independent, so from eight of them
+    // on each thread's whole share is one batch: under a bank a run is not
+    // stationary (the bank grows as it plays, and a big win holds back the
+    // next), and only whole threads are alike. With fewer threads each share
+    // is cut into equal runs, at least 32 batches in all; under a bank that
+    // interval is wider than it need be.
+    constexpr int threadsAsBatches = 8;
     constexpr int leastBatches = 32;
-    const int batchesPerThread = (leastBatches + options.threads - 1) / options.threads;
+    const int batchesPerThread =
+        options.threads >= threadsAsBatches ? 1 : (leastBatches + options.threads - 1) / options.threads;
     for (int thread = 0; thread < options.threads; ++thread) {
         const long long share = options.spins / options.threads + (thread < options.spins % options.threads ? 1 : 0);
         const int batches = static_cast<int>(std::min<long long>(batchesPerThread, share));
