@@ -91,7 +91,7 @@ std::shared_ptr<MovieClip> HistoryPageArt::make(const AssetCatalogue& catalogue,
     background->covers = true;  // the page hides the game beneath it
     page->addChild(background);
     page->addChild(makeText("title_txt", "GAME HISTORY", textStyle(28, creamText), 100, 30, 600, 36));
-    page->addChild(makeText("", "PRESS INFO TO RETURN TO THE GAME", textStyle(12, creamText), 200, 572, 400, 16));
+    page->addChild(makeText("", "PRESS INFO OR ESCAPE TO RETURN TO THE GAME", textStyle(12, creamText), 200, 572, 400, 16));
     const int shown = std::min(static_cast<int>(rounds.size()), roundsShown);
     for (int place = 0; place < shown; ++place) {
         addRound(*page, catalogue, symbolClass, symbolSize, *rounds[static_cast<std::size_t>(place)], place);

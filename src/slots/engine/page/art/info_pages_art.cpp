@@ -107,7 +107,7 @@ void addTheoreticalReturn(MovieClip& page, const SlotArtLook& look, double y) {
 }  // namespace
 
 std::shared_ptr<MovieClip> makeRulesPageArt(const AssetCatalogue& catalogue, const SlotArtLook& look) {
-    auto page = makeInfoBackground(catalogue, "HOW TO PLAY", look, "PRESS INFO OR ESCAPE TO RETURN TO THE GAME");
+    auto page = makeInfoBackground(catalogue, "HOW TO PLAY", look, "PRESS INFO FOR THE NEXT PAGE");
     double y = bodyY + 2;
     for (const auto& [heading, text] : look.rules) {
         page->addChild(makeText("", heading, textStyle(17, look.panelAccent, true, TextAlign::left), bodyX + 20, y,
