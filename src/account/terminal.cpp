@@ -79,6 +79,10 @@ std::string Terminal::record() const {
 }
 
 void Terminal::onSave() {
+    if (savesHeld) {
+        saveDue = true;
+        return;
+    }
     std::string text = record();
     if (text == lastSaved) {
         return;
@@ -86,6 +90,14 @@ void Terminal::onSave() {
     lastSaved = std::move(text);
     if (save) {
         save(lastSaved);
+    }
+}
+
+void Terminal::releaseSaves() {
+    savesHeld = false;
+    if (saveDue) {
+        saveDue = false;
+        onSave();
     }
 }
 

@@ -85,7 +85,12 @@ public:
     // written as collected, without changing the account in memory.
     std::string record() const;
     // Hands record() to the save function, unless it is the text handed last.
+    // While saves are held it only notes that one is due.
     void onSave();
+    // Saves asked for from holdSaves() to releaseSaves() are made once, at
+    // the release, so that a step of several changes writes one record.
+    void holdSaves() { savesHeld = true; }
+    void releaseSaves();
 
 private:
     Terminal(const AccountRecord& parsed, SaveFunction save, RandomSource& random,
@@ -95,6 +100,8 @@ private:
     std::vector<std::unique_ptr<SlotGameProperties>> states;  // same order as ids
     SaveFunction save;
     std::string lastSaved;  // empty before the first save
+    bool savesHeld = false;
+    bool saveDue = false;   // asked for while held
     Money balance = 10000;
     int deposit = 0;
 };

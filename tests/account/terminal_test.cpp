@@ -155,6 +155,23 @@ TEST_F(TerminalTest, AnEqualWinThatBecomesPendingIsWritten) {
     EXPECT_EQ(saved.back().substr(0, 8), "540#860#");
 }
 
+// A step of several changes writes one record, when its saves are released.
+TEST_F(TerminalTest, HeldSavesAreWrittenOnceAtTheRelease) {
+    Terminal terminal(std::string("500#900"), recorder(), random, sixGames());
+    collectAll(terminal);
+    terminal.holdSaves();
+    terminal.setCredits(410);
+    terminal.maxWin = 985.5;
+    game(terminal, 1).isTaken = false;
+    game(terminal, 1).setPaid(30);
+    EXPECT_TRUE(saved.empty());
+    terminal.releaseSaves();
+    EXPECT_EQ(saved, std::vector<std::string>{"710#685.5#0,0,0,-1#0#-1"});
+    terminal.holdSaves();
+    terminal.releaseSaves();
+    EXPECT_EQ(saved.size(), 1u) << "nothing asked for a save";
+}
+
 TEST_F(TerminalTest, FirstDepositCallsItsHookWithoutSaving) {
     Terminal terminal(std::nullopt, recorder(), random, sixGames());
     int calls = 0;

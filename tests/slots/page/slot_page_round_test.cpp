@@ -45,14 +45,16 @@ TEST_F(SlotPageTest, MoneyMovesAtTheMomentsOfTheRound) {
     start();
     page().setBet(1);  // bet 2, 9 lines: stake 18 credits, 180 money units
     force(threeZerosOnLine1);
+    const std::size_t savesBefore = saved.size();
     press(7);
     EXPECT_EQ(terminal().credits(), 10000 - 180);
     EXPECT_DOUBLE_EQ(terminal().maxWin, 20000 + 180 * 0.95);
     EXPECT_EQ(game().paid(), 10);
     EXPECT_FALSE(game().isTaken);
     EXPECT_EQ(text("credits_txt"), "982");
-    // The record holds the pending win as collected.
-    ASSERT_FALSE(saved.empty());
+    // The stake and the decision are one step, saved once; the record holds
+    // the pending win as collected.
+    ASSERT_EQ(saved.size(), savesBefore + 1);
     EXPECT_EQ(saved.back().substr(0, saved.back().find('#')), std::to_string(10000 - 180 + 100));
 
     ASSERT_TRUE(advanceUntilStatus(1));

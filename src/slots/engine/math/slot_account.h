@@ -16,6 +16,12 @@ public:
     virtual void setMaxWin(double value) = 0;
     virtual double percentage() const = 0;  // payout percentage, 95
     virtual int denomination() const = 0;   // money units per credit, 10
+
+    // The changes between these are one step of a round (a spin's stake and
+    // decision, a take, a doubling): an account that saves writes them as one
+    // record at endStep. Steps do not nest.
+    virtual void beginStep() {}
+    virtual void endStep() {}
 };
 
 // A plain in-memory account, for tests and whatever needs no saving.

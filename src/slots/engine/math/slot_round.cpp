@@ -2,7 +2,8 @@
 
 namespace qs {
 
-SpinOutcome SlotRound::spin(RandomSource& random) {
+SpinOutcome SlotRound::spin(RandomSource& random, const Screen* forced, const std::function<void()>& started) {
+    const Step step(account);
     if (freeGameDue()) {
         math.countFreeSpin(state);
     } else {
@@ -12,10 +13,22 @@ SpinOutcome SlotRound::spin(RandomSource& random) {
         state.isTaken = false;
         state.gamble = 0;
     }
+    if (started) {
+        started();
+    }
+    if (forced) {
+        return math.decideScreen(state, *forced, random);
+    }
     return math.getScrollingGameResult(state, account, random);
 }
 
+void SlotRound::endFreeGames() {
+    const Step step(account);
+    math.endFreeGames(state);
+}
+
 Money SlotRound::takeWin() {
+    const Step step(account);
     const Money paid = state.paid();
     const Money money = paid * account.denomination();
     state.isTaken = true;
@@ -25,6 +38,7 @@ Money SlotRound::takeWin() {
 }
 
 bool SlotRound::doubleUp(RandomSource& random) {
+    const Step step(account);
     ++state.gamble;
     const double doubled = 2.0 * static_cast<double>(state.paid() * account.denomination());
     const bool won = doubled <= account.maxWin() && random.randRange(1, 100, false) <= account.percentage() / 2;

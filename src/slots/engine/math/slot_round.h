@@ -5,6 +5,8 @@
 #include "slots/engine/math/slot_account.h"
 #include "slots/engine/math/slot_math.h"
 
+#include <functional>
+
 namespace qs {
 
 // What one base spin and the free games it led to paid, in credits.
@@ -17,25 +19,36 @@ struct RoundSummary {
     bool awarded = false;
 };
 
-// The money of a slot round: the stake and bank raise of a base spin, the
-// counting of free spins, the end of a free-games round and the take. The game
-// page calls these at the moments its presentation reaches them; the
-// simulator calls them back to back, so both move exactly the same amounts.
+// The money of a slot round: the stake and bank raise of a base spin, its
+// decision, the counting of free spins, the end of a free-games round, the
+// take and the double-up. It is the one path of a round's money: the game page
+// calls these at the moments its presentation reaches them, the simulator
+// calls them back to back, so both move exactly the same amounts. Each call
+// is one step of the account (one saved record).
 class SlotRound {
 public:
     SlotRound(const SlotMath& gameMath, SlotGameProperties& gameState, SlotAccount& playerAccount)
         : math(gameMath), state(gameState), account(playerAccount) {}
 
-    Money stake() const { return Money{state.betPerLine} * state.lines; }  // credits
+    Money stake() const { return stakeOf(state); }  // credits
     Money stakeMoney() const { return stake() * account.denomination(); }
+    static Money stakeOf(const SlotGameProperties& state) { return Money{state.betPerLine} * state.lines; }
+    static bool stakeFits(const SlotGameProperties& state, const SlotAccount& account) {
+        return stakeOf(state) * account.denomination() <= account.credits();
+    }
     bool freeGameDue() const { return state.freeGames > state.freeGame; }
     bool freeGamesOver() const { return state.freeGames > 0 && state.freeGames == state.freeGame; }
-    bool canSpin() const { return freeGameDue() || stakeMoney() <= account.credits(); }
+    bool stakeFits() const { return stakeFits(state, account); }
+    bool canSpin() const { return freeGameDue() || stakeFits(); }
 
-    // Starts a spin (a free one when due, else a staked base spin) and decides it.
-    SpinOutcome spin(RandomSource& random);
+    // Starts a spin (a free one when due, else a staked base spin) and decides
+    // it, or takes `forced` as its screen (a scripted run's; no bank check).
+    // `started` runs between the two, on the state before the decision (the
+    // page starts its spin's presentation there).
+    SpinOutcome spin(RandomSource& random, const Screen* forced = nullptr,
+                     const std::function<void()>& started = {});
     // Closes a free-games round once all its free games are played.
-    void endFreeGames() { math.endFreeGames(state); }
+    void endFreeGames();
     // Moves the pending win from the bank into the balance; returns it in credits.
     Money takeWin();
     // One doubling of the pending win: won (doubled) or lost (zeroed). A
@@ -48,6 +61,18 @@ public:
     RoundSummary playRound(RandomSource& random);
 
 private:
+    // One step of the account, for as long as it lives.
+    class Step {
+    public:
+        explicit Step(SlotAccount& stepped) : account(stepped) { account.beginStep(); }
+        ~Step() { account.endStep(); }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        SlotAccount& account;
+    };
+
     const SlotMath& math;
     SlotGameProperties& state;
     SlotAccount& account;

@@ -8,6 +8,7 @@
 #include "client/panel_codes.h"
 #include "client/sound_manager.h"
 #include "runtime/asset_catalogue.h"
+#include "slots/engine/math/slot_round.h"
 #include "slots/engine/page/art/big_win_art.h"
 
 
@@ -61,7 +62,7 @@ void SlotPage::open() {
     setText("win_txt", paid == 0 ? "" : (game.isTaken ? "WINNER PAID " : "WIN ") + std::to_string(paid));
     chooseOpeningState();
     if (freeGamesOver()) {
-        math.endFreeGames(game);
+        SlotRound(math, game, account).endFreeGames();
     }
     installHooks();
     setGameStatus(gameStatus);

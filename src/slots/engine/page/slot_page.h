@@ -215,7 +215,8 @@ private:
     void endCelebration();
     std::int64_t passDuration() const;
     void buildReels();
-    SpinOutcome decideSpin();
+    void showSpinStart(bool freeSpin);
+    std::optional<Screen> nextForcedScreen();
     void runScrolling();
     void endScrolling();
     void stopScrolling();

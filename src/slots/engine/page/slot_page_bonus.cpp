@@ -3,6 +3,7 @@
 #include "client/game_client.h"
 #include "runtime/asset_catalogue.h"
 #include "slots/engine/math/pay_table_page.h"
+#include "slots/engine/math/slot_round.h"
 #include "slots/engine/page/art/history_page_art.h"
 
 #include <cmath>
@@ -69,7 +70,7 @@ void SlotPage::startBonus() {
 
 void SlotPage::endBonus() {
     block(timerNames.bonus, true);
-    math.endFreeGames(game);
+    SlotRound(math, game, account).endFreeGames();
     setGameStatus(busyStatus);
     showFreeGamesBanner(false);
     if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {

@@ -4,6 +4,7 @@
 #include "client/game_client.h"
 #include "client/input_interface.h"
 #include "runtime/asset_catalogue.h"
+#include "slots/engine/math/slot_round.h"
 #include "slots/engine/page/slot_page_texts.h"
 
 #include <algorithm>
@@ -12,41 +13,22 @@ namespace qs {
 
 // --- Spin ---------------------------------------------------------------------
 
-bool SlotPage::stakeFits() const {
-    const Terminal& terminal = owner.terminal();
-    return static_cast<long long>(game.betPerLine) * game.lines * terminal.denomination <= terminal.credits();
-}
+bool SlotPage::stakeFits() const { return SlotRound::stakeFits(game, account); }
 
 void SlotPage::startScrolling() {
-    const bool freeSpin = freeGameDue();
-    if (!freeSpin && !stakeFits()) {
+    SlotRound round(math, game, account);
+    if (!round.canSpin()) {
         return;
     }
+    const bool freeSpin = round.freeGameDue();
     endCelebration();
     setGameStatus(busyStatus);
     block(timerNames.scrolling, true);
     initBetLines(false);
     showMessageFrame(messageLineFrame);
-    if (freeSpin) {
-        math.countFreeSpin(game);
-        setText("message_mc.message_txt", freeGamesMessage(game.freeGame, game.freeGames));
-    } else {
-        const int stake = game.betPerLine * game.lines * account.denomination();
-        account.setMaxWin(account.maxWin() + math.bankRaise(stake, account.percentage()));
-        account.setCredits(account.credits() - stake);
-        showCredits();
-        game.isTaken = false;
-        game.gamble = 0;
-        setText("message_mc.message_txt", "");
-        setText("win_txt", "");
-    }
-    every(timerNames.runScrolling, 40, [this] { runScrolling(); });
-    startSpinSounds();
-    if (!freeSpin) {
-        Terminal& terminal = owner.terminal();
-        openRound = terminal.history.begin(tables.gameId, owner.wallClockSeconds(), game.betPerLine, game.lines).id;
-    }
-    const SpinOutcome outcome = decideSpin();
+    const std::optional<Screen> forced = nextForcedScreen();
+    const SpinOutcome outcome =
+        round.spin(owner.random(), forced ? &*forced : nullptr, [this, freeSpin] { showSpinStart(freeSpin); });
     noteRound(true);
     slotReels->prepareStop(game.slots, outcome.stopScrollingSounds);
     if (!holdReelStop()) {
@@ -71,13 +53,31 @@ void SlotPage::noteRound(bool withScreen) {
     history.changed(*round);
 }
 
-SpinOutcome SlotPage::decideSpin() {
-    if (!forcedScreens.empty()) {
-        const Screen screen = forcedScreens.front();
-        forcedScreens.pop_front();
-        return math.decideScreen(game, screen, owner.random());
+// The stake is taken (or the free spin counted), the outcome not yet decided:
+// the presentation of a spin's start sees the state as the player left it.
+void SlotPage::showSpinStart(bool freeSpin) {
+    if (freeSpin) {
+        setText("message_mc.message_txt", freeGamesMessage(game.freeGame, game.freeGames));
+    } else {
+        showCredits();
+        setText("message_mc.message_txt", "");
+        setText("win_txt", "");
     }
-    return math.getScrollingGameResult(game, account, owner.random());
+    every(timerNames.runScrolling, 40, [this] { runScrolling(); });
+    startSpinSounds();
+    if (!freeSpin) {
+        Terminal& terminal = owner.terminal();
+        openRound = terminal.history.begin(tables.gameId, owner.wallClockSeconds(), game.betPerLine, game.lines).id;
+    }
+}
+
+std::optional<Screen> SlotPage::nextForcedScreen() {
+    if (forcedScreens.empty()) {
+        return std::nullopt;
+    }
+    const Screen screen = forcedScreens.front();
+    forcedScreens.pop_front();
+    return screen;
 }
 
 void SlotPage::startSpinSounds() {

@@ -6,7 +6,7 @@
 namespace qs {
 
 // The player's account as a slot round sees it: every change goes straight
-// to the Terminal, so a new balance saves the record at once.
+// to the Terminal, which writes the record once at the end of each step.
 class TerminalSlotAccount : public SlotAccount {
 public:
     explicit TerminalSlotAccount(Terminal& terminal) : account(terminal) {}
@@ -17,6 +17,8 @@ public:
     void setMaxWin(double value) override { account.maxWin = value; }
     double percentage() const override { return account.percentage; }
     int denomination() const override { return account.denomination; }
+    void beginStep() override { account.holdSaves(); }
+    void endStep() override { account.releaseSaves(); }
 
 private:
     Terminal& account;

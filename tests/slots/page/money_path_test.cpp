@@ -1,0 +1,105 @@
+#include "slot_page_fixture.h"
+
+#include "account/account_record.h"
+#include "client/panel_codes.h"
+#include "slots/engine/math/slot_round.h"
+#include "slots/games/registry/math/slot_games.h"
+#include "slots/games/slot_game_table.h"
+
+namespace qs::test {
+namespace {
+
+// Every game, played through its page on the manual clock and through the
+// simulator's path (SlotRound::playRound on an account of its own) from the
+// same point of the same seeded outcome source: each round moves the same
+// money, so the records and the wins agree round by round.
+class MoneyPathTest : public SlotPageTest, public testing::WithParamInterface<int> {
+protected:
+    static void SetUpTestSuite() {
+        SlotPageTest::SetUpTestSuite();
+        SlotGameTable::forEach([](auto entry) { decltype(entry)::type::registerArt(*catalogue); });
+    }
+
+    void SetUp() override {
+        SlotPageTest::SetUp();
+        gameId = GetParam();
+        SlotGameTable::forEach([this](auto entry) {
+            using Game = typename decltype(entry)::type;
+            if (Game::id == gameId) {
+                registry.registerGame(Game::id, &Game::makePage);
+            }
+        });
+    }
+
+    // A base spin and all that follows it, taking every win and starting
+    // every free-games round, until the page is idle again.
+    void playRoundOnPage() {
+        press(panel::start);
+        for (int step = 0; step < 200; ++step) {
+            ASSERT_TRUE(advanceUntilWaiting()) << "the page stayed busy";
+            switch (page().status()) {
+                case idleStatus: return;
+                case winPendingStatus:      // take the win
+                case freeGamesWonStatus:    // start the free games
+                    press(panel::start);
+                    break;
+                default: FAIL() << "unexpected status " << page().status();
+            }
+        }
+        FAIL() << "the round did not end";
+    }
+
+    bool advanceUntilWaiting() {
+        for (std::int64_t waited = 0; waited < 120000; waited += 10) {
+            advance(10);
+            if (page().status() != busyStatus) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// Rounds at bet 1 on nine lines from a large balance and a new account's
+// bank, until a few free-games rounds have been played (or 1500 rounds).
+TEST_P(MoneyPathTest, ThePageMovesTheMoneyTheSimulatorMoves) {
+    start("1000000#20000#0,0,0,-1#0#-1");
+    stage.removeChildren();  // on the stage, whose display frames play the page's animations
+    stage.addChild(client->display());
+    page().setBet(0);
+    const SlotMath& math = *findSlotMath(gameId);
+    std::unique_ptr<SlotGameProperties> state = math.newProperties();
+    state->lines = game().lines;
+    state->betPerLine = game().betPerLine;
+    PlainSlotAccount account(terminal().credits(), terminal().maxWin);
+    SlotRound simulated(math, *state, account);
+    RandomSource random = Common::randomSource();  // both go on from here
+
+    int wins = 0;
+    int awards = 0;
+    int rounds = 0;
+    for (; rounds < 1500 && awards < 3 && simulated.canSpin(); ++rounds) {
+        const int round = rounds;
+        const RoundSummary expected = simulated.playRound(random);
+        playRoundOnPage();
+        if (HasFatalFailure()) {
+            return;
+        }
+        const std::string record = formatAccountRecord({account.credits(), account.maxWin(), {}, 0, -1});
+        ASSERT_EQ(saved.back(), record) << "round " << round;
+        ASSERT_EQ(terminal().record(), record) << "round " << round;
+        ASSERT_EQ(game().paid(), expected.taken) << "round " << round;
+        wins += expected.taken > 0 ? 1 : 0;
+        awards += expected.awarded ? 1 : 0;
+    }
+    EXPECT_GT(wins, 0) << "no round won: only stakes were compared";
+    EXPECT_GT(awards, 0) << "no free games: their money went unchecked";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllGames, MoneyPathTest, testing::ValuesIn(slotGameIds),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return findSlotMath(info.param)->tables().gameWord;
+                         });
+
+}  // namespace
+}  // namespace qs::test
