@@ -1,6 +1,8 @@
 # make        build everything into build/ (programs in build/bin/)
 # make run    install what is missing, build, start the time service and the game
-# make test   install what is missing, build with GCC and with clang, run every test
+# make test   install what is missing, build with GCC and with clang and for the browser, run every test
+# make web    build the browser page into build-web/page (its C libraries once per machine)
+# make run-web  build, serve the page with the time service and print the address to open
 # make fuzz   build and run the record-parser fuzzer (clang)
 # make bench  build and run the benchmarks
 # make sanitize  build and run the tests with address and undefined-behaviour sanitizers
@@ -9,11 +11,12 @@
 
 BUILD_DIR ?= build
 CLANG_BUILD_DIR ?= build-clang
+WEB_BUILD_DIR ?= build-web
 CLANG_CXX ?= clang++-14
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build clang-build run test fuzz bench sanitize par exact-check clean
+.PHONY: all deps configure build clang-build run test fuzz bench sanitize par exact-check clean web run-web
 
 all: build
 
@@ -21,7 +24,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure:
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DQS_WEB_PAGE=$(CURDIR)/$(WEB_BUILD_DIR)/page $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --no-print-directory
@@ -29,7 +32,7 @@ build: configure
 run: deps build
 	@scripts/run-game.sh $(BUILD_DIR)/bin $(ARGS)
 
-test: deps build clang-build
+test: deps web build clang-build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The whole tree, tests included, built with clang too (unoptimised, which is
@@ -39,14 +42,22 @@ clang-build:
 	@cmake -S . -B $(CLANG_BUILD_DIR) -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(CLANG_BUILD_DIR) -j $(JOBS) -- --no-print-directory
 
+# The browser build; the page's tests run with the others (tests/web).
+web:
+	@JOBS=$(JOBS) scripts/web/build.sh $(WEB_BUILD_DIR)
+
+run-web: deps web build
+	@scripts/web/run-web.sh $(BUILD_DIR)/bin/timeserver $(WEB_BUILD_DIR)/page
+
 fuzz: deps
 	@scripts/fuzz.sh
 
 bench: deps build
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
 
+# The page's tests are left out: its code is WebAssembly, which these sanitizers do not check.
 sanitize: deps
-	@$(MAKE) build BUILD_DIR=build-sanitize CMAKE_FLAGS="-DQS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+	@$(MAKE) build BUILD_DIR=build-sanitize CMAKE_FLAGS="-DQS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DQS_WEB_PAGE="
 	@cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
 par: deps build
@@ -56,4 +67,4 @@ exact-check: deps build
 	@python3 scripts/check-exact.py $(BUILD_DIR)/bin/slotsim --jobs $(JOBS)
 
 clean:
-	@rm -rf $(BUILD_DIR) $(CLANG_BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(CLANG_BUILD_DIR) $(WEB_BUILD_DIR)

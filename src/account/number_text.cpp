@@ -1,9 +1,13 @@
 #include "account/number_text.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace qs {
@@ -21,20 +25,31 @@ std::optional<std::int64_t> parseLeadingInteger(std::string_view text) {
     return value;
 }
 
+// strtod rather than std::from_chars: not every standard library this game
+// is built with (the browser's) reads floating point with from_chars. The
+// program keeps the C locale, whose decimal point strtod reads.
 std::optional<double> parseLeadingReal(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Too small to tell from zero reads as zero; too large is no number.
-        const std::string_view number(text.data(), static_cast<std::size_t>(end - text.data()));
-        const std::size_t exponent = number.find_first_of("eE");
-        if (exponent != std::string_view::npos && number.substr(exponent + 1).starts_with('-')) {
-            return number.starts_with('-') ? -0.0 : 0.0;
-        }
+    const bool negative = text.starts_with('-');
+    const std::string_view magnitude = text.substr(negative ? 1 : 0);
+    const bool startsNumber = !magnitude.empty() && (std::isdigit(static_cast<unsigned char>(magnitude.front())) ||
+                                                     magnitude.front() == '.');
+    if (!startsNumber) {
+        return std::nullopt;  // no blank, '+', "inf" or "nan" starts a number here
+    }
+    // Only decimal numbers: "0x1p3" reads as the 0 before the x.
+    const bool hexPrefix = magnitude.size() > 1 && magnitude[0] == '0' && std::tolower(magnitude[1]) == 'x';
+    const std::string copy(hexPrefix ? text.substr(0, negative ? 2 : 1) : text);
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end == copy.c_str()) {
         return std::nullopt;
     }
-    if (error != std::errc{} || !std::isfinite(value)) {
-        return std::nullopt;
+    if (errno == ERANGE && value == 0) {
+        return negative ? -0.0 : 0.0;  // too small to tell from zero reads as zero
+    }
+    if (!std::isfinite(value)) {
+        return std::nullopt;  // too large, or not a number at all
     }
     return value;
 }
@@ -48,10 +63,19 @@ struct ShortestDigits {
     int pointPosition = 0;
 };
 
+// The fewest significant digits that read back exactly, found by trying each
+// precision in turn (snprintf's rounding is correct, so the first that reads
+// back is a shortest one).
 ShortestDigits shortestDigits(double value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    int written = 0;
+    for (int precision = 0; precision < std::numeric_limits<double>::max_digits10; ++precision) {
+        written = std::snprintf(buffer, sizeof buffer, "%.*e", precision, value);
+        if (std::strtod(buffer, nullptr) == value) {
+            break;
+        }
+    }
+    const std::string_view text(buffer, static_cast<std::size_t>(written));
     const std::size_t exponentAt = text.find('e');
     ShortestDigits shortest;
     for (const char c : text.substr(0, exponentAt)) {

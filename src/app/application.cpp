@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "account/common.h"
+#include "app/host.h"
 #include "app/page_catalogue.h"
 #include "app/player_settings_file.h"
 #include "app/quillon_slots_android.h"
 #include "app/script_driver.h"
+#include "app/state_dump.h"
 #include "app/services/sandbox_billing.h"
 #include "app/services/stored_notifications.h"
 #include "app/store_products.h"
@@ -22,9 +24,7 @@
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_surface.h"
 #include "platform/sdl/mixer_audio.h"
-#include "platform/sdl/real_time_loop.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/services/curl_http_client.h"
 #include "platform/services/data_directory_lock.h"
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
@@ -68,8 +68,9 @@ struct Application::Parts {
         : settings(std::move(chosen)),
           clock(makeClock(settings.headless)),
           loop(*clock),
+          host(loop),
           stage(loop, settings.width, settings.height),
-          http(loop),
+          http(host.openHttpClient()),
           wallStartMs(settings.startTime ? *settings.startTime * 1000 : systemNowMs()),
           presentationRandom(presentationSource(settings.seed)) {}
 
@@ -88,11 +89,12 @@ struct Application::Parts {
     std::unique_ptr<DataDirectoryLock> lock;  // held until the program ends
     std::unique_ptr<Clock> clock;
     EventLoop loop;
+    Host host;
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<HeadlessSurface> surface;
     Stage stage;
     std::unique_ptr<AudioDevice> audio;
-    CurlHttpClient http;
+    std::unique_ptr<HttpClient> http;
     AssetCatalogue catalogue;
     PageRegistry pages;
     std::int64_t wallStartMs;
@@ -111,8 +113,11 @@ void openDisplayAndSound(Application::Parts& p) {
         p.stage.textMeasure = &p.surface->textMeasure();
         p.audio = std::make_unique<HeadlessAudio>(p.loop, p.settings.captureAudio);
     } else {
-        p.window = std::make_unique<SdlWindow>(
-            WindowSettings{p.settings.width, p.settings.height, p.settings.fullscreen, "Quillon Slots"});
+        WindowSettings wanted;
+        wanted.width = p.settings.width;
+        wanted.height = p.settings.height;
+        wanted.fullscreen = p.settings.fullscreen;
+        p.window = std::make_unique<SdlWindow>(p.host.window(wanted));
         p.stage.resize(p.window->width(), p.window->height());
         p.stage.textMeasure = &p.window->textMeasure();
         p.audio = openAudio(p.loop);
@@ -120,23 +125,27 @@ void openDisplayAndSound(Application::Parts& p) {
 }
 
 // Keeps each change in the settings file; the full screen also goes to the
-// window, and a refused switch is only reported (the choice stays kept).
+// window, and a refused switch is only reported (the choice stays kept). The
+// game offers to quit where the host lets it.
 PlayerSettingsHost settingsHost(Application::Parts& p) {
     return {playerSettingsOf(p.settings),
             [&p](const PlayerSettings& chosen) {
                 p.settingsFile->keep(chosen);
+                if (const auto changed = p.host.dataFileChanged()) {
+                    changed();
+                }
                 if (p.window && !p.window->setFullscreen(chosen.fullscreen)) {
                     std::cerr << "quillon-slots: cannot switch the full screen: " << SdlWindow::lastError() << "\n";
                 }
             },
-            [&p] { p.loop.quit(); }};
+            p.host.canQuit() ? std::function<void()>([&p] { p.loop.quit(); }) : std::function<void()>()};
 }
 
 void registerArtAndPages(Application::Parts& p) {
     p.catalogue.loadImages(p.settings.assetsDir);
     registerFrameArt(p.catalogue);
     registerPanelButton(p.catalogue);
-    registerSounds(p.catalogue, allSoundRecipes(), 4, !p.settings.headless);
+    registerSounds(p.catalogue, allSoundRecipes(), p.host.backgroundThreads(), !p.settings.headless);
     registerPages(p.pages, p.catalogue);
 }
 
@@ -158,7 +167,7 @@ QuillonSlotsAndroid::ClientFactory clientFactory(Application::Parts& p) {
         ClientPlatform platform{p.stage,
                                 p.catalogue,
                                 *p.audio,
-                                p.http,
+                                *p.http,
                                 p.pages,
                                 p.settings.timeEndpoint,
                                 Common::randomSource(),
@@ -205,11 +214,13 @@ Application::Application(Settings settings, std::string settingsFileProblem)
     p.settingsFile = std::make_unique<PlayerSettingsFile>(p.settings.dataDir / "settings.json",
                                                           playerSettingsOf(p.settings));
     p.properties = std::make_unique<PropertiesHolder>(
-        p.settings.dataDir, [&loop = p.loop](std::function<void()> task) { loop.post(std::move(task)); });
+        p.settings.dataDir, [&loop = p.loop](std::function<void()> task) { loop.post(std::move(task)); },
+        p.host.propertiesWorkers());
     if (!p.refusal) {
         // Reading the schedule may set a damaged one aside: not before the lock is held.
         p.notifications = std::make_unique<StoredNotifications>(
-            p.loop, p.settings.dataDir / "notifications.json", [&p] { return p.wallClockMs(); });
+            p.loop, p.settings.dataDir / "notifications.json", [&p] { return p.wallClockMs(); },
+            p.host.dataFileChanged());
     }
     p.app = std::make_unique<QuillonSlotsAndroid>(QuillonSlotsAndroid::Services{
         p.stage, p.catalogue, *p.properties, p.notifications.get(), billingFactory(p),
@@ -275,22 +286,18 @@ std::function<void()> pageReporter(Application::Parts& p) {
     };
 }
 
-void runWindow(Application::Parts& p) {
+// True once the player closed the window; false when the host runs it on.
+bool runWindow(Application::Parts& p) {
     auto& window = *p.window;
     window.onPointer = [&p](const PointerEvent& event) { p.stage.pointer(event); };
     window.onKey = [&p](const KeyEvent& event) { p.stage.key(event); };
     window.onResize = [&p](int width, int height) { p.stage.resize(width, height); };
     window.onActivate = [&p] { p.stage.activate(); };
     window.onQuit = [&p] { p.loop.quit(); };
-    RealTimeLoop driver(p.loop, window);
-    driver.buildFrame = [&p, &window](DrawList& list) {
+    return p.host.runWindow(window, [&p, &window](DrawList& list) {
         p.stage.buildDrawList(list);
         window.setHandCursor(p.stage.wantsHandCursor());
-    };
-    if (p.settings.reportPages) {
-        driver.presented = pageReporter(p);
-    }
-    driver.run();
+    }, p.settings.reportPages ? pageReporter(p) : std::function<void()>());
 }
 
 // The splash says why the game does not start until the window is closed (a
@@ -308,6 +315,24 @@ int runRefused(Application::Parts& p) {
 
 }  // namespace
 
+std::string Application::stateJson() const {
+    return stateDump(*parts->app, parts->stage, false).dump();
+}
+
+std::optional<RectF> Application::screenArea(const std::string& path) const {
+    const DisplayObject* object = parts->stage.find(path);
+    if (!object || !object->stage()) {
+        return std::nullopt;
+    }
+    for (const DisplayObject* shown = object; shown; shown = shown->parent()) {
+        if (!shown->visible) {
+            return std::nullopt;
+        }
+    }
+    const RectF area = object->globalTransform().apply(object->bounds());
+    return parts->window ? parts->window->toWindow(area) : area;
+}
+
 int Application::run() {
     auto& p = *parts;
     if (p.refusal) {
@@ -318,8 +343,8 @@ int Application::run() {
     int status = 0;
     if (p.settings.headless) {
         status = runScript(p);
-    } else {
-        runWindow(p);
+    } else if (!runWindow(p)) {
+        return status;  // the host runs the game on; a closed page ends it like a kill
     }
     // Every save made so far reaches the file before the program ends.
     p.properties->finish();

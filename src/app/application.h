@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/settings.h"
+#include "runtime/graphics.h"
 
 namespace qs {
 
@@ -24,8 +27,16 @@ public:
     // Runs until the window closes or the script ends; the exit status
     // (2 for a script error or a settings-file problem, 3 when the game is
     // already running on the data directory). Pending store writes are
-    // finished before it returns.
+    // finished before it returns. Where the host runs the window on by itself
+    // (the browser), it returns once the game is shown, and the game lives as
+    // long as the page.
     int run();
+
+    // What a tester sees of the running game: the state as the script's
+    // dump writes it (JSON), and where the object at a dotted path from the
+    // stage is shown (window pixels; none when it is hidden or not on the stage).
+    std::string stateJson() const;
+    std::optional<RectF> screenArea(const std::string& path) const;
 
     // The program's parts, in the order they are made (application.cpp).
     struct Parts;

@@ -4,19 +4,20 @@
 
 namespace qs {
 
-PropertiesHolder::PropertiesHolder(const std::filesystem::path& storageDirectory, Executor postToEventThread)
+PropertiesHolder::PropertiesHolder(const std::filesystem::path& storageDirectory, Executor postToEventThread,
+                                   const PropertiesWorker::Factory& makeWorker)
     : path(std::filesystem::absolute(storageDirectory / "properties.db")),
       executor(std::move(postToEventThread)),
-      worker(
+      worker(makeWorker(
           path,
           [this](std::optional<PropertiesFailure> failure) {
               post(side, [this, failure = std::move(failure)](EventSide& target) {
-                  onOpened(target, worker, failure);
+                  onOpened(target, *worker, failure);
               });
           },
           [this](PropertiesEvent event) {
               post(side, [event = std::move(event)](EventSide& target) { target.listeners.dispatch(event); });
-          }) {}
+          })) {}
 
 PropertiesHolder::~PropertiesHolder() { finish(); }
 
@@ -44,11 +45,11 @@ void PropertiesHolder::request(Request next) {
     switch (side->state) {
     case State::NotOpen:
         side->state = State::Opening;
-        worker.open();
+        worker->open();
         wait(std::move(next));
         break;
     case State::Opening: wait(std::move(next)); break;
-    case State::Ready: worker.submit(std::move(next)); break;
+    case State::Ready: worker->submit(std::move(next)); break;
     case State::Failed: refuse(std::move(next.data), side->failure); break;
     case State::Closed: refuse(std::move(next.data), {"The store of " + path.string() + " is closed"}); break;
     }
@@ -99,10 +100,10 @@ void PropertiesHolder::finish() {
         return;
     }
     for (Request& request : std::exchange(side->waiting, {})) {
-        worker.submit(std::move(request));
+        worker->submit(std::move(request));
     }
     side->state = State::Closed;
-    worker.finish();
+    worker->finish();
 }
 
 void PropertiesHolder::post(std::weak_ptr<EventSide> target, std::function<void(EventSide&)> task) {

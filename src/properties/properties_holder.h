@@ -3,6 +3,7 @@
 #include "properties/properties_event.h"
 #include "properties/properties_listeners.h"
 #include "properties/properties_worker.h"
+#include "properties/thread_properties_worker.h"
 
 #include <filesystem>
 #include <functional>
@@ -24,8 +25,10 @@ public:
     using Executor = std::function<void(std::function<void()>)>;
     using Listener = PropertiesListeners::Listener;
 
-    // The executor is called from the worker thread and must be safe there.
-    PropertiesHolder(const std::filesystem::path& storageDirectory, Executor postToEventThread);
+    // The executor is called from the worker's thread and must be safe
+    // there; the worker does the SQLite work (by default on a thread of its own).
+    PropertiesHolder(const std::filesystem::path& storageDirectory, Executor postToEventThread,
+                     const PropertiesWorker::Factory& makeWorker = ThreadPropertiesWorker::factory());
     PropertiesHolder(const PropertiesHolder&) = delete;
     PropertiesHolder& operator=(const PropertiesHolder&) = delete;
     ~PropertiesHolder();
@@ -74,7 +77,7 @@ private:
     const std::filesystem::path path;
     const Executor executor;
     const std::shared_ptr<EventSide> side = std::make_shared<EventSide>();
-    PropertiesWorker worker;
+    std::unique_ptr<PropertiesWorker> worker;
 };
 
 }  // namespace qs

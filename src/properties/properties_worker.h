@@ -1,21 +1,20 @@
 #pragma once
 
-#include "properties/properties_database.h"
+#include "properties/history_row.h"
 #include "properties/properties_event.h"
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace qs {
 
-// The thread that does the store's SQLite work: it opens the file when asked
-// and then serves requests one at a time, in the order they were submitted.
+// Does the store's SQLite work: opens the file when asked, then serves
+// requests one at a time, in the order they were submitted, each outcome
+// reported once. Where the work runs (a thread of its own, or the event
+// thread) is the implementation's.
 class PropertiesWorker {
 public:
     struct Request {
@@ -24,45 +23,20 @@ public:
         HistoryRow round{};          // for HISTORY_WRITE_RESULT
     };
 
-    // Both are called on the worker thread: opened once with the reason the
-    // file cannot be used (none when it is ready), deliver with the outcome
-    // of each request.
+    // Called once with the reason the file cannot be used (none when it is
+    // ready), and with the outcome of each request; an implementation says on
+    // which thread.
     using Opened = std::function<void(std::optional<PropertiesFailure> failure)>;
     using Deliver = std::function<void(PropertiesEvent event)>;
+    using Factory = std::function<std::unique_ptr<PropertiesWorker>(std::filesystem::path file, Opened, Deliver)>;
 
-    PropertiesWorker(std::filesystem::path file, Opened opened, Deliver deliver);
-    PropertiesWorker(const PropertiesWorker&) = delete;
-    PropertiesWorker& operator=(const PropertiesWorker&) = delete;
-    ~PropertiesWorker();
+    virtual ~PropertiesWorker() = default;
 
-    void open();
+    virtual void open() = 0;
     // Served after the opening; if the file could not be used, answered with ERROR.
-    void submit(Request request);
-    // Serves everything submitted so far, then stops the thread.
-    void finish();
-
-private:
-    void work();
-    void openDatabase();
-    PropertiesEvent serve(const Request& request);
-    PropertiesEvent serveHistory(const Request& request);
-
-    const std::filesystem::path file;
-    const Opened opened;
-    const Deliver deliver;
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Request> queue;
-    bool openWanted = false;
-    bool stopping = false;
-
-    // Worker thread only.
-    bool openTried = false;
-    PropertiesDatabase database;
-    std::optional<PropertiesFailure> openFailure;
-
-    std::thread thread;
+    virtual void submit(Request request) = 0;
+    // Serves everything submitted so far, then takes no more work.
+    virtual void finish() = 0;
 };
 
 }  // namespace qs

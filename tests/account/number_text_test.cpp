@@ -40,6 +40,12 @@ TEST(ParseLeadingTest, ReadsOnlyALeadingNumber) {
     EXPECT_EQ(parseLeadingReal("1e999"), std::nullopt);
     EXPECT_EQ(parseLeadingReal("-1e-999x"), 0.0);
     EXPECT_EQ(parseLeadingReal(".5"), 0.5);
+    EXPECT_EQ(parseLeadingReal("+1"), std::nullopt);
+    EXPECT_EQ(parseLeadingReal(" 1"), std::nullopt);
+    EXPECT_EQ(parseLeadingReal("inf"), std::nullopt);
+    EXPECT_EQ(parseLeadingReal("-infinity"), std::nullopt);
+    EXPECT_EQ(parseLeadingReal("0x1p3"), 0.0);
+    EXPECT_EQ(parseLeadingReal("4.9e-324"), std::numeric_limits<double>::denorm_min());
 }
 
 }  // namespace

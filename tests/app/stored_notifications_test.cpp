@@ -178,5 +178,27 @@ TEST(StoredNotifications, AFailedSaveKeepsTheFileWhole) {
     }
 }
 
+// A host that keeps the data directory elsewhere (the browser) is told after
+// each rewrite, when the file already holds the new schedule.
+TEST(StoredNotifications, TheHostIsToldOfEachRewriteOnceItIsInTheFile) {
+    TempDirectory dir;
+    ManualClock clock;
+    EventLoop loop{clock};
+    const auto file = dir.path / "notifications.json";
+    std::vector<std::size_t> seen;  // notifications in the file at each report
+    StoredNotifications notifications(loop, file, [&] { return startMs + clock.nowMs(); }, [&] {
+        std::ifstream in(file);
+        seen.push_back(nlohmann::json::parse(in).at("notifications").size());
+    });
+    notifications.deliverMissed();
+    seen.clear();
+    notifications.cancelAll();
+    notifications.schedule(weekly(1101, 3600, 1000));
+    notifications.schedule(weekly(1102, 7200, 2000));
+    EXPECT_EQ(seen, (std::vector<std::size_t>{0, 1, 2}));
+    loop.advance(3600 * 1000);  // the first fires and moves on a week
+    EXPECT_EQ(seen.size(), 4u);
+}
+
 }  // namespace
 }  // namespace qs

@@ -70,6 +70,9 @@ struct ClientWorld {
     ClientWorld() {
         // The frame needs only the ui/ pictures; the rest would slow every test.
         for (const auto& entry : std::filesystem::directory_iterator(QS_SOURCE_DIR "/assets/ui")) {
+            if (!entry.is_regular_file()) {
+                continue;
+            }
             auto name = "ui/" + entry.path().stem().string();
             catalogue.registerImage(name, loadSvgFile(entry.path(), name));
         }

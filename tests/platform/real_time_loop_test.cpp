@@ -31,18 +31,23 @@ protected:
 TEST_F(RealTimeLoopTest, ATaskPostedFromAnotherThreadWakesTheLoop) {
     RealTimeLoop driver(loop, *window);
     int framesShown = 0;
+    bool ran = false;
+    std::thread worker;
+    // The task is posted once the first picture is up, so that it reaches a
+    // loop already asleep in its wait (posted earlier, it could end the loop
+    // before anything is shown).
     driver.buildFrame = [&](DrawList& list) {
         list.width = 320;
         list.height = 200;
-        ++framesShown;
+        if (++framesShown == 1) {
+            worker = std::thread([&] {
+                loop.post([&] {
+                    ran = true;
+                    loop.quit();
+                });
+            });
+        }
     };
-    bool ran = false;
-    std::thread worker([&] {
-        loop.post([&] {
-            ran = true;
-            loop.quit();
-        });
-    });
     driver.run();  // with nothing scheduled, only the posted task can end this
     worker.join();
     EXPECT_TRUE(ran);

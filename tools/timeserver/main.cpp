@@ -1,6 +1,7 @@
 // timeserver: the game's time endpoint. Answers GET "/" with the current UTC
 // time in whole seconds as plain text; --offset shifts it to try a clock that
-// runs ahead or behind.
+// runs ahead or behind. With --web-root it also serves the browser build
+// under /play/, so the page's clock is its own origin.
 
 #include <charconv>
 #include <chrono>
@@ -19,14 +20,16 @@ struct Options {
     int port = 8080;
     std::string bind = "127.0.0.1";
     long long offsetSeconds = 0;
+    std::string webRoot;  // empty: no page
     bool help = false;
 };
 
 const char* const usage =
-    "usage: timeserver [--port P] [--bind ADDRESS] [--offset S]\n"
+    "usage: timeserver [--port P] [--bind ADDRESS] [--offset S] [--web-root DIR]\n"
     "  --port P        TCP port to listen on (default 8080; 0 picks a free one)\n"
     "  --bind ADDRESS  address to listen on (default 127.0.0.1)\n"
     "  --offset S      seconds added to the time answered (may be negative)\n"
+    "  --web-root DIR  also serve the files of DIR under /play/ (the browser build)\n"
     "  --help          show this text\n"
     "GET / answers the current UTC time in whole seconds as text/plain.\n";
 
@@ -46,13 +49,15 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
             options.help = true;
             continue;
         }
-        if (flag != "--port" && flag != "--bind" && flag != "--offset") {
+        if (flag != "--port" && flag != "--bind" && flag != "--offset" && flag != "--web-root") {
             return "unknown option " + std::string(flag);
         }
         if (i + 1 >= argc) return std::string(flag) + " needs a value";
         std::string_view value = argv[++i];
         if (flag == "--bind") {
             options.bind = value;
+        } else if (flag == "--web-root") {
+            options.webRoot = value;
         } else if (flag == "--port") {
             auto port = parseNumber<int>(value);
             if (!port || *port < 0 || *port > 65535) return "bad port " + std::string(value);
@@ -69,6 +74,24 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
 long long utcSeconds() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The page's files under /play/ (its index.html for /play/ itself). They are
+// checked again at every load, so a rebuilt page is seen at the next reload.
+bool servePage(httplib::Server& server, const std::string& root) {
+    if (!server.set_mount_point("/play/", root, {{"Cache-Control", "no-cache"}})) {
+        return false;
+    }
+    server.set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
+    server.set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
+    // A script type the server does not compress on the fly: its brotli, at
+    // the highest quality, takes longer (0.4 s) than sending the whole script
+    // over loopback. (The wasm and data files are never compressed here.)
+    server.set_file_extension_and_mimetype_mapping("js", "application/javascript; charset=utf-8");
+    server.Get("/play", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/play/");
+    });
+    return true;
 }
 
 httplib::Server* runningServer = nullptr;
@@ -95,6 +118,10 @@ int main(int argc, char** argv) {
         response.set_header("Cache-Control", "no-store");
         response.set_content(std::to_string(utcSeconds() + options.offsetSeconds), "text/plain");
     });
+    if (!options.webRoot.empty() && !servePage(server, options.webRoot)) {
+        std::cerr << "timeserver: cannot serve " << options.webRoot << ": not a folder\n";
+        return 1;
+    }
 
     int port = options.port;
     if (port == 0) {

@@ -38,8 +38,8 @@ StoredNotifications::Entry fromJson(const nlohmann::json& item) {
 }  // namespace
 
 StoredNotifications::StoredNotifications(EventLoop& eventLoop, std::filesystem::path file,
-                                         WallClock clock)
-    : loop(eventLoop), path(std::move(file)), wallClock(std::move(clock)) {
+                                         WallClock clock, std::function<void()> onSaved)
+    : loop(eventLoop), path(std::move(file)), wallClock(std::move(clock)), saved(std::move(onSaved)) {
     load();
 }
 
@@ -82,6 +82,10 @@ void StoredNotifications::save() const {
     } catch (const FileReplacementError& error) {
         // The schedule on the disk stays as it was; the timers run on regardless.
         Log::write(std::string("Notification schedule not kept: ") + error.what());
+        return;
+    }
+    if (saved) {
+        saved();
     }
 }
 

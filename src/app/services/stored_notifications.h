@@ -23,8 +23,11 @@ public:
     // Reads the schedule; a missing file is an empty schedule, an unreadable
     // one is set aside (renamed with ".bad") rather than lost. Either way the
     // schedule counts as lost until something is scheduled. The file is
-    // replaced whole on every change, never left half written.
-    StoredNotifications(EventLoop& loop, std::filesystem::path file, WallClock wallClock);
+    // replaced whole on every change, never left half written. `saved`, if
+    // set, runs after each rewrite of the file (a host that keeps the data
+    // directory elsewhere, the browser, keeps it then).
+    StoredNotifications(EventLoop& loop, std::filesystem::path file, WallClock wallClock,
+                        std::function<void()> saved = {});
     ~StoredNotifications() override;
     StoredNotifications(const StoredNotifications&) = delete;
     StoredNotifications& operator=(const StoredNotifications&) = delete;
@@ -56,6 +59,7 @@ private:
     EventLoop& loop;
     std::filesystem::path path;
     WallClock wallClock;
+    std::function<void()> saved;
     std::map<int, Entry> scheduled;
     std::map<int, TimerId> timers;
     bool armed = false;

@@ -1,6 +1,8 @@
 #include "art/sounds/music_score.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -13,10 +15,13 @@ struct Token {
     float beats = 0;             // 0: as the token before
 };
 
+// strtof rather than std::from_chars: not every standard library this game
+// is built with (the browser's) reads floating point with from_chars.
 float parseBeats(std::string_view text, std::string_view token) {
-    float beats = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), beats);
-    if (error != std::errc() || end != text.data() + text.size() || beats <= 0) {
+    const std::string digits(text);
+    char* end = nullptr;
+    const float beats = digits.empty() ? 0 : std::strtof(digits.c_str(), &end);
+    if (end != digits.c_str() + digits.size() || !(beats > 0) || !std::isfinite(beats)) {
         throw std::invalid_argument("bad length in the tune token \"" + std::string(token) + "\"");
     }
     return beats;

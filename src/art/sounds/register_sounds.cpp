@@ -19,36 +19,48 @@ namespace {
 // Synthesises the recipes on worker threads, each taking the next recipe not
 // yet started; every sound is handed over through its own future. Owned by
 // the catalogue's factories: when the last goes, the workers are told to
-// stop after the sound in hand and are joined.
+// stop after the sound in hand and are joined. Without worker threads (a host
+// that has none) each sound is made by its first look-up, and counts as ready.
 class BackgroundSynthesis {
 public:
     BackgroundSynthesis(std::vector<SoundRecipe> recipeList, unsigned threads)
-        : recipes(std::move(recipeList)), promises(recipes.size()) {
+        : recipes(std::move(recipeList)), promises(recipes.size()), madeHere(recipes.size(), false) {
         for (std::size_t i = 0; i < recipes.size(); ++i) futures.push_back(promises[i].get_future().share());
-        unsigned count = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<std::size_t>(1, recipes.size())));
+        unsigned count = std::min<unsigned>(threads, static_cast<unsigned>(recipes.size()));
         for (unsigned i = 0; i < count; ++i) {
-            workers.emplace_back([this](std::stop_token stop) { work(stop); });
+            workers.emplace_back([this] { work(); });
         }
     }
     ~BackgroundSynthesis() {
-        for (auto& worker : workers) worker.request_stop();
+        stopping = true;
+        for (auto& worker : workers) worker.join();
     }
     BackgroundSynthesis(const BackgroundSynthesis&) = delete;
     BackgroundSynthesis& operator=(const BackgroundSynthesis&) = delete;
 
-    SoundDataPtr sound(std::size_t index) const { return futures[index].get(); }
+    SoundDataPtr sound(std::size_t index) {
+        if (workers.empty() && !madeHere[index]) {
+            madeHere[index] = true;
+            make(index);
+        }
+        return futures[index].get();
+    }
     bool isMade(std::size_t index) const {
-        return futures[index].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return workers.empty() || futures[index].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 
 private:
-    void work(const std::stop_token& stop) {
-        for (std::size_t i = next++; i < recipes.size() && !stop.stop_requested(); i = next++) {
-            try {
-                promises[i].set_value(synthesizeSound(recipes[i]));
-            } catch (...) {
-                promises[i].set_exception(std::current_exception());
-            }
+    void work() {
+        for (std::size_t i = next++; i < recipes.size() && !stopping; i = next++) {
+            make(i);
+        }
+    }
+
+    void make(std::size_t i) {
+        try {
+            promises[i].set_value(synthesizeSound(recipes[i]));
+        } catch (...) {
+            promises[i].set_exception(std::current_exception());
         }
     }
 
@@ -56,7 +68,9 @@ private:
     std::vector<std::promise<SoundDataPtr>> promises;
     std::vector<std::shared_future<SoundDataPtr>> futures;
     std::atomic<std::size_t> next{0};
-    std::vector<std::jthread> workers;  // last: joined before the rest is destroyed
+    std::atomic<bool> stopping{false};
+    std::vector<bool> madeHere;        // without workers: made on request
+    std::vector<std::thread> workers;  // joined before the rest is destroyed
 };
 
 void refuseDuplicates(const std::vector<SoundRecipe>& recipes) {

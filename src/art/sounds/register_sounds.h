@@ -11,7 +11,9 @@ class AssetCatalogue;
 // Registers every recipe's sound in the catalogue under its asset name and
 // starts synthesising them at once, in the order given, on up to `threads`
 // worker threads (all of them take a few hundred ms), so start-up goes on
-// meanwhile. The first lookup of a sound not yet made waits for it. Throws
+// meanwhile. The first lookup of a sound not yet made waits for it. With no
+// threads (a host without them) each sound is made by its first lookup
+// instead. Throws
 // std::invalid_argument when two recipes share a name.
 //
 // With `tellReadiness` the catalogue can say whether a sound is made yet,

@@ -17,11 +17,11 @@ SoundBank SoundBank::synthesize(const std::vector<SoundRecipe>& recipes, unsigne
     };
     // Each worker takes the next recipe until none is left; results land in
     // their own slots, so nothing else is shared.
-    std::vector<std::jthread> workers;
+    std::vector<std::thread> workers;
     unsigned count = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<std::size_t>(1, recipes.size())));
     for (unsigned i = 1; i < count; ++i) workers.emplace_back(work);
     work();
-    workers.clear();
+    for (auto& worker : workers) worker.join();
 
     SoundBank bank;
     for (SoundDataPtr& sound : made) {

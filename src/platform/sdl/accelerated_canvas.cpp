@@ -38,7 +38,7 @@ void AcceleratedCanvas::makeCanvas() {
     }
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(windowRenderer, &width, &height);
+    SDL_GetRendererOutputSize(windowRenderer, turned ? &height : &width, turned ? &width : &height);
     canvas = SDL_CreateTexture(windowRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                std::max(1, width), std::max(1, height));
     if (canvas) {
@@ -56,8 +56,25 @@ void AcceleratedCanvas::show(const std::vector<SDL_Rect>& areas) {
     }
     SDL_SetRenderTarget(windowRenderer, nullptr);
     SDL_RenderSetClipRect(windowRenderer, nullptr);
-    SDL_RenderCopy(windowRenderer, canvas, nullptr, nullptr);
+    if (turned) {
+        // The landscape picture, turned about its centre, covers the window exactly.
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(windowRenderer, &width, &height);
+        const SDL_Rect target{(width - height) / 2, (height - width) / 2, height, width};
+        SDL_RenderCopyEx(windowRenderer, canvas, nullptr, &target, 90.0, nullptr, SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopy(windowRenderer, canvas, nullptr, nullptr);
+    }
     SDL_RenderPresent(windowRenderer);
+}
+
+bool AcceleratedCanvas::turn(bool turnedNow) {
+    if (turnedNow != turned) {
+        turned = turnedNow;
+        makeCanvas();
+    }
+    return true;
 }
 
 bool AcceleratedCanvas::resized() {

@@ -4,8 +4,9 @@
 
 namespace qs {
 
-// SDL's accelerated renderer painting into a texture of the window's size,
-// which keeps the last frame; showing copies it to the screen.
+// SDL's accelerated renderer painting into a texture of the window's size
+// (its turn, when turned), which keeps the last frame; showing copies it to
+// the screen.
 class AcceleratedCanvas : public WindowCanvas {
 public:
     // Null when the machine has no accelerated renderer for the window.
@@ -19,6 +20,7 @@ public:
     bool begin() override;
     void show(const std::vector<SDL_Rect>& areas) override;
     bool resized() override;
+    bool turn(bool turned) override;
     // Whether its OpenGL is a software rasteriser (Mesa's llvmpipe, softpipe, swrast).
     bool isSoftwareOpenGl() const;
 
@@ -28,6 +30,7 @@ private:
 
     SDL_Renderer* windowRenderer;
     SDL_Texture* canvas = nullptr;
+    bool turned = false;
 };
 
 }  // namespace qs

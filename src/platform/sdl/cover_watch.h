@@ -19,7 +19,7 @@ public:
     bool covered() const { return isCovered; }
 
 private:
-    unsigned long watched = 0;  // the X window, 0 when not watching
+    [[maybe_unused]] unsigned long watched = 0;  // the X window, 0 when not watching (unused without X11)
     bool isCovered = false;
 };
 

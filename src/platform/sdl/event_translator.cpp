@@ -17,12 +17,13 @@ WindowEvent simple(WindowEvent::Kind kind) {
 }
 }  // namespace
 
-WindowEvent EventTranslator::translate(const SDL_Event& event, int windowWidth, int windowHeight) {
+WindowEvent EventTranslator::translate(const SDL_Event& event, int windowWidth, int windowHeight,
+                                       double pixelsPerUnit) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
-        return fromMouse(event);
+        return fromMouse(event, pixelsPerUnit);
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
@@ -44,19 +45,20 @@ WindowEvent EventTranslator::translate(const SDL_Event& event, int windowWidth, 
     }
 }
 
-WindowEvent EventTranslator::fromMouse(const SDL_Event& event) const {
+WindowEvent EventTranslator::fromMouse(const SDL_Event& event, double pixelsPerUnit) const {
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which == SDL_TOUCH_MOUSEID) {
             return {};
         }
-        return pointerEvent(PointerEvent::Kind::move, event.motion.x, event.motion.y);
+        return pointerEvent(PointerEvent::Kind::move, event.motion.x * pixelsPerUnit,
+                            event.motion.y * pixelsPerUnit);
     }
     if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
         return {};
     }
     const auto kind =
         event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::down : PointerEvent::Kind::up;
-    return pointerEvent(kind, event.button.x, event.button.y);
+    return pointerEvent(kind, event.button.x * pixelsPerUnit, event.button.y * pixelsPerUnit);
 }
 
 WindowEvent EventTranslator::fromFinger(const SDL_Event& event, int windowWidth, int windowHeight) {

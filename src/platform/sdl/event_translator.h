@@ -21,11 +21,13 @@ struct WindowEvent {
 // taken from the touch side only, so nothing arrives twice.
 class EventTranslator {
 public:
-    // windowWidth/Height: the window size in pixels, to place touches.
-    WindowEvent translate(const SDL_Event& event, int windowWidth, int windowHeight);
+    // windowWidth/Height: the window size in pixels, to place touches;
+    // pixelsPerUnit: pixels per unit of SDL's mouse positions (1 unless the
+    // window draws at a higher density).
+    WindowEvent translate(const SDL_Event& event, int windowWidth, int windowHeight, double pixelsPerUnit = 1.0);
 
 private:
-    WindowEvent fromMouse(const SDL_Event& event) const;
+    WindowEvent fromMouse(const SDL_Event& event, double pixelsPerUnit) const;
     WindowEvent fromFinger(const SDL_Event& event, int windowWidth, int windowHeight);
     static WindowEvent fromKey(const SDL_Event& event);
     WindowEvent fromWindow(const SDL_Event& event);

@@ -1,7 +1,5 @@
 #include "platform/sdl/font_library.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <iostream>
 #include <stdexcept>
 
@@ -20,9 +18,6 @@ FontLibrary::~FontLibrary() {
         }
     }
     TTF_Quit();
-    if (config) {
-        FcConfigDestroy(config);
-    }
 }
 
 TTF_Font* FontLibrary::font(const std::string& family, bool bold, int pixelSize) {
@@ -46,33 +41,9 @@ std::string FontLibrary::fileFor(const std::string& family, bool bold) {
     const auto key = std::make_pair(family, bold);
     auto found = files.find(key);
     if (found == files.end()) {
-        found = files.emplace(key, findFile(family, bold)).first;
+        found = files.emplace(key, fontFiles.find(family, bold)).first;
     }
     return found->second;
-}
-
-std::string FontLibrary::findFile(const std::string& family, bool bold) {
-    if (!config) {
-        config = FcInitLoadConfigAndFonts();
-    }
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    std::string file;
-    FcChar8* path = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        file = reinterpret_cast<const char*>(path);
-    }
-    if (match) {
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return file;
 }
 
 }  // namespace qs

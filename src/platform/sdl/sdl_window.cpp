@@ -10,13 +10,16 @@ namespace {
 }
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowSettings& settings) {
+SdlWindow::SdlWindow(const WindowSettings& settings) : turnsPortrait(settings.turnsPortrait) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail("Cannot start the display");
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    if (settings.highDpi) {
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     }
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               settings.width, settings.height, flags);
@@ -31,6 +34,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw;
     }
+    followSize();
     painter = std::make_unique<SdlPainter>(canvas->renderer());
     // After the canvas: an accelerated renderer may have made the window anew.
     covers = std::make_unique<CoverWatch>(window);
@@ -62,9 +66,12 @@ void SdlWindow::dispatch(const SDL_Event& event) {
         return;
     }
     noteWindowEvent(event);
-    const WindowEvent translated = translator.translate(event, width(), height());
+    WindowEvent translated = translator.translate(event, pixelWidth(), pixelHeight(), pixelsPerUnit());
     switch (translated.kind) {
     case WindowEvent::Kind::pointer:
+        if (turned) {
+            LandscapeTurn::toGame(translated.pointer.x, translated.pointer.y, pixelWidth());
+        }
         if (onPointer) {
             onPointer(translated.pointer);
         }
@@ -75,8 +82,9 @@ void SdlWindow::dispatch(const SDL_Event& event) {
         }
         break;
     case WindowEvent::Kind::resize:
+        // The event counts SDL's window units; the game wants its pixels.
         if (onResize) {
-            onResize(translated.width, translated.height);
+            onResize(width(), height());
         }
         break;
     case WindowEvent::Kind::activate:
@@ -119,6 +127,7 @@ void SdlWindow::noteWindowEvent(const SDL_Event& event) {
         painter->repaintAll();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        followSize();
         if (canvas->resized()) {
             painter->useRenderer(canvas->renderer());
         }
@@ -146,16 +155,40 @@ void SdlWindow::setHandCursor(bool hand) {
     SDL_SetCursor(hand ? handCursor : arrowCursor);
 }
 
-int SdlWindow::width() const {
+// A window taller than wide shows the game turned, where the canvas can.
+void SdlWindow::followSize() {
+    turned = turnsPortrait && LandscapeTurn::turns(pixelWidth(), pixelHeight()) && canvas->turn(true);
+    if (!turned) {
+        canvas->turn(false);
+    }
+}
+
+int SdlWindow::width() const { return turned ? pixelHeight() : pixelWidth(); }
+
+int SdlWindow::height() const { return turned ? pixelWidth() : pixelHeight(); }
+
+RectF SdlWindow::toWindow(const RectF& area) const {
+    return turned ? LandscapeTurn::toWindow(area, pixelWidth()) : area;
+}
+
+// The window's own pixels: the renderer's output size would be its target
+// texture's while the canvas paints into one.
+int SdlWindow::pixelWidth() const {
     int w = 0;
-    SDL_GetWindowSize(window, &w, nullptr);
+    SDL_GetWindowSizeInPixels(window, &w, nullptr);
     return w;
 }
 
-int SdlWindow::height() const {
+int SdlWindow::pixelHeight() const {
     int h = 0;
-    SDL_GetWindowSize(window, nullptr, &h);
+    SDL_GetWindowSizeInPixels(window, nullptr, &h);
     return h;
+}
+
+double SdlWindow::pixelsPerUnit() const {
+    int units = 0;
+    SDL_GetWindowSize(window, &units, nullptr);
+    return units > 0 ? static_cast<double>(pixelWidth()) / units : 1.0;
 }
 
 }  // namespace qs

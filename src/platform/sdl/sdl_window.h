@@ -8,6 +8,7 @@
 
 #include "platform/sdl/cover_watch.h"
 #include "platform/sdl/event_translator.h"
+#include "platform/sdl/landscape_turn.h"
 #include "platform/sdl/sdl_painter.h"
 #include "platform/sdl/window_canvas.h"
 #include "runtime/draw_list.h"
@@ -20,12 +21,20 @@ struct WindowSettings {
     int height = 800;  // window pixels
     bool fullscreen = false;
     std::string title = "Quillon Slots";
+    // Draw at the screen's full pixel density where the window's size is
+    // counted in larger units (the browser's device pixels).
+    bool highDpi = false;
+    // Show the landscape game turned in a window taller than wide, as a
+    // landscape-only app shows on a phone held upright (the browser).
+    bool turnsPortrait = false;
 };
 
 // The game's window, painted on the cheapest canvas for the machine (see
 // openWindowCanvas). Input arrives through the callbacks, on the event
-// thread, as our own events; pointer positions are window pixels. Only what
-// changed is painted, and nothing while the window cannot be seen.
+// thread, as our own events. Only what changed is painted, and nothing while
+// the window cannot be seen. Sizes and pointer positions are the game's
+// pixels: the renderer's (the window's own unless it draws at a higher
+// density), turned where the window shows the game turned (LandscapeTurn).
 class SdlWindow {
 public:
     explicit SdlWindow(const WindowSettings& settings = {});  // throws std::runtime_error
@@ -52,14 +61,20 @@ public:
     bool setFullscreen(bool fullscreen);
 
     static std::string lastError();
-    int width() const;   // window pixels
-    int height() const;  // window pixels
+    int width() const;   // the game's pixels
+    int height() const;  // the game's pixels
+    // Where an area of the game (its pixels) shows in the window (its pixels).
+    RectF toWindow(const RectF& area) const;
     std::string rendererName() const { return canvas->name(); }
     SdlPainter::Statistics statistics() const { return painter->statistics(); }
     const TextMeasure& textMeasure() const { return painter->textMeasure(); }
 
 private:
     void noteWindowEvent(const SDL_Event& event);
+    void followSize();
+    int pixelWidth() const;        // the renderer's
+    int pixelHeight() const;
+    double pixelsPerUnit() const;  // renderer pixels per unit of SDL's window size
 
     SDL_Window* window = nullptr;
     std::unique_ptr<WindowCanvas> canvas;
@@ -70,6 +85,8 @@ private:
     SDL_Cursor* arrowCursor = nullptr;
     bool showingHand = false;
     bool hidden = false;
+    bool turnsPortrait = false;
+    bool turned = false;  // the canvas shows the game turned
 };
 
 }  // namespace qs

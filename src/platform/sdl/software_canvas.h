@@ -18,6 +18,8 @@ public:
     bool begin() override { return surfaceRenderer != nullptr; }
     void show(const std::vector<SDL_Rect>& areas) override;
     bool resized() override;
+    // The window's own surface cannot be shown turned.
+    bool turn(bool turned) override { return !turned; }
 
 private:
     void open();

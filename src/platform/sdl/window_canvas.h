@@ -27,6 +27,10 @@ public:
     // be replaced (the textures made with the old one are gone with it).
     // Either way the canvas has lost its picture.
     virtual bool resized() = 0;
+    // Shows its picture turned a quarter right from now on (a landscape
+    // picture in a portrait window: LandscapeTurn), or not; false when this
+    // canvas cannot. A change loses the canvas's picture.
+    virtual bool turn(bool turned) = 0;
 };
 
 // The cheapest canvas for this machine: the GPU through SDL's accelerated

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/sdl/sdl_window.h"
+#include "properties/properties_worker.h"
+#include "runtime/draw_list.h"
+#include "runtime/event_loop.h"
+#include "runtime/http.h"
+
+namespace qs {
+
+// What differs between the machines the game runs on; the build picks one
+// implementation: desktop/host.cpp (a window driven by a blocking loop, the
+// store's work on a thread of its own, files that are kept where they are
+// written) or web/host.cpp (the page's animation frames, no threads, the
+// data directory kept in the browser's IndexedDB).
+class Host {
+public:
+    explicit Host(EventLoop& loop);  // the loop must outlive the host
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Threads the host can give work in the background (0: none, all work
+    // runs on the event thread).
+    unsigned backgroundThreads() const;
+    std::unique_ptr<HttpClient> openHttpClient();
+    PropertiesWorker::Factory propertiesWorkers();
+    // To call after the program changed a file of its data directory other
+    // than the store's, so that the change is kept as the store's are.
+    std::function<void()> dataFileChanged();
+    // The window as this host shows it.
+    WindowSettings window(WindowSettings wanted) const;
+    // Whether the player may end the game from within it (a page in a
+    // browser is closed by the browser).
+    bool canQuit() const;
+    // Shows the window, painting what buildFrame fills; presented (optional)
+    // runs after each picture that showed a change. True once the player
+    // closed it; false when the host goes on running it after this returns.
+    bool runWindow(SdlWindow& window, std::function<void(DrawList&)> buildFrame, std::function<void()> presented);
+
+private:
+    struct State;
+    EventLoop& loop;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace qs

@@ -1,0 +1,67 @@
+#include "app/host.h"
+
+#include "client/log.h"
+#include "platform/web/animation_frame_loop.h"
+#include "platform/web/browser_storage.h"
+#include "platform/web/fetch_http_client.h"
+#include "properties/inline_properties_worker.h"
+
+namespace qs {
+
+struct Host::State {
+    explicit State(EventLoop& loop) : storage(loop) {}
+
+    BrowserStorage storage;
+    std::unique_ptr<AnimationFrameLoop> frames;
+};
+
+Host::Host(EventLoop& eventLoop) : loop(eventLoop), state(std::make_unique<State>(eventLoop)) {}
+
+Host::~Host() = default;
+
+// A page without cross-origin isolation has no threads.
+unsigned Host::backgroundThreads() const { return 0; }
+
+std::unique_ptr<HttpClient> Host::openHttpClient() { return std::make_unique<FetchHttpClient>(loop); }
+
+PropertiesWorker::Factory Host::propertiesWorkers() {
+    return InlinePropertiesWorker::factory(
+        [this](std::function<void()> task) { loop.post(std::move(task)); },
+        [this](InlinePropertiesWorker::DurableDone done) {
+            state->storage.persist([done = std::move(done)](std::optional<BrowserStorage::Failure> failure) {
+                done(failure ? std::optional<PropertiesFailure>(PropertiesFailure{failure->reason, failure->quotaExceeded})
+                             : std::nullopt);
+            });
+        });
+}
+
+std::function<void()> Host::dataFileChanged() {
+    return [this] {
+        state->storage.persist([](std::optional<BrowserStorage::Failure> failure) {
+            if (failure) {
+                Log::write("Cannot keep the data directory in this browser: " + failure->reason);
+            }
+        });
+    };
+}
+
+// The canvas fills the page, drawn at the screen's own density; on a phone
+// held upright the game shows turned, as a landscape app does.
+WindowSettings Host::window(WindowSettings wanted) const {
+    wanted.fullscreen = false;
+    wanted.highDpi = true;
+    wanted.turnsPortrait = true;
+    return wanted;
+}
+
+bool Host::canQuit() const { return false; }
+
+bool Host::runWindow(SdlWindow& window, std::function<void(DrawList&)> buildFrame, std::function<void()> presented) {
+    state->frames = std::make_unique<AnimationFrameLoop>(loop, window);
+    state->frames->buildFrame = std::move(buildFrame);
+    state->frames->presented = std::move(presented);
+    state->frames->start();
+    return false;
+}
+
+}  // namespace qs

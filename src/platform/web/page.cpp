@@ -1,0 +1,45 @@
+#include "platform/web/page.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+namespace qs::page {
+
+namespace {
+
+EM_JS(char*, queryLines, (), {
+    var lines = [];
+    new URLSearchParams(location.search).forEach(function (value, key) {
+        lines.push("--" + key + (value === "" ? "" : "=" + value));
+    });
+    return allocateUTF8(lines.join("\n"));
+});
+
+EM_JS(char*, pageOrigin, (), { return allocateUTF8(location.origin); });
+
+EM_JS(void, showPageMessage, (const char* text), { Module.qsShowMessage(UTF8ToString(text)); });
+
+std::string taken(char* text) {
+    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+    return owned ? std::string(owned.get()) : std::string();
+}
+
+}  // namespace
+
+std::vector<std::string> queryArguments() {
+    std::vector<std::string> arguments;
+    std::istringstream lines(taken(queryLines()));
+    for (std::string line; std::getline(lines, line);) {
+        arguments.push_back(line);
+    }
+    return arguments;
+}
+
+std::string origin() { return taken(pageOrigin()); }
+
+void showMessage(const std::string& text) { showPageMessage(text.c_str()); }
+
+}  // namespace qs::page

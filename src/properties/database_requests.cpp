@@ -1,0 +1,61 @@
+#include "properties/database_requests.h"
+
+#include <iostream>
+
+#include "properties/history_table.h"
+
+namespace qs {
+
+namespace {
+
+PropertiesEvent serveHistory(PropertiesDatabase& database, const PropertiesWorker::Request& request) {
+    HistoryTable* table = database.history();
+    PropertiesEvent event{request.kind, request.data, {}};
+    const std::optional<std::string> error =
+        !table ? std::optional<std::string>("Cannot use the game history: the database is not open")
+        : request.kind == PropertiesEvent::HISTORY_WRITE_RESULT ? table->write(request.round)
+                                                                 : table->readAll(event.history);
+    if (error) {
+        std::cerr << *error << std::endl;
+        return {PropertiesEvent::ERROR, request.data, *error};
+    }
+    return event;
+}
+
+}  // namespace
+
+std::optional<PropertiesFailure> openDatabaseReporting(PropertiesDatabase& database,
+                                                       const std::filesystem::path& file) {
+    std::cerr << file.string() << std::endl;
+    std::optional<PropertiesFailure> failure = database.open(file);
+    if (failure) {
+        std::cerr << failure->reason << std::endl;
+    } else {
+        std::cerr << "Database is opened" << std::endl;
+    }
+    return failure;
+}
+
+PropertiesEvent serveRequest(PropertiesDatabase& database, const std::optional<PropertiesFailure>& openFailure,
+                             const PropertiesWorker::Request& request) {
+    if (openFailure) {
+        return {PropertiesEvent::ERROR, request.data, openFailure->reason, openFailure->diskFull};
+    }
+    if (request.kind == PropertiesEvent::HISTORY_READ_RESULT || request.kind == PropertiesEvent::HISTORY_WRITE_RESULT) {
+        return serveHistory(database, request);
+    }
+    const bool isRead = request.kind == PropertiesEvent::READ_RESULT;
+    const PropertiesDatabase::Answer answer =
+        isRead ? database.read(request.data.name) : database.write(request.data.name, *request.data.value);
+    if (!answer.error.empty()) {
+        std::cerr << answer.error << std::endl;
+        return {PropertiesEvent::ERROR, request.data, answer.error, answer.diskFull};
+    }
+    PropertiesData data = request.data;
+    if (isRead) {
+        data.value = answer.value;
+    }
+    return {request.kind, std::move(data), {}};
+}
+
+}  // namespace qs
