@@ -5,6 +5,7 @@
 # make run-web  build, serve the page with the time service and print the address to open
 # make fuzz   build and run the record-parser fuzzer (clang)
 # make bench  build and run the benchmarks
+# make bench-web  the browser page's download, time to the lobby and CPU in headless Chromium
 # make sanitize  build and run the tests with address and undefined-behaviour sanitizers
 # make par    write the six games' PAR sheets to docs/par/ (exact figures, 10 M simulated spins each)
 # make exact-check  long simulations against the exact returns and the simulator's intervals
@@ -16,7 +17,7 @@ CLANG_CXX ?= clang++-14
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build clang-build run test fuzz bench sanitize par exact-check clean web run-web
+.PHONY: all deps configure build clang-build run test fuzz bench sanitize par exact-check clean web run-web bench-web
 
 all: build
 
@@ -48,6 +49,10 @@ web:
 
 run-web: deps web build
 	@scripts/web/run-web.sh $(BUILD_DIR)/bin/timeserver $(WEB_BUILD_DIR)/page
+
+# The page's download, its time to the lobby and its CPU in headless Chromium.
+bench-web: deps web build
+	@bench/web/run.sh --timeserver $(BUILD_DIR)/bin/timeserver --page $(WEB_BUILD_DIR)/page
 
 fuzz: deps
 	@scripts/fuzz.sh

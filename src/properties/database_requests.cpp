@@ -25,9 +25,10 @@ PropertiesEvent serveHistory(PropertiesDatabase& database, const PropertiesWorke
 }  // namespace
 
 std::optional<PropertiesFailure> openDatabaseReporting(PropertiesDatabase& database,
-                                                       const std::filesystem::path& file) {
+                                                       const std::filesystem::path& file,
+                                                       PropertiesDatabase::Journal journal) {
     std::cerr << file.string() << std::endl;
-    std::optional<PropertiesFailure> failure = database.open(file);
+    std::optional<PropertiesFailure> failure = database.open(file, journal);
     if (failure) {
         std::cerr << failure->reason << std::endl;
     } else {

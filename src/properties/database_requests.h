@@ -13,7 +13,9 @@ namespace qs {
 
 // Opens the file, writing its path and then "Database is opened" (or the
 // reason it cannot be used) to the diagnostic output; returns that reason.
-std::optional<PropertiesFailure> openDatabaseReporting(PropertiesDatabase& database, const std::filesystem::path& file);
+std::optional<PropertiesFailure> openDatabaseReporting(
+    PropertiesDatabase& database, const std::filesystem::path& file,
+    PropertiesDatabase::Journal journal = PropertiesDatabase::Journal::writeAhead);
 
 // The outcome of one request: its result, or ERROR with the reason when the
 // statement failed or the file could not be opened (openFailure).

@@ -57,7 +57,7 @@ void InlinePropertiesWorker::serveQueued() {
     }
     if (!openTried && (openWanted || !queue.empty())) {
         openTried = true;
-        openFailure = openDatabaseReporting(database, file);
+        openFailure = openDatabaseReporting(database, file, PropertiesDatabase::Journal::rollback);
         opened(openFailure);
     }
     // A handler called from here may submit more: it is queued behind these.

@@ -17,7 +17,9 @@ namespace qs {
 // before it. A write is reported only once the host has made the storage
 // directory durable after it (`makeDurable`), so a reported write outlives
 // the program however it ends; outcomes still arrive in request order.
-// Opened and Deliver are called on the event thread.
+// Opened and Deliver are called on the event thread. The database keeps a
+// rollback journal: between commits it is one file for the host to keep
+// whole, where a write-ahead log would go along and grow to megabytes.
 class InlinePropertiesWorker : public PropertiesWorker {
 public:
     using Defer = std::function<void(std::function<void()>)>;  // runs a task later, on the event thread

@@ -61,7 +61,7 @@ std::optional<PropertiesFailure> PropertiesDatabase::refusal(const std::string& 
     return PropertiesFailure{"Cannot open the database " + path + ": " + why, false};
 }
 
-std::optional<PropertiesFailure> PropertiesDatabase::open(const std::filesystem::path& file) {
+std::optional<PropertiesFailure> PropertiesDatabase::open(const std::filesystem::path& file, Journal journal) {
     close();
     path = file.string();
     std::error_code ignored;
@@ -83,7 +83,7 @@ std::optional<PropertiesFailure> PropertiesDatabase::open(const std::filesystem:
         close();
         return reason;
     }
-    std::optional<PropertiesFailure> error = prepare();
+    std::optional<PropertiesFailure> error = prepare(journal);
     if (error) {
         close();
     }
@@ -120,9 +120,11 @@ std::optional<PropertiesFailure> PropertiesDatabase::check() {
     return std::nullopt;
 }
 
-std::optional<PropertiesFailure> PropertiesDatabase::prepare() {
+std::optional<PropertiesFailure> PropertiesDatabase::prepare(Journal journal) {
     sqlite3_busy_timeout(connection, 5000);
-    std::optional<PropertiesFailure> error = expectSingleText("PRAGMA journal_mode=WAL", "wal");
+    std::optional<PropertiesFailure> error = journal == Journal::writeAhead
+                                                 ? expectSingleText("PRAGMA journal_mode=WAL", "wal")
+                                                 : expectSingleText("PRAGMA journal_mode=DELETE", "delete");
     if (!error) {
         error = execute("PRAGMA synchronous=FULL");
     }

@@ -25,6 +25,11 @@ public:
         bool diskFull = false;             // the error is a disk without room
     };
 
+    // How commits reach the file: through a write-ahead log beside it (fast
+    // commits on a disk), or a rollback journal that is gone after each
+    // commit (the database is then one file between commits).
+    enum class Journal { writeAhead, rollback };
+
     PropertiesDatabase() = default;
     PropertiesDatabase(const PropertiesDatabase&) = delete;
     PropertiesDatabase& operator=(const PropertiesDatabase&) = delete;
@@ -35,7 +40,7 @@ public:
     // one that is damaged, not a database, another program's database, or
     // whose table "properties" lacks a unique "name" (each write would add a
     // row and reads would find the oldest) is refused exactly as it was.
-    std::optional<PropertiesFailure> open(const std::filesystem::path& file);
+    std::optional<PropertiesFailure> open(const std::filesystem::path& file, Journal journal = Journal::writeAhead);
 
     Answer read(const std::string& name);
     Answer write(const std::string& name, const std::string& value);
@@ -44,7 +49,7 @@ public:
 
 private:
     std::optional<PropertiesFailure> check();
-    std::optional<PropertiesFailure> prepare();
+    std::optional<PropertiesFailure> prepare(Journal journal);
     std::optional<PropertiesFailure> execute(const char* statement);
     std::optional<PropertiesFailure> expectSingleText(const char* statement, const char* expected);
     std::optional<PropertiesFailure> refusal(const std::string& why) const;

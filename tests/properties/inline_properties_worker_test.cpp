@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,26 @@ TEST_F(InlinePropertiesWorkerTest, AWriteTheHostCannotKeepIsAnErrorAndLaterOnesS
     EXPECT_NE(events[0].error.find("the browser's storage is full"), std::string::npos) << events[0].error;
     EXPECT_NE(events[0].error.find("properties.db"), std::string::npos) << "the error names no file";
     EXPECT_EQ(events[1].kind, PropertiesEvent::WRITE_RESULT);
+}
+
+// Between commits the database is one file, all the host has to keep.
+TEST_F(InlinePropertiesWorkerTest, BetweenCommitsTheDatabaseIsOneFile) {
+    const auto store = openStore();
+    store->getValue("terminal_data");  // opens the file: the writes then each go through
+    tasks.runAll();
+    for (int write = 0; write < 20; ++write) {
+        store->setValue("terminal_data", std::to_string(write) + "#1");
+    }
+    tasks.runAll();
+    while (!durable.empty()) {
+        makeDurable();
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path)) {
+        files.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(files, std::vector<std::string>{"properties.db"});
+    EXPECT_EQ(events.size(), 21u);
 }
 
 TEST_F(InlinePropertiesWorkerTest, FinishingWritesWhatIsQueuedAtOnce) {

@@ -170,6 +170,38 @@ async function closeFirstDepositOffer(page, touch = false) {
   }
 }
 
+// The dotted path from the stage of the shown node of that name, or null.
+function pathOf(stage, name) {
+  const walk = (node, path) => {
+    if (!node.visible) return null;
+    const here = path === null ? '' : (path ? path + '.' : '') + node.name;
+    if (node.name === name && path !== null) return here;
+    for (const child of node.children) {
+      const found = walk(child, here);
+      if (found) return found;
+    }
+    return null;
+  };
+  return walk(stage, null);
+}
+
+// The files the browser keeps for the game (IndexedDB), by name.
+async function keptFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('quillon-slots');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const files = {};
+      const cursor = opening.result.transaction('files').objectStore('files').openCursor();
+      cursor.onsuccess = () => {
+        if (!cursor.result) return resolve(files);
+        files[cursor.result.key] = new TextDecoder().decode(cursor.result.value);
+        cursor.result.continue();
+      };
+    };
+  }));
+}
+
 // The shown node of that name (it and every parent visible), or null.
 function findNode(node, name) {
   if (!node.visible) return null;
@@ -255,6 +287,28 @@ scenario('a tab closed mid-round keeps the last confirmed record', async (browse
   assert.equal(shown.account.credits, spinning.account.credits + spinning.games['1'].paid * denomination,
                'the reopened game is not the one last saved');
   await again.close();
+});
+
+scenario('the settings, the schedule and the saved game are kept in the browser across a reload', async (browser) => {
+  const {page, shown} = await openLobby(browser, '');
+  assert.equal(shown.settings.sound, true);
+  await closeFirstDepositOffer(page);
+  await click(page, pathOf(shown.stage, 'settings_btn'));
+  const settings = await waitForState(page, 'the settings page', (s) => pathOf(s.stage, 'sound_btn') !== null);
+  await click(page, pathOf(settings.stage, 'sound_btn'));
+  await waitForState(page, 'the sound to go off', (s) => s.settings.sound === false);
+  await click(page, pathOf(settings.stage, 'close_btn'));
+  await page.waitForFunction(() => Module.qsStorage.pending === 0);
+  await page.reload();
+  const reloaded = await waitForState(page, 'the lobby after the reload', inLobby);
+  assert.equal(reloaded.settings.sound, false, 'the sound setting was not kept');
+  const files = await keptFiles(page);
+  // The database in one file: its rollback journal is gone after each commit.
+  assert.deepEqual(Object.keys(files).sort(), ['notifications.json', 'properties.db', 'settings.json']);
+  assert.match(files["settings.json"], /"mute": *true/);
+  const schedule = JSON.parse(files['notifications.json']).notifications.map((n) => n.id).sort();
+  assert.deepEqual(schedule, [1101, 1102], 'the weekly bonuses are not scheduled');
+  assert.ok(files['properties.db'].startsWith('SQLite format 3'), 'the saved game is not an SQLite file');
 });
 
 scenario('a second tab of the game is refused while the first plays on', async (browser) => {
