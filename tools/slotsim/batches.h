@@ -15,10 +15,14 @@ struct Batch {
     double wonSquared = 0;  // sum of each spin's win squared
     std::array<long long, winBandCount> bandSpins{};
     std::array<double, winBandCount> bandWon{};
+    long long awards = 0;  // spins that awarded free games
+    double freeWon = 0;    // what their free-games rounds won
 
-    void add(long long win, long long stake) {
+    void add(long long win, long long stake, bool awarded, long long freeWin) {
         const double value = static_cast<double>(win);
         ++spins;
+        awards += awarded ? 1 : 0;
+        freeWon += static_cast<double>(freeWin);
         won += value;
         wonSquared += value * value;
         const int band = winBandOf(win, stake);

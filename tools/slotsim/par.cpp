@@ -185,7 +185,6 @@ private:
         const Estimate hits = perSpin([](const Batch& batch) {
             return static_cast<double>(batch.spins - batch.bandSpins[0]);
         });
-        const double spins = static_cast<double>(stats.spins);
         ParTable figures{{"figure", "value", "found"}, {}, "lrl"};
         const auto add = [&figures](const std::string& name, const Figure& figure) {
             figures.rows.push_back({name, figure.value, figure.kind});
@@ -199,10 +198,18 @@ private:
         add("hit frequency", {percent(hits.value, 3), simulatedKind(hits, 1, true)});
         add("forced null spins", {percent(exact.nullRate), "exact"});
         add("free games awarded", {oneIn(exact.freeTriggerRate) + " base spins", "exact"});
+        const Estimate awards = perSpin([](const Batch& batch) { return static_cast<double>(batch.awards); });
+        const Estimate round = ratioEstimate(
+            stats.batches, [](const Batch& batch) { return batch.freeWon; },
+            [](const Batch& batch) { return static_cast<double>(batch.awards); });
         add("free games awarded",
-            {oneIn(static_cast<double>(stats.freeRounds) / spins) + " base spins",
-             "simulated, " + spinsText(stats.freeRounds) + " rounds in " + spinsText(stats.spins) + " spins"});
+            {oneIn(awards.value) + " base spins", "simulated, 95 % interval 1 in " + printed("%.1f", 1 / awards.high) +
+                                                      " to 1 in " + printed("%.1f", 1 / awards.low) + ", " +
+                                                      spinsText(stats.freeRounds) + " rounds in " +
+                                                      spinsText(stats.spins) + " spins"});
         add("mean free-games round", {printed("%.3f", exact.freeRoundMeanWin) + " x total bet", "exact"});
+        add("mean free-games round",
+            {printed("%.3f", round.value / stake) + " x total bet", simulatedKind(round, 1.0 / stake, false)});
         add("mean free spins in a round", {printed("%.3f", exact.freeRoundMeanSpins), "exact"});
         ParSection section{"Return", {}};
         section.blocks.push_back(tableBlock(figures));

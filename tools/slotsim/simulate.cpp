@@ -49,7 +49,7 @@ SimulationStats playThread(const Options& options, const SlotMath& math, long lo
         const RoundSummary summary = round.playRound(random);
         const long long win = summary.baseWin + summary.freeWin;
         stats.add(win);
-        stats.batches[spin * batches / spins].add(win, stake);
+        stats.batches[spin * batches / spins].add(win, stake, summary.awarded, summary.freeWin);
         stats.maxFreeRound = std::max<long long>(stats.maxFreeRound, summary.freeWin);
         stats.nullSpins += summary.nullSpin ? 1 : 0;
         stats.hits += win > 0 ? 1 : 0;
