@@ -273,7 +273,7 @@ void CardsBonus::initTicket(int ticketIndex) {
     ticket = ticketIndex;
     showBackgrounds(ticketIndex + 1);
     cardsWinsOrder = Common::shuffleIndexes(CardsBonusTables::cardsCount);
-    addInterval(showCardTimer, showCardDelay, [this] { showCard(); });
+    every(showCardTimer, showCardDelay, [this] { showCard(); });
 }
 
 void CardsBonus::showBackgrounds(int frame) {
@@ -283,7 +283,7 @@ void CardsBonus::showBackgrounds(int frame) {
 
 void CardsBonus::showCard() {
     if (dealtCards() >= CardsBonusTables::cardsCount) {
-        removeInterval(showCardTimer);
+        cancelInterval(showCardTimer);
         setStatus(statusChooseCard);
         block(showCardsBlocking, false);
         return;
@@ -337,8 +337,8 @@ void CardsBonus::spendTicket() {
 
 void CardsBonus::cardTurned() {
     playSound("SoundWin1");
-    addTimeout(showOtherCardsTimer, showOtherCardsDelay, [this] { showOtherCards(); });
-    addTimeout(showWinTimer, showWinDelay, [this] { showWin(); });
+    after(showOtherCardsTimer, showOtherCardsDelay, [this] { showOtherCards(); });
+    after(showWinTimer, showWinDelay, [this] { showWin(); });
 }
 
 void CardsBonus::showOtherCards() {
@@ -365,33 +365,12 @@ void CardsBonus::showWin() {
 
 void CardsBonus::closeWinMessage() {
     setStatus(-1);
-    block(takeWinTimer, true);
     removeAllSounds();
-    client().showCredits = [] {};
-    startLoop("SoundTakeSlow");
-    countUp.emplace(pendingWin);
-    pendingWin = 0;
-    addInterval(takeWinTimer, CountUp::stepDelay, [this] { takeWinStep(); });
-}
-
-void CardsBonus::takeWinStep() {
-    if (auto step = countUp->step()) {
-        const Terminal& account = client().terminal();
-        setText("balance_txt",
-                std::to_string(floorDiv(account.credits(), account.denomination) - countUp->paid() + step->collected));
-        setText("message_mc.win_txt", std::to_string(countUp->paid() - step->collected));
-        if (step->switchToFast) {
-            startLoop("SoundTakeFast");
-        }
-        return;
-    }
-    client().showCredits = [this] { showCredits(); };
-    showCredits();
-    setText("message_mc.win_txt", "0");
-    removeAllSounds();
-    removeInterval(takeWinTimer);
-    block(takeWinTimer, false);
-    addTimeout(hideWinMessageTimer, hideWinMessageDelay, [this] { hideWinMessage(); });
+    const Money win = std::exchange(pendingWin, 0);
+    countIntoBalance(takeWinTimer, win, "message_mc.win_txt", [this] {
+        showCredits();
+        after(hideWinMessageTimer, hideWinMessageDelay, [this] { hideWinMessage(); });
+    });
 }
 
 void CardsBonus::hideWinMessage() {

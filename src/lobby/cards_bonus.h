@@ -72,7 +72,6 @@ private:
     void showOtherCards();
     void showWin();
     void closeWinMessage();
-    void takeWinStep();
     void hideWinMessage();
     void doubleWin();
     void leave();
@@ -89,7 +88,6 @@ private:
     int cursor = -1;
     Money pendingWin = 0;
     std::int64_t freeCountdown = -2;  // -2 forces the first redraw
-    std::optional<CountUp> countUp;
 };
 
 }  // namespace qs

@@ -156,31 +156,19 @@ void GambleBonus::showAllIn() {
     setText("double_win_txt", "");
     setText("quadruple_win_txt", "");
     showHistory();
-    block(showAllInTimer, true);
-    client().showCredits = [] {};
-    startLoop("SoundTakeSlow");
-    countUp.emplace(stake);
-    addInterval(showAllInTimer, CountUp::stepDelay, [this] { showAllInStep(); });
-}
-
-void GambleBonus::showAllInStep() {
-    if (auto step = countUp->step()) {
-        const Terminal& account = client().terminal();
-        setText("balance_txt", std::to_string(floorDiv(account.credits(), account.denomination) - step->collected));
-        showAmounts(step->collected);
-        if (step->switchToFast) {
-            startLoop("SoundTakeFast");
-        }
-        return;
-    }
-    removeInterval(showAllInTimer);
-    block(showAllInTimer, false);
-    removeAllSounds();
-    client().showCredits = [this] { showCredits(); };
-    showCredits();
-    showAmounts(stake);
-    startLoop("SoundDrumroll");
-    setStatus(0);
+    countUp(
+        showAllInTimer, stake, CountUp::defaultVolume,
+        [this](Money collected, Money) {
+            const Terminal& account = client().terminal();
+            setText("balance_txt", std::to_string(floorDiv(account.credits(), account.denomination) - collected));
+            showAmounts(collected);
+        },
+        [this] {
+            showCredits();
+            showAmounts(stake);
+            loopSound("SoundDrumroll");
+            setStatus(0);
+        });
 }
 
 // --- Gambling -------------------------------------------------------------------
@@ -191,7 +179,7 @@ void GambleBonus::showGamble() {
     clearTable();
     showAmounts(stake);
     showHistory();
-    startLoop("SoundDrumroll");
+    loopSound("SoundDrumroll");
     setStatus(0);
 }
 
@@ -224,7 +212,7 @@ void GambleBonus::select(const GambleBet& bet) {
     if (outcome.won) {
         playSound("SoundGambleWin1");
     }
-    addTimeout(continueGambleTimer, waitContinueGambleTimeout, [this] { continueGambleResult(); });
+    after(continueGambleTimer, waitContinueGambleTimeout, [this] { continueGambleResult(); });
 }
 
 void GambleBonus::settle(const GambleOutcome& outcome) {
@@ -252,33 +240,12 @@ void GambleBonus::continueGambleResult() {
 
 void GambleBonus::takeGambleWin() {
     setStatus(-1);
-    block(takeWinTimer, true);
     removeAllSounds();
-    client().showCredits = [] {};
-    startLoop("SoundTakeSlow");
-    countUp.emplace(stake);
-    addInterval(takeWinTimer, CountUp::stepDelay, [this] { takeWinStep(); });
-}
-
-void GambleBonus::takeWinStep() {
-    if (auto step = countUp->step()) {
-        const Terminal& account = client().terminal();
-        setText("balance_txt",
-                std::to_string(floorDiv(account.credits(), account.denomination) - countUp->paid() + step->collected));
-        setText("gamble_amount_txt", std::to_string(countUp->paid() - step->collected));
-        if (step->switchToFast) {
-            startLoop("SoundTakeFast");
-        }
-        return;
-    }
-    stake = 0;
-    client().showCredits = [this] { showCredits(); };
-    showCredits();
-    setText("gamble_amount_txt", "0");
-    removeAllSounds();
-    removeInterval(takeWinTimer);
-    block(takeWinTimer, false);
-    addTimeout(closeTimer, waitCloseGambleTimeout, [this] { closeGamble(); });
+    countIntoBalance(takeWinTimer, stake, "gamble_amount_txt", [this] {
+        stake = 0;
+        showCredits();
+        after(closeTimer, waitCloseGambleTimeout, [this] { closeGamble(); });
+    });
 }
 
 void GambleBonus::closeGamble() {

@@ -50,20 +50,17 @@ private:
     void showHistory();
 
     void showAllIn();
-    void showAllInStep();
     void showGamble();
     void select(const GambleBet& bet);
     void settle(const GambleOutcome& outcome);
     void continueGambleResult();
     void takeGambleWin();
-    void takeWinStep();
     void closeGamble();
 
     GambleBonusProperties& game;
     Money stake;
     int openedFrom;
     int gameStatus = -1;
-    std::optional<CountUp> countUp;
 };
 
 }  // namespace qs

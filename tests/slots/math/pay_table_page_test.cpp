@@ -37,7 +37,7 @@ TEST(PayTablePageTest, GamesWithoutDoublingHaveNoDoubledFields) {
     const auto pirrano = fieldsOf(pirranoTables(), 2, 5);
     EXPECT_EQ(pirrano.at("slot_10_2_txt"), 5 * 2 * 5);
     EXPECT_EQ(pirrano.at("slot_9_5_txt"), 100 * 2 * 5);
-    EXPECT_EQ(pirrano.at("slot_11_1_txt"), 0);
+    EXPECT_FALSE(pirrano.contains("slot_11_1_txt")) << "a count that pays nothing has no field";
     for (const auto& fields : {tombaleth, pirrano}) {
         for (const auto& [name, value] : fields) {
             EXPECT_EQ(name.find("double"), std::string::npos) << name;
@@ -49,7 +49,10 @@ TEST(PayTablePageTest, NautaroLeavesTheScatterRowToTheArtwork) {
     const auto fields = fieldsOf(nautaroTables(), 1, 9);
     EXPECT_FALSE(fields.contains("slot_9_3_txt"));
     EXPECT_EQ(fields.at("slot_8_5_txt"), 5000);
-    EXPECT_EQ(fields.size(), 9U * 5U);
+    EXPECT_FALSE(fields.contains("slot_0_1_txt")) << "a count that pays nothing has no field";
+    for (const auto& [name, value] : fields) {
+        EXPECT_GT(value, 0) << name;
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
     int showWinAction(int index) override {
         const int duration = NautaroGame::showWinAction(index);
         auto read = [this](std::string_view path) {
-            TextField* field = textNamed(path);
+            TextField* field = findText(path);
             return field ? field->text() : std::string("<none>");
         };
         log.push_back({read("win_action_type_txt"), read("win_action_paid_txt"), read("message_mc.message_txt"),

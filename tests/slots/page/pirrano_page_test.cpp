@@ -48,7 +48,7 @@ protected:
     int showWinAction(int index) override {
         const int duration = PirranoGame::showWinAction(index);
         auto read = [this](std::string_view path) {
-            TextField* field = textNamed(path);
+            TextField* field = findText(path);
             return field ? field->text() : std::string("<none>");
         };
         log.push_back({winEntries()[index].type, read("win_action_type_txt"), read("win_action_paid_txt"),
@@ -375,7 +375,7 @@ TEST_F(PirranoPageTest, FiguresMoveOnTillTheyLeaveAndGoWhenTheRoundEnds) {
     advance(10);
     EXPECT_EQ(page().status(), 1);
     EXPECT_EQ(figureCount(), 0);
-    EXPECT_EQ(dynamic_cast<Container*>(page().objectNamed("pirates_mc.pirates_layer"))->numChildren(), 0u);
+    EXPECT_EQ(dynamic_cast<Container*>(page().findPart("pirates_mc.pirates_layer"))->numChildren(), 0u);
 }
 
 TEST_F(PirranoPageTest, ThePayTableTimesTheLinesForScatterAndShipOnly) {

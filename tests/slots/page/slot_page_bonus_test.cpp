@@ -163,7 +163,7 @@ TEST_F(SlotPageTest, InfoPagesSlideInThenReturnToTheGame) {
     press(1);
     advance(13 * 20);
     EXPECT_EQ(page().status(), 4);
-    auto* layer = dynamic_cast<Container*>(page().objectNamed("pay_table_layer_mc"));
+    auto* layer = dynamic_cast<Container*>(page().findPart("pay_table_layer_mc"));
     EXPECT_EQ(layer->numChildren(), 2u);  // the rules over the pay table
     // The rules close with the return the exact computation gives the tables.
     EXPECT_EQ(page().currentInfoPageMc()->findAs<TextField>("return_txt")->text(), "THEORETICAL RETURN 95.02 %");

@@ -77,17 +77,17 @@ bool SlotPageTest::advanceUntilStatus(int status, std::int64_t limitMs) {
 }
 
 std::string SlotPageTest::text(std::string_view path) const {
-    TextField* field = page().textNamed(path);
+    TextField* field = page().findText(path);
     return field ? field->text() : "<no " + std::string(path) + ">";
 }
 
 int SlotPageTest::frameOf(std::string_view path) const {
-    MovieClip* clip = page().clipNamed(path);
+    MovieClip* clip = page().findClip(path);
     return clip ? clip->currentFrame() : -1;
 }
 
 bool SlotPageTest::isVisible(std::string_view path) const {
-    DisplayObject* object = page().objectNamed(path);
+    DisplayObject* object = page().findPart(path);
     return object && object->visible;
 }
 

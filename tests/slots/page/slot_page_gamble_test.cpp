@@ -41,7 +41,7 @@ TEST_F(SlotGambleTest, PanelSlidesInFromTheRightThenWaitsForAColour) {
     game().isTaken = false;
     reopenGame();
     press(8);
-    auto* layer = page().objectNamed("gamble_layer_mc");
+    auto* layer = page().findPart("gamble_layer_mc");
     const double width = layer->x;
     EXPECT_GT(width, 600);
     EXPECT_EQ(page().status(), -1);

@@ -184,8 +184,8 @@ TEST_F(SlotPageTest, LinesAndBetShowTheActiveLinesAndMarkers) {
     start();
     page().setLines(5);
     EXPECT_EQ(text("lines_bet_txt"), "5");
-    auto* lines = dynamic_cast<Container*>(page().objectNamed("lines_win_mc"));
-    auto* markers = dynamic_cast<Container*>(page().objectNamed("lines_bet_mc"));
+    auto* lines = dynamic_cast<Container*>(page().findPart("lines_win_mc"));
+    auto* markers = dynamic_cast<Container*>(page().findPart("lines_bet_mc"));
     ASSERT_NE(lines, nullptr);
     EXPECT_EQ(lines->numChildren(), 5u);
     EXPECT_EQ(markers->numChildren(), 5u);

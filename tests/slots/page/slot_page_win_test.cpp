@@ -32,7 +32,7 @@ TEST_F(SlotPageTest, FiveWildsOnLine1AtBet2RingThenPlayTheirOwnSound) {
     EXPECT_EQ(text("win_action_paid_txt"), "18000");
     EXPECT_EQ(text("message_mc.message_txt"), "18000 CREDITS WON");
     EXPECT_EQ(text("win_txt"), "WIN 18000");
-    auto* lines = dynamic_cast<Container*>(page().objectNamed("lines_win_mc"));
+    auto* lines = dynamic_cast<Container*>(page().findPart("lines_win_mc"));
     ASSERT_EQ(lines->numChildren(), 1u);
     auto* lineClip = dynamic_cast<MovieClip*>(lines->childAt(0));
     EXPECT_EQ(lineClip->currentFrame(), 1);

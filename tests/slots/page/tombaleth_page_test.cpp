@@ -94,7 +94,7 @@ protected:
         return -1;
     }
 
-    MovieClip& book() const { return *page().clipNamed("bonus_book_mc"); }
+    MovieClip& book() const { return *page().findClip("bonus_book_mc"); }
     bool timeoutArmed(const std::string& name) const { return client->intervalsHolder().hasTimeout(name); }
 };
 
@@ -140,7 +140,7 @@ TEST_F(TombalethPageTest, TheBonusSymbolSpreadsOverItsReelsThenPaysEveryLine) {
         EXPECT_EQ(text("win_action_paid_txt"), "5");
         EXPECT_EQ(text("message_mc.message_txt"), std::to_string(5 * line) + " CREDITS WON");
         EXPECT_EQ(text("win_txt"), "WIN " + std::to_string(5 * line));
-        EXPECT_EQ(dynamic_cast<Container*>(page().objectNamed("lines_win_mc"))->numChildren(), 1u);
+        EXPECT_EQ(dynamic_cast<Container*>(page().findPart("lines_win_mc"))->numChildren(), 1u);
         advance(300);
     }
     // 300 ms after the last line: texts cleared, the music again; the pass
@@ -164,7 +164,7 @@ TEST_F(TombalethPageTest, TheBonusSymbolPaysNothingOnTooFewReelsAndTheRoundEndsA
     openDuringFreeGames(2, 9);
     // Opening during the round: the frame in its free-games look, the book at rest.
     for (const char* part : frameParts) {
-        MovieClip* clip = page().clipNamed(part);
+        MovieClip* clip = page().findClip(part);
         ASSERT_NE(clip, nullptr) << part;
         EXPECT_EQ(clip->currentFrame(), clip->totalFrames()) << part;
     }
@@ -247,9 +247,9 @@ TEST_F(TombalethPageTest, TheFirstAwardOpensTheBookAndSettlesOnTheBonusSymbol) {
         EXPECT_EQ(pictureLabel(cell), "f3") << cell;
         EXPECT_TRUE(pictureAt(cell)->isPlaying()) << cell;
     }
-    EXPECT_TRUE(page().clipNamed("background_mc.top_mc")->isPlaying());
-    EXPECT_EQ(page().clipNamed("background_mc.sep0_mc")->currentLabel(), "f1");
-    EXPECT_FALSE(page().clipNamed("background_mc.sep0_mc")->isPlaying());
+    EXPECT_TRUE(page().findClip("background_mc.top_mc")->isPlaying());
+    EXPECT_EQ(page().findClip("background_mc.sep0_mc")->currentLabel(), "f1");
+    EXPECT_FALSE(page().findClip("background_mc.sep0_mc")->isPlaying());
     EXPECT_FALSE(book().visible);
     EXPECT_TRUE(timeoutArmed("TombalethOpenBook"));
 
@@ -271,7 +271,7 @@ TEST_F(TombalethPageTest, TheFirstAwardOpensTheBookAndSettlesOnTheBonusSymbol) {
     EXPECT_NEAR(static_cast<double>(cycling - opened), 49 * 1000.0 / 30, 40);
     EXPECT_EQ(book().currentFrame(), 50);
     EXPECT_FALSE(book().isPlaying());
-    EXPECT_TRUE(page().clipNamed("bonus_book_mc.bonus_sym_mc")->isPlaying());
+    EXPECT_TRUE(page().findClip("bonus_book_mc.bonus_sym_mc")->isPlaying());
     EXPECT_TRUE(timeoutArmed("TombalethSelectSymbol"));
 
     advance(cycling + 4000 - 1 - now());
@@ -279,7 +279,7 @@ TEST_F(TombalethPageTest, TheFirstAwardOpensTheBookAndSettlesOnTheBonusSymbol) {
     advance(1);
     EXPECT_EQ(playedAt("SoundTBLBonusStart"), cycling + 4000);
     EXPECT_EQ(frameOf("bonus_book_mc.bonus_sym_mc"), 1 + symbol);
-    EXPECT_FALSE(page().clipNamed("bonus_book_mc.bonus_sym_mc")->isPlaying());
+    EXPECT_FALSE(page().findClip("bonus_book_mc.bonus_sym_mc")->isPlaying());
 
     // On its way to rest the book carries the symbol's picture and pays.
     advance(1500);

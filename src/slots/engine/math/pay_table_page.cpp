@@ -24,6 +24,9 @@ std::vector<PayTableField> payTableFields(const SlotTables& tables, int betPerLi
         const bool anywhere = (tables.anywhereSymbols & symbolBit(symbol)) != 0;
         const bool doubled = tables.wildDoubles && !anywhere && symbol != tables.wildSlotIndex;
         for (int count = 1; count <= 5; ++count) {
+            if (tables.payTable[symbol][count - 1] == 0) {
+                continue;  // a count that pays nothing has no row on the page
+            }
             const std::string stem = "slot_" + std::to_string(symbol) + "_" + std::to_string(count);
             const int value = tables.payTable[symbol][count - 1] * betPerLine * (anywhere ? lines : 1);
             fields.push_back({stem + "_txt", value});

@@ -13,10 +13,10 @@ struct PayTableField {
     int value = 0;
 };
 
-// The fields of the pay table page at a bet and a number of lines: symbols
-// paying anywhere show multiples of the total bet, others of the bet per line,
-// with a doubled field where a wild doubles the pay; a trigger symbol that
-// pays nothing at all is left to the artwork. The page fills those it has.
+// The fields of the pay table page at a bet and a number of lines, one per
+// count that pays: symbols paying anywhere show multiples of the total bet,
+// others of the bet per line, with a doubled field where a wild doubles the
+// pay; a trigger symbol that pays nothing at all is left to the artwork.
 std::vector<PayTableField> payTableFields(const SlotTables& tables, int betPerLine, int lines);
 
 }  // namespace qs

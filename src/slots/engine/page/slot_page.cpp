@@ -15,8 +15,7 @@
 namespace qs {
 
 SlotPage::SlotPage(GameClient& client, const SlotMath& gameMath)
-    : Page(client),
-      owner(client),
+    : ClientPage(client),
       math(gameMath),
       tables(gameMath.tables()),
       game(*client.terminal().gameProperties(gameMath.tables().gameId)),
@@ -29,32 +28,27 @@ SlotPage::SlotPage(GameClient& client, const SlotMath& gameMath)
 SlotPage::~SlotPage() = default;
 
 std::shared_ptr<MovieClip> SlotPage::createArtwork() {
-    return owner.catalogue().createAs<MovieClip>(tables.gameWord + "Page");
+    return client().catalogue().createAs<MovieClip>(tables.gameWord + "Page");
 }
 
 // --- Opening ------------------------------------------------------------------
 
 void SlotPage::open() {
     removeAllSounds();
-    Terminal& terminal = owner.terminal();
+    Terminal& terminal = client().terminal();
     game.betPerLine = Common::initQuillonBet(
         static_cast<double>(terminal.credits()) / terminal.denomination, game.lines);
 
-    artwork = createArtwork();
-    addChild(artwork);
-    bigWin = std::make_unique<BigWinOverlay>(makeBigWinArt(owner.catalogue()));
+    setArtwork(createArtwork());
+    bigWin = std::make_unique<BigWinOverlay>(makeBigWinArt(client().catalogue()));
     addChild(bigWin->clip());  // over everything the page shows
     buildReels();
     initBetLines(false);
     setText("win_action_type_txt", "");
     setText("win_action_paid_txt", "");
     setText("bet_line_txt", std::to_string(game.betPerLine));
-    if (auto* bonusMessage = objectNamed("main_bonus_message_mc")) {
-        bonusMessage->visible = false;
-    }
-    if (auto* autoMarker = objectNamed("auto_mc")) {
-        autoMarker->visible = false;
-    }
+    show("main_bonus_message_mc", false);
+    show("auto_mc", false);
     showFreeGamesBanner(game.freeGames > 0 && game.freeGames != game.freeGame);
     setUpGameArtwork();
 
@@ -69,11 +63,8 @@ void SlotPage::open() {
 }
 
 void SlotPage::buildReels() {
-    auto* layer = dynamic_cast<Container*>(objectNamed("slots_mc.slots_layer"));
-    if (!layer) {
-        throw UnknownAssetError("reel layer slots_mc.slots_layer of", tables.gameWord + "Page");
-    }
-    slotReels = std::make_unique<SlotReels>(math, owner.catalogue(), *layer, owner.presentationRandom());
+    auto& layer = partAs<Container>("slots_mc.slots_layer");
+    slotReels = std::make_unique<SlotReels>(math, client().catalogue(), layer, client().presentationRandom());
     slotReels->setSoundPlayer([this](const std::string& asset, int reel) { playReelSound(asset, reel); });
     // The hidden clip above each reel gets a base-game filler at opening.
     slotReels->initSlots(game.slots, SpinContext{});
@@ -83,14 +74,12 @@ void SlotPage::chooseOpeningState() {
     if (freeGameDue()) {
         gameStatus = freeGamesWonStatus;
         showMessageFrame(freeGamesPromptFrame);
-        if (auto* prompt = clipNamed("message_mc.message_mc")) {
-            prompt->gotoAndPlay("f1");
-        }
+        clip("message_mc.message_mc").gotoAndPlay("f1");
         return;
     }
     if (game.paid() == 0 || game.isTaken) {
         gameStatus = idleStatus;
-        const MessageFrame frame = owner.terminal().credits() == 0 ? noCreditsPromptFrame
+        const MessageFrame frame = client().terminal().credits() == 0 ? noCreditsPromptFrame
                                    : game.gamble > 0               ? afterGamblePromptFrame
                                    : game.freeGames > 0            ? freeGamesIdlePromptFrame
                                                                    : idlePromptFrame;
@@ -104,44 +93,40 @@ void SlotPage::chooseOpeningState() {
 }
 
 void SlotPage::installHooks() {
-    owner.soundManager().setMusicDuckedBy(musicDuckingSounds());
-    owner.showCredits = [this] { showCredits(); };
-    owner.showDenomination = [this] { showDenomination(); };
-    owner.showCurrency = [this] { showCurrency(); };
+    client().soundManager().setMusicDuckedBy(musicDuckingSounds());
+    client().showCredits = [this] { showCredits(); };
+    client().showDenomination = [this] { showDenomination(); };
+    client().showCurrency = [this] { showCurrency(); };
     showCredits();
     showDenomination();
     showCurrency();
-    if (auto* button = objectNamed("denomination_btn")) {
-        button->buttonMode = true;
-        button->onClick = [this] { owner.inputInterface().ctrlInput(panel::denomination); };
-    }
-    owner.inputInterface().ctrlInputListener = [this](int code) { onInput(code); };
+    DisplayObject& button = part("denomination_btn");
+    button.buttonMode = true;
+    button.onClick = [this] { client().inputInterface().ctrlInput(panel::denomination); };
+    client().inputInterface().ctrlInputListener = [this](int code) { onInput(code); };
 }
 
 // --- Display hooks ------------------------------------------------------------
 
 Money SlotPage::creditsShown() const {
-    const Terminal& terminal = owner.terminal();
+    const Terminal& terminal = client().terminal();
     return floorDiv(terminal.credits(), terminal.denomination);
 }
 
 void SlotPage::showCredits() {
     setText("credits_txt", std::to_string(creditsShown()));
-    MovieClip* message = clipNamed("message_mc");
-    if (owner.terminal().credits() > 0 && message && message->currentFrame() == noCreditsPromptFrame) {
+    if (client().terminal().credits() > 0 && clip("message_mc").currentFrame() == noCreditsPromptFrame) {
         showMessageFrame(idlePromptFrame);
     }
 }
 
 void SlotPage::showDenomination() {
-    setText("denomination_txt", formatReal(owner.terminal().denomination / 10.0));
+    setText("denomination_txt", formatReal(client().terminal().denomination / 10.0));
     showCredits();
 }
 
 void SlotPage::showCurrency() {
-    if (MovieClip* currency = clipNamed("currency_mc")) {
-        currency->gotoAndStop(owner.terminal().currencyId);
-    }
+    clip("currency_mc").gotoAndStop(client().terminal().currencyId);
 }
 
 // --- Status and input ---------------------------------------------------------
@@ -152,7 +137,7 @@ void SlotPage::setGameStatus(int value) {
     if (!autoPlay) {
         applyMask(statusMask(value));
     }
-    owner.soundManager().music().play(musicTrack());
+    client().soundManager().music().play(musicTrack());
 }
 
 std::string SlotPage::musicTrack() const {
@@ -184,8 +169,8 @@ void SlotPage::onInput(int code) {
     if (gameStatus == idleStatus && code == panel::lobby && !autoPlay) {
         block(SlotPageNames::click, false);
         // Routing discards this page; it runs after the listener has returned.
-        GameClient& client = owner;
-        owner.eventLoop().post([&client] { client.initGameSelector(); });
+        GameClient& host = client();
+        host.eventLoop().post([&host] { host.initGameSelector(); });
         return;
     }
     handleInput(code);
@@ -249,7 +234,7 @@ void SlotPage::handleIdleInput(int code) {
 }
 
 bool SlotPage::handleKey(const KeyEvent& event) {
-    InputInterface& panel = owner.inputInterface();
+    InputInterface& panel = client().inputInterface();
     if (event.key != "Escape" || gameStatus != infoPageStatus || panel.isCtrlBlocked() || panel.isSuspended()) {
         return false;
     }
@@ -258,7 +243,7 @@ bool SlotPage::handleKey(const KeyEvent& event) {
 }
 
 void SlotPage::onCovered() {
-    if (owner.intervalsHolder().hasTimeout(timerNames.beginAutoPlay)) {
+    if (client().intervalsHolder().hasTimeout(timerNames.beginAutoPlay)) {
         cancelTimeout(timerNames.beginAutoPlay);
         endAutoPlay();
         setGameStatus(idleStatus);
@@ -274,34 +259,12 @@ bool SlotPage::forceNextScreen(const Screen& screen) {
 
 // --- Artwork look-ups -----------------------------------------------------------
 
-DisplayObject* SlotPage::objectNamed(std::string_view path) const {
-    return artwork ? artwork->find(path) : nullptr;
-}
-
-TextField* SlotPage::textNamed(std::string_view path) const {
-    return dynamic_cast<TextField*>(objectNamed(path));
-}
-
-MovieClip* SlotPage::clipNamed(std::string_view path) const {
-    return dynamic_cast<MovieClip*>(objectNamed(path));
-}
-
-void SlotPage::setText(std::string_view path, const std::string& text) {
-    if (TextField* field = textNamed(path)) {
-        field->setText(text);
-    }
-}
-
 void SlotPage::showMessageFrame(MessageFrame frame) {
-    if (MovieClip* message = clipNamed("message_mc")) {
-        message->gotoAndStop(frame);
-    }
+    clip("message_mc").gotoAndStop(frame);
 }
 
 void SlotPage::showAwardMessageFrame(AwardMessageFrame frame) {
-    if (MovieClip* inner = clipNamed("main_bonus_message_mc.message_mc")) {
-        inner->gotoAndStop(frame);
-    }
+    clip("main_bonus_message_mc.message_mc").gotoAndStop(frame);
 }
 
 void SlotPage::setMessageText(const std::string& text) {
@@ -311,35 +274,11 @@ void SlotPage::setMessageText(const std::string& text) {
 
 // --- Services ----------------------------------------------------------------
 
-void SlotPage::block(const std::string& blockName, bool blocked) {
-    owner.inputInterface().setCtrlBlocking(blockName, blocked);
-}
-
 // The captions follow the page's state at the time the mask goes in.
 void SlotPage::applyMask(const InputMask& mask) {
-    InputInterface::Mask flags{};
-    for (std::size_t code = 0; code < flags.size(); ++code) {
-        flags[code] = mask[code] != 0;
-    }
     const bool lastInfoPage = infoPageNum == infoPageCount();
-    owner.inputInterface().setCaptions(autoPlay ? autoPlayCaptions() : statusCaptions(gameStatus, lastInfoPage));
-    owner.inputInterface().setCtrlBtnsEnabled(flags);
-}
-
-void SlotPage::every(const std::string& timer, int ms, std::function<void()> handler) {
-    owner.intervalsHolder().addInterval(timer, ms, std::move(handler));
-}
-
-void SlotPage::after(const std::string& timer, int ms, std::function<void()> handler) {
-    owner.intervalsHolder().addTimeout(timer, ms, std::move(handler));
-}
-
-void SlotPage::cancelInterval(const std::string& timer) { owner.intervalsHolder().removeInterval(timer); }
-
-void SlotPage::cancelTimeout(const std::string& timer) { owner.intervalsHolder().removeTimeout(timer); }
-
-void SlotPage::playSound(const std::string& asset, std::function<void()> onComplete, ChannelMix mix) {
-    owner.soundManager().initSimpleSound(asset, 0, std::move(onComplete), mix);
+    client().inputInterface().setCaptions(autoPlay ? autoPlayCaptions() : statusCaptions(gameStatus, lastInfoPage));
+    setMask(mask);
 }
 
 // Each reel's sounds come from its own place, left to right across the reels.
@@ -348,17 +287,9 @@ void SlotPage::playReelSound(const std::string& asset, int reel) {
     playSound(asset, {}, ChannelMix{1, reelPanStep * static_cast<float>(reel - reelCount / 2)});
 }
 
-SoundManager::Handle SlotPage::loopSound(const std::string& asset) {
-    return owner.soundManager().initBackgroundSound(asset);
-}
-
 void SlotPage::loopWaitSound() {
     constexpr int passesAtFullLevel = 3;
-    owner.soundManager().stepDownAfter(loopSound("SoundWait"), passesAtFullLevel);
+    client().soundManager().stepDownAfter(loopSound("SoundWait"), passesAtFullLevel);
 }
-
-void SlotPage::removeAllSounds() { owner.soundManager().removeAllSounds(); }
-
-void SlotPage::removeSimpleSounds() { owner.soundManager().removeSimpleSounds(); }
 
 }  // namespace qs

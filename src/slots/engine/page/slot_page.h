@@ -1,7 +1,6 @@
 #pragma once
 
-#include "client/count_up.h"
-#include "client/page.h"
+#include "client/client_page.h"
 #include "client/sound_manager.h"
 #include "runtime/movie_clip.h"
 #include "runtime/text_field.h"
@@ -37,7 +36,7 @@ class GameClient;
 //   slot_page_win.cpp     win presentation and the take count-up
 //   slot_page_gamble.cpp  double-up
 //   slot_page_bonus.cpp   free games and info pages
-class SlotPage : public Page {
+class SlotPage : public ClientPage {
 public:
     SlotPage(GameClient& client, const SlotMath& math);
     ~SlotPage() override;
@@ -84,11 +83,6 @@ public:
     void initInfoPage();
     void initNextInfoPage();
     void closeInfoPages();
-
-    // Named elements of the page's artwork (null when the artwork lacks one).
-    TextField* textNamed(std::string_view path) const;
-    MovieClip* clipNamed(std::string_view path) const;
-    DisplayObject* objectNamed(std::string_view path) const;
 
     // The pages on show in pay_table_layer_mc (null when none).
     MovieClip* currentInfoPageMc() const { return currentInfoPage.get(); }
@@ -154,7 +148,6 @@ protected:
     void showMessageFrame(MessageFrame frame);
     void showAwardMessageFrame(AwardMessageFrame frame);
     void setMessageText(const std::string& text);
-    void setText(std::string_view path, const std::string& text);
     void showLine(int line, int markedFrame);
     void removeLine(int line);
     void initBetLines(bool withLines);
@@ -164,28 +157,17 @@ protected:
     Money creditsShown() const;
     int scatterCount() const;
 
-    // Platform services through the client.
-    void block(const std::string& name, bool blocked);
+    // The mask of the page's state, with the captions that go with it.
     void applyMask(const InputMask& mask);
-    void every(const std::string& name, int ms, std::function<void()> handler);
-    void after(const std::string& name, int ms, std::function<void()> handler);
-    void cancelInterval(const std::string& name);
-    void cancelTimeout(const std::string& name);
-    void playSound(const std::string& asset, std::function<void()> onComplete = {}, ChannelMix mix = {});
-    SoundManager::Handle loopSound(const std::string& asset);
     // The waiting win's loop: three passes at its level, then on, quieter.
     void loopWaitSound();
-    void removeAllSounds();
-    void removeSimpleSounds();
 
-    GameClient& owner;
     const SlotMath& math;
     const SlotTables& tables;
     SlotGameProperties& game;
     TerminalSlotAccount account;
     SlotPageNames timerNames;
 
-    std::shared_ptr<MovieClip> artwork;
     std::unique_ptr<SlotReels> slotReels;
     std::unique_ptr<BigWinOverlay> bigWin;
 
@@ -225,7 +207,6 @@ private:
     bool continueFreeGames();
     void offerTakeOrGamble();
     void startWinAnimations();
-    void takeWinAnimation();
     void finishTake();
     void continueRoundIdle();
     void showGambleAnimation();
@@ -242,9 +223,6 @@ private:
     std::int64_t openRound = 0;  // id of the round in the history that this page plays; 0 for none
     std::array<std::shared_ptr<MovieClip>, payLineCount> lineClips{};
     std::array<std::shared_ptr<MovieClip>, payLineCount> betMarkers{};
-
-    // Take count-up.
-    std::optional<CountUp> takeCount;  // the take's count-up, while it runs
 
     // Double-up.
     std::shared_ptr<MovieClip> gambleMc;

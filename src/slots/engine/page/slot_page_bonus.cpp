@@ -13,21 +13,16 @@ namespace qs {
 // --- Free games ---------------------------------------------------------------------
 
 void SlotPage::showFreeGamesBanner(bool shown) {
-    if (DisplayObject* banner = objectNamed("red_bonus_message_mc")) {
-        banner->visible = shown;
-    }
+    DisplayObject& banner = part("red_bonus_message_mc");
+    banner.visible = shown;
     // The banner takes the title's place while free games are awarded.
-    if (DisplayObject* title = objectNamed("title_txt")) {
-        title->visible = !shown;
-    }
+    show("title_txt", !shown);
 }
 
 // The large message (won, or won again during free games), the banner and
 // the free-games prompt.
 void SlotPage::showAwardMessage() {
-    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
-        message->visible = true;
-    }
+    show("main_bonus_message_mc", true);
     showFreeGamesBanner(true);
     showAwardMessageFrame(game.freeGames > tables.freeGames ? moreFreeGamesMessage : freeGamesWonMessage);
     showMessageFrame(freeGamesPromptFrame);
@@ -37,9 +32,7 @@ void SlotPage::showBonusWin() {
     setGameStatus(busyStatus);
     block(timerNames.bonus, true);
     showAwardMessage();
-    if (MovieClip* prompt = clipNamed("message_mc.message_mc")) {
-        prompt->gotoAndStop(1);
-    }
+    clip("message_mc.message_mc").gotoAndStop(1);
     removeAllSounds();
     playSound("Sound" + tables.bonusStartSound);
     after(timerNames.waitBonus, tables.waitShowBonusTimeout, [this] { waitBonus(); });
@@ -50,9 +43,7 @@ void SlotPage::waitBonus() {
     tmpAutoPlay = autoPlay;
     autoPlay = false;
     block(timerNames.bonus, false);
-    if (MovieClip* prompt = clipNamed("message_mc.message_mc")) {
-        prompt->gotoAndPlay("f1");
-    }
+    clip("message_mc.message_mc").gotoAndPlay("f1");
     setGameStatus(freeGamesWonStatus);
 }
 
@@ -62,9 +53,7 @@ void SlotPage::startBonus() {
     if (autoPlay) {
         applyMask(autoPlayMask());
     }
-    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
-        message->visible = false;
-    }
+    show("main_bonus_message_mc", false);
     startScrolling();
 }
 
@@ -73,9 +62,7 @@ void SlotPage::endBonus() {
     SlotRound(math, game, account).endFreeGames();
     setGameStatus(busyStatus);
     showFreeGamesBanner(false);
-    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
-        message->visible = true;
-    }
+    show("main_bonus_message_mc", true);
     showAwardMessageFrame(freeGamesOverMessage);
     setText("main_bonus_message_mc.message_mc.win_txt", std::to_string(game.paid()));
     setMessageText("");
@@ -87,9 +74,7 @@ void SlotPage::endBonus() {
 
 void SlotPage::hideBonus() {
     block(timerNames.bonus, false);
-    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
-        message->visible = false;
-    }
+    show("main_bonus_message_mc", false);
     offerTakeOrGamble();
 }
 
@@ -100,10 +85,10 @@ int SlotPage::infoPageCount() const { return static_cast<int>(tables.infoPagesCl
 // The game's own pages, then the history of its rounds.
 std::shared_ptr<MovieClip> SlotPage::makeInfoPage(int index) {
     if (index == infoPageCount() - 1) {
-        return HistoryPageArt::make(owner.catalogue(), tables.slotClass, tables.slotHeight,
-                                    owner.terminal().history.of(tables.gameId));
+        return HistoryPageArt::make(client().catalogue(), tables.slotClass, tables.slotHeight,
+                                    client().terminal().history.of(tables.gameId));
     }
-    auto page = owner.catalogue().createAs<MovieClip>(tables.infoPagesClass.at(index));
+    auto page = client().catalogue().createAs<MovieClip>(tables.infoPagesClass.at(index));
     // The first page is the pay table, filled with the present bet.
     if (index == 0) {
         initPayTable(*page);
@@ -128,18 +113,14 @@ void SlotPage::initInfoPage() {
     removeAllSounds();
     playSound("SoundInfo");
     removeInfoPages();
-    auto* layer = dynamic_cast<Container*>(objectNamed("pay_table_layer_mc"));
+    auto& layer = partAs<Container>("pay_table_layer_mc");
     if (infoPageNum != 0) {
         prevInfoPage = makeInfoPage(infoPageNum - 1);
-        if (layer) {
-            layer->addChild(prevInfoPage);
-        }
+        layer.addChild(prevInfoPage);
     }
     currentInfoPage = makeInfoPage(infoPageNum);
     currentInfoPage->y = -Page::designHeight;
-    if (layer) {
-        layer->addChild(currentInfoPage);
-    }
+    layer.addChild(currentInfoPage);
     ++infoPageNum;
     infoPageAnimationCurrentFrame = 0;
     every(timerNames.infoPageAnimation, 20, [this] { infoPageAppearanceAnimation(); });
@@ -175,9 +156,7 @@ void SlotPage::closeInfoPages() {
 
 void SlotPage::initPayTable(MovieClip& page) {
     for (const PayTableField& field : payTableFields(tables, game.betPerLine, game.lines)) {
-        if (auto* text = dynamic_cast<TextField*>(page.find(field.name))) {
-            text->setText(std::to_string(field.value));
-        }
+        partIn<TextField>(&page, field.name).setText(std::to_string(field.value));
     }
 }
 

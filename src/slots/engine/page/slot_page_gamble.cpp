@@ -13,15 +13,11 @@ namespace qs {
 namespace {
 
 void setVisible(MovieClip& panel, std::string_view path, bool shown) {
-    if (DisplayObject* object = panel.find(path)) {
-        object->visible = shown;
-    }
+    ClientPage::partIn(&panel, path).visible = shown;
 }
 
 void setPanelText(MovieClip& panel, std::string_view path, const std::string& text) {
-    if (auto* field = dynamic_cast<TextField*>(panel.find(path))) {
-        field->setText(text);
-    }
+    ClientPage::partIn<TextField>(&panel, path).setText(text);
 }
 
 }  // namespace
@@ -31,29 +27,23 @@ void SlotPage::showGamble() {
     block(timerNames.showGamble, true);
     setMessageText("");
     removeGamblePanel();
-    auto* layer = dynamic_cast<Container*>(objectNamed("gamble_layer_mc"));
-    gambleMc = owner.catalogue().createAs<MovieClip>(tables.gambleClass);
+    auto& layer = partAs<Container>("gamble_layer_mc");
+    gambleMc = client().catalogue().createAs<MovieClip>(tables.gambleClass);
     setVisible(*gambleMc, "card_mc", false);
     setVisible(*gambleMc, "select_red_mc", false);
     setVisible(*gambleMc, "select_black_mc", false);
     setPanelText(*gambleMc, "gamble_win_txt", std::to_string(game.paid() * 2));
     setPanelText(*gambleMc, "gamble_amount_txt", std::to_string(game.paid()));
-    InputInterface& input = owner.inputInterface();
-    if (DisplayObject* red = gambleMc->find("red_btn")) {
-        red->buttonMode = true;
-        red->onClick = [&input] { input.ctrlInput(panel::red); };
-    }
-    if (DisplayObject* black = gambleMc->find("black_btn")) {
-        black->buttonMode = true;
-        black->onClick = [&input] { input.ctrlInput(panel::black); };
+    for (const auto& button : {std::pair{"red_btn", panel::red}, std::pair{"black_btn", panel::black}}) {
+        DisplayObject& target = partIn(gambleMc.get(), button.first);
+        target.buttonMode = true;
+        target.onClick = [this, code = button.second] { feed(code); };
     }
     showGambleIcons();
     showCardBack();
-    if (layer) {
-        layer->addChild(gambleMc);
-        gamblePanelWidth = gambleMc->bounds().x + gambleMc->bounds().width;
-        layer->x = gamblePanelWidth;
-    }
+    layer.addChild(gambleMc);
+    gamblePanelWidth = gambleMc->bounds().x + gambleMc->bounds().width;
+    layer.x = gamblePanelWidth;
     removeAllSounds();
     playSound("SoundShowGamble");
     gambleAnnimationCurrentFrame = 0;
@@ -61,13 +51,10 @@ void SlotPage::showGamble() {
 }
 
 void SlotPage::showGambleAnimation() {
-    DisplayObject* layer = objectNamed("gamble_layer_mc");
     const int total = tables.gambleAnnimationTotalFrames;
     if (gambleAnnimationCurrentFrame < total) {
         ++gambleAnnimationCurrentFrame;
-        if (layer) {
-            layer->x = std::round(gamblePanelWidth * (total - gambleAnnimationCurrentFrame) / total);
-        }
+        part("gamble_layer_mc").x = std::round(gamblePanelWidth * (total - gambleAnnimationCurrentFrame) / total);
         return;
     }
     cancelInterval(timerNames.showGambleAnimation);
@@ -77,9 +64,7 @@ void SlotPage::showGambleAnimation() {
     if (gambleMc) {
         setVisible(*gambleMc, "card_mc", true);
     }
-    if (layer) {
-        layer->x = 0;
-    }
+    part("gamble_layer_mc").x = 0;
     gambleAnnimationCurrentFrame = 0;
     setGameStatus(gambleStatus);
     block(timerNames.showGamble, false);
@@ -89,12 +74,11 @@ void SlotPage::showCardBack() {
     if (!gambleMc) {
         return;
     }
-    if (auto* card = dynamic_cast<MovieClip*>(gambleMc->find("card_mc"))) {
-        card->gotoAndStop(1);
-        if (card->numChildren() > 0) {
-            if (auto* back = dynamic_cast<MovieClip*>(card->childAt(0))) {
-                back->gotoAndPlay(1);
-            }
+    auto& card = partIn<MovieClip>(gambleMc.get(), "card_mc");
+    card.gotoAndStop(1);
+    if (card.numChildren() > 0) {
+        if (auto* back = dynamic_cast<MovieClip*>(card.childAt(0))) {
+            back->gotoAndPlay(1);
         }
     }
 }
@@ -104,9 +88,7 @@ void SlotPage::showGambleIcons() {
         return;
     }
     for (std::size_t index = 0; index < game.gambleIcons.size(); ++index) {
-        if (auto* icon = dynamic_cast<MovieClip*>(gambleMc->find("card_icon_" + std::to_string(index)))) {
-            icon->gotoAndStop(game.gambleIcons[index] + 1);
-        }
+        partIn<MovieClip>(gambleMc.get(), "card_icon_" + std::to_string(index)).gotoAndStop(game.gambleIcons[index] + 1);
     }
 }
 
@@ -126,15 +108,14 @@ void SlotPage::selectCard(int colour) {
     setVisible(*gambleMc, "select_red_mc", colour == 0);
     setVisible(*gambleMc, "select_black_mc", colour == 1);
     setMessageText("");
-    const bool won = SlotRound(math, game, account).doubleUp(owner.random());
+    const bool won = SlotRound(math, game, account).doubleUp(client().random());
     noteRound(false);
-    const int suit = owner.random().randRange(0, 1, true);
+    const int suit = client().random().randRange(0, 1, true);
     const int card = (won ? colour : 1 - colour) * 2 + suit;
 
-    if (auto* cardMc = dynamic_cast<MovieClip*>(gambleMc->find("card_mc"))) {
-        cardMc->gotoAndStop(card + 2);
-        cardMc->visible = true;
-    }
+    auto& cardMc = partIn<MovieClip>(gambleMc.get(), "card_mc");
+    cardMc.gotoAndStop(card + 2);
+    cardMc.visible = true;
     setPanelText(*gambleMc, "gamble_win_txt", std::to_string(game.paid() * 2));
     setPanelText(*gambleMc, "gamble_amount_txt", std::to_string(game.paid()));
     setText("win_txt", won ? "WIN " + std::to_string(game.paid()) : "");

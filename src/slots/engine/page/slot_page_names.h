@@ -47,7 +47,7 @@ struct SlotPageNames {
 };
 
 // The 20 input codes a status accepts (1 accepted).
-using InputMask = std::array<int, 20>;
+using InputMask = InputInterface::Mask;
 
 // Page statuses of a slot game.
 enum SlotStatus : int {

@@ -28,7 +28,7 @@ void SlotPage::startScrolling() {
     showMessageFrame(messageLineFrame);
     const std::optional<Screen> forced = nextForcedScreen();
     const SpinOutcome outcome =
-        round.spin(owner.random(), forced ? &*forced : nullptr, [this, freeSpin] { showSpinStart(freeSpin); });
+        round.spin(client().random(), forced ? &*forced : nullptr, [this, freeSpin] { showSpinStart(freeSpin); });
     noteRound(true);
     slotReels->prepareStop(game.slots, outcome.stopScrollingSounds);
     if (!holdReelStop()) {
@@ -39,7 +39,7 @@ void SlotPage::startScrolling() {
 // The open round takes the state's screen (when one was just decided), its
 // free games, doublings and win, and is kept.
 void SlotPage::noteRound(bool withScreen) {
-    GameHistory& history = owner.terminal().history;
+    GameHistory& history = client().terminal().history;
     GameRound* round = history.find(openRound);
     if (!round) {
         return;
@@ -66,8 +66,8 @@ void SlotPage::showSpinStart(bool freeSpin) {
     every(timerNames.runScrolling, 40, [this] { runScrolling(); });
     startSpinSounds();
     if (!freeSpin) {
-        Terminal& terminal = owner.terminal();
-        openRound = terminal.history.begin(tables.gameId, owner.wallClockSeconds(), game.betPerLine, game.lines).id;
+        Terminal& terminal = client().terminal();
+        openRound = terminal.history.begin(tables.gameId, client().wallClockSeconds(), game.betPerLine, game.lines).id;
     }
 }
 
@@ -114,7 +114,7 @@ void SlotPage::stopSpinSounds() { removeAllSounds(); }
 void SlotPage::initBetLines(bool withLines) {
     setText("lines_bet_txt", std::to_string(game.lines));
     setText("total_bet_txt", std::to_string(game.lines * game.betPerLine));
-    auto* markers = dynamic_cast<Container*>(objectNamed("lines_bet_mc"));
+    auto& markers = partAs<Container>("lines_bet_mc");
     for (int line = 1; line <= payLineCount; ++line) {
         const bool active = line <= game.lines;
         if (!active || !withLines) {
@@ -125,40 +125,30 @@ void SlotPage::initBetLines(bool withLines) {
         }
         std::shared_ptr<MovieClip>& marker = betMarkers[line - 1];
         if (!active && marker) {
-            if (markers) {
-                markers->removeChild(marker.get());
-            }
+            markers.removeChild(marker.get());
             marker.reset();
         }
-        if (active && markers) {
+        if (active) {
             if (!marker) {
-                marker = owner.catalogue().createAs<MovieClip>("CommonGameLinesBet");
+                marker = client().catalogue().createAs<MovieClip>("CommonGameLinesBet");
                 marker->gotoAndStop(line);
-                markers->addChild(marker);
+                markers.addChild(marker);
             }
             for (const char* side : {"left_txt", "right_txt"}) {
-                if (auto* field = dynamic_cast<TextField*>(marker->find(side))) {
-                    field->setText(std::to_string(game.betPerLine));
-                }
+                partIn<TextField>(marker.get(), side).setText(std::to_string(game.betPerLine));
             }
         }
     }
 }
 
 void SlotPage::showLine(int line, int markedFrame) {
-    auto* layer = dynamic_cast<Container*>(objectNamed("lines_win_mc"));
-    if (!layer) {
-        return;
+    std::shared_ptr<MovieClip>& lineClip = lineClips[line - 1];
+    if (!lineClip) {
+        lineClip = client().catalogue().createAs<MovieClip>("CommonGameLines");
+        lineClip->gotoAndStop(line);
+        partAs<Container>("lines_win_mc").addChild(lineClip);
     }
-    std::shared_ptr<MovieClip>& clip = lineClips[line - 1];
-    if (!clip) {
-        clip = owner.catalogue().createAs<MovieClip>("CommonGameLines");
-        clip->gotoAndStop(line);
-        layer->addChild(clip);
-    }
-    if (auto* inner = dynamic_cast<MovieClip*>(clip->find("line_mc"))) {
-        inner->gotoAndStop(markedFrame);
-    }
+    partIn<MovieClip>(lineClip.get(), "line_mc").gotoAndStop(markedFrame);
 }
 
 void SlotPage::removeLine(int line) {
@@ -172,7 +162,7 @@ void SlotPage::removeLine(int line) {
 }
 
 void SlotPage::setLines(int lines) {
-    const Terminal& terminal = owner.terminal();
+    const Terminal& terminal = client().terminal();
     if (static_cast<long long>(terminal.denomination) * game.betPerLine * lines > terminal.credits()) {
         return;
     }
@@ -210,14 +200,14 @@ void SlotPage::setNextBet() {
             break;
         }
     }
-    const bool stepUp = index < last && betFits(index + 1, game.lines, owner.terminal());
+    const bool stepUp = index < last && betFits(index + 1, game.lines, client().terminal());
     setBet(stepUp ? index + 1 : 0);
 }
 
 void SlotPage::setMaxBet() {
     const int last = static_cast<int>(Common::quillonBets.size()) - 1;
     int index = 0;
-    while (index < last && betFits(index + 1, game.lines, owner.terminal())) {
+    while (index < last && betFits(index + 1, game.lines, client().terminal())) {
         ++index;
     }
     setBet(index);
@@ -230,28 +220,24 @@ void SlotPage::startAutoPlay() {
         return;
     }
     setGameStatus(busyStatus);
-    if (auto* marker = objectNamed("auto_mc")) {
-        marker->visible = true;
-    }
+    show("auto_mc", true);
     playSound("SoundAutoStart");
     after(timerNames.beginAutoPlay, tables.autoPlayDelay, [this] { beginAutoPlay(); });
 }
 
 void SlotPage::beginAutoPlay() {
     cancelTimeout(timerNames.beginAutoPlay);
-    owner.inputInterface().setStopCtrlBlocking(true);
+    client().inputInterface().setStopCtrlBlocking(true);
     autoPlay = true;
     applyMask(autoPlayMask());
     startScrolling();
 }
 
 void SlotPage::endAutoPlay() {
-    owner.inputInterface().setStopCtrlBlocking(false);
+    client().inputInterface().setStopCtrlBlocking(false);
     playSound("SoundAutoStop");
     autoPlay = false;
-    if (auto* marker = objectNamed("auto_mc")) {
-        marker->visible = false;
-    }
+    show("auto_mc", false);
     setGameStatus(gameStatus);
 }
 

@@ -78,7 +78,7 @@ void SlotPage::continueAfterNoWin() {
         return;
     }
     setText("win_txt", "");
-    showMessageFrame(owner.terminal().credits() == 0 ? noCreditsPromptFrame : idlePromptFrame);
+    showMessageFrame(client().terminal().credits() == 0 ? noCreditsPromptFrame : idlePromptFrame);
     continueRoundIdle();
 }
 
@@ -166,7 +166,7 @@ void SlotPage::celebrate(Money win, std::int64_t durationMs) {
     }
     bigWin->show(level, win, durationMs);
     playSound(bigWinSounds[static_cast<int>(level) - 1]);
-    owner.inputInterface().setSkipHandler([this] { endCelebration(); });
+    client().inputInterface().setSkipHandler([this] { endCelebration(); });
 }
 
 void SlotPage::endCelebration() {
@@ -174,7 +174,7 @@ void SlotPage::endCelebration() {
         return;
     }
     bigWin->hide();
-    owner.inputInterface().setSkipHandler({});
+    client().inputInterface().setSkipHandler({});
 }
 
 // --- One action --------------------------------------------------------------------
@@ -229,43 +229,25 @@ void SlotPage::hideWinAction(int index) {
 
 void SlotPage::takeWin() {
     setGameStatus(busyStatus);
-    block(timerNames.takeWin, true);
-    // The count-up owns the credits display until it ends.
-    owner.showCredits = [] {};
     SlotRound(math, game, account).takeWin();
     noteRound(false);
     setMessageText("");
     removeAllSounds();
-    loopSound("SoundTakeSlow");
-    takeCount.emplace(game.paid(), tables.takeVolume);
-    every(timerNames.takeWin, CountUp::stepDelay, [this] { takeWinAnimation(); });
-}
-
-void SlotPage::takeWinAnimation() {
-    const auto step = takeCount->step();
-    if (!step) {
-        finishTake();
-        return;
-    }
-    const std::int64_t paid = takeCount->paid();
-    setText("credits_txt", std::to_string(creditsShown() - paid + step->collected));
-    setText("win_txt", "WIN " + std::to_string(paid - step->collected));
-    if (step->switchToFast) {
-        removeAllSounds();
-        loopSound("SoundTakeFast");
-    }
+    countUp(
+        timerNames.takeWin, game.paid(), tables.takeVolume,
+        [this](Money collected, Money paid) {
+            setText("credits_txt", std::to_string(creditsShown() - paid + collected));
+            setText("win_txt", "WIN " + std::to_string(paid - collected));
+        },
+        [this] { finishTake(); });
 }
 
 void SlotPage::finishTake() {
-    removeAllSounds();
     showMessageFrame(game.gamble > 0         ? afterGamblePromptFrame
                      : game.freeGames > 0 ? freeGamesIdlePromptFrame
                                           : idlePromptFrame);
-    cancelInterval(timerNames.takeWin);
-    setText("win_txt", "WINNER PAID " + std::to_string(takeCount->paid()));
-    owner.showCredits = [this] { showCredits(); };
+    setText("win_txt", "WINNER PAID " + std::to_string(game.paid()));
     showCredits();
-    block(timerNames.takeWin, false);
     continueRoundIdle();
 }
 

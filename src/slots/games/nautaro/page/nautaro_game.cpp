@@ -22,9 +22,7 @@ std::string NautaroGame::scatterLabel(int reel, bool winning) const {
 }
 
 void NautaroGame::showFreeGamesBackground(bool freeGames) {
-    if (MovieClip* background = clipNamed("background_mc")) {
-        background->gotoAndStop(freeGames ? 2 : 1);
-    }
+    clip("background_mc").gotoAndStop(freeGames ? 2 : 1);
 }
 
 // The reels were built before this hook: their scatters get their pictures now.

@@ -10,28 +10,11 @@ namespace {
 constexpr int reelStep = 114;  // slotWidth + slotDeltaX
 constexpr int rowStep = 100;   // slotHeight
 
-MovieClip* chestOf(MovieClip& figure) { return dynamic_cast<MovieClip*>(figure.find("chest_mc")); }
+MovieClip& chestOf(MovieClip& figure) { return ClientPage::partIn<MovieClip>(&figure, "chest_mc"); }
 
 }  // namespace
 
-Container& PirranoGame::piratesLayer() const {
-    auto* layer = dynamic_cast<Container*>(objectNamed("pirates_mc.pirates_layer"));
-    if (!layer) {
-        throw UnknownAssetError("figure layer pirates_mc.pirates_layer of", tables.gameWord + "Page");
-    }
-    return *layer;
-}
-
-SoundManager::Handle PirranoGame::startLoop(const std::string& asset) {
-    return owner.soundManager().initBackgroundSound(asset);
-}
-
-void PirranoGame::stopLoop(Handle& handle) {
-    if (handle >= 0) {
-        owner.soundManager().removeBackgroundSound(handle);
-        handle = -1;
-    }
-}
+Container& PirranoGame::piratesLayer() const { return partAs<Container>("pirates_mc.pirates_layer"); }
 
 // --- Figures ---------------------------------------------------------------------
 
@@ -39,7 +22,7 @@ void PirranoGame::stopLoop(Handle& handle) {
 // and of its chest's opening back to the page.
 MovieClipPtr PirranoGame::addFigure(int reel, int row) {
     removeFigure(reel);
-    auto figure = owner.catalogue().createAs<MovieClip>("PirranoPirate");
+    auto figure = client().catalogue().createAs<MovieClip>("PirranoPirate");
     figure->gotoAndStop(1);
     figure->x = reel * reelStep;
     figure->y = row * rowStep;
@@ -53,13 +36,12 @@ MovieClipPtr PirranoGame::addFigure(int reel, int row) {
             }
         }
     }
-    if (MovieClip* chest = chestOf(*figure)) {
-        chest->addFrameScript(chest->totalFrames(), [this, raw] {
-            if (chestFigure == raw && chestStep == ChestStep::opening) {
-                onChestOpened();
-            }
-        });
-    }
+    MovieClip& chest = chestOf(*figure);
+    chest.addFrameScript(chest.totalFrames(), [this, raw] {
+        if (chestFigure == raw && chestStep == ChestStep::opening) {
+            onChestOpened();
+        }
+    });
     piratesLayer().addChild(figure);
     piratesMc[reel] = figure;
     return figure;
@@ -90,7 +72,7 @@ void PirranoGame::startBoats() {
         }
     }
     if (boatsMoving) {
-        boatSoundID = startLoop("SoundPRBoatMove");
+        boatSoundID = loopSound("SoundPRBoatMove");
     }
 }
 
@@ -154,7 +136,7 @@ void PirranoGame::startChestChain(int index) {
     }
     chestStep = ChestStep::swimmingOut;
     chestFigure->gotoAndPlay(first);
-    swimSoundID = startLoop("SoundPRPirateSwim");
+    swimSoundID = loopSound("SoundPRPirateSwim");
 }
 
 void PirranoGame::onSwimEnded(MovieClip& figure) {
@@ -173,11 +155,10 @@ void PirranoGame::openChest() {
     const PirranoWinEntry& entry = entries[chestEntryIndex];
     chestStep = ChestStep::opening;
     chestFigure->gotoAndStop("f2");
-    if (MovieClip* chest = chestOf(*chestFigure)) {
-        chest->x = entry.chestX;
-        chest->y = entry.chestY;
-        chest->gotoAndPlay("f2");
-    }
+    MovieClip& chest = chestOf(*chestFigure);
+    chest.x = entry.chestX;
+    chest.y = entry.chestY;
+    chest.gotoAndPlay("f2");
     playSound("SoundPRChestWin");
 }
 
@@ -186,12 +167,9 @@ void PirranoGame::onChestOpened() {
     chestStep = ChestStep::shown;
     const std::string amount = std::to_string(entry.win);
     if (chestFigure) {
-        if (MovieClip* chest = chestOf(*chestFigure)) {
-            chest->stop();
-            if (auto* text = dynamic_cast<TextField*>(chest->find("chest_win_txt"))) {
-                text->setText(amount);
-            }
-        }
+        MovieClip& chest = chestOf(*chestFigure);
+        chest.stop();
+        ClientPage::partIn<TextField>(&chest, "chest_win_txt").setText(amount);
     }
     winnerPaid += entry.win;
     setText("win_action_type_txt", "CHEST PAYS");
@@ -208,7 +186,7 @@ void PirranoGame::swimBack() {
     }
     chestStep = ChestStep::swimmingBack;
     chestFigure->gotoAndPlay(first);
-    swimSoundID = startLoop("SoundPRPirateSwim");
+    swimSoundID = loopSound("SoundPRPirateSwim");
 }
 
 void PirranoGame::endChestChain() {

@@ -72,7 +72,7 @@ void PirranoGame::startSpinSounds() {
         return;
     }
     if (bonusMusicID < 0) {
-        bonusMusicID = startLoop("Sound" + tables.bonusMusicSound);
+        bonusMusicID = loopSound("Sound" + tables.bonusMusicSound);
     }
     boatMovingEnded = false;
     startBoats();

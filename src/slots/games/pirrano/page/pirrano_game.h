@@ -43,7 +43,6 @@ protected:
     void hideBonus() override;
 
 private:
-    using Handle = SoundManager::Handle;
 
     bool freeGamesStarted() const { return game.freeGame > 0; }
     PirranoProperties& state() const { return gameStateAs<PirranoProperties>(); }
@@ -66,8 +65,6 @@ private:
     void onChestOpened();
     void swimBack();
     void endChestChain();
-    Handle startLoop(const std::string& asset);
-    void stopLoop(Handle& handle);
 
     const PirranoMath& pirrano;
     std::vector<PirranoWinEntry> entries;

@@ -40,8 +40,7 @@ void RegaluneGame::waitBonus() {
 
 void RegaluneGame::showWinnerPaid() {
     SlotPage::showWinnerPaid();
-    const DisplayObject* display = objectNamed("win_bonus_message_mc");
-    if (display && display->visible) {
+    if (part("win_bonus_message_mc").visible) {
         showFreeGamesWin(game.paid() + winnerPaid - totalWin);
     }
 }
@@ -49,9 +48,7 @@ void RegaluneGame::showWinnerPaid() {
 // The free-games win shows exactly while the free-games banner does.
 void RegaluneGame::showFreeGamesBanner(bool shown) {
     SlotPage::showFreeGamesBanner(shown);
-    if (DisplayObject* display = objectNamed("win_bonus_message_mc")) {
-        display->visible = shown;
-    }
+    show("win_bonus_message_mc", shown);
     if (shown) {
         showFreeGamesWin(game.paid());
     }

@@ -28,23 +28,18 @@ std::string SilvandroGame::scatterLabel(int, bool winning) const {
 
 void SilvandroGame::showFreeGamesBackground(bool freeGames) {
     for (const char* part : {"background_mc.top_mc", "background_mc.bottom_mc"}) {
-        if (MovieClip* clip = clipNamed(part)) {
-            clip->gotoAndStop(freeGames ? 2 : 1);
-        }
+        clip(part).gotoAndStop(freeGames ? 2 : 1);
     }
 }
 
 void SilvandroGame::setUpGameArtwork() {
     NautaroGame::setUpGameArtwork();
-    if (DisplayObject* badge = objectNamed("bonus_multi_mc")) {
-        badge->visible = false;
-    }
-    if (MovieClip* animation = clipNamed("bonus_multi_animation_mc")) {
-        animation->visible = false;
-        animation->gotoAndStop(1);
-        // The multiplied win follows the animation's last frame, however long the artwork makes it.
-        animation->addFrameScript(animation->totalFrames(), [this] { showMultipliedWin(); });
-    }
+    show("bonus_multi_mc", false);
+    MovieClip& animation = clip("bonus_multi_animation_mc");
+    animation.visible = false;
+    animation.gotoAndStop(1);
+    // The multiplied win follows the animation's last frame, however long the artwork makes it.
+    animation.addFrameScript(animation.totalFrames(), [this] { showMultipliedWin(); });
 }
 
 // The entries keep their wins as drawn; the multiplication adds the rest.
@@ -69,21 +64,16 @@ void SilvandroGame::afterWinAction(int index, int duration) {
 }
 
 void SilvandroGame::playMultiplication() {
-    MovieClip* animation = clipNamed("bonus_multi_animation_mc");
-    if (!animation) {
-        showMultipliedWin();
-        return;
-    }
+    MovieClip& animation = clip("bonus_multi_animation_mc");
     setText("bonus_multi_animation_mc.multi_mc.multi_txt", "x " + std::to_string(currentBonusMulti));
-    animation->visible = true;
-    animation->gotoAndPlay(1);
+    animation.visible = true;
+    animation.gotoAndPlay(1);
 }
 
 void SilvandroGame::showMultipliedWin() {
-    if (MovieClip* animation = clipNamed("bonus_multi_animation_mc")) {
-        animation->gotoAndStop(1);
-        animation->visible = false;
-    }
+    MovieClip& animation = clip("bonus_multi_animation_mc");
+    animation.gotoAndStop(1);
+    animation.visible = false;
     winnerPaid += bonusMultiWin * (currentBonusMulti - 1);
     const int multiplied = bonusMultiWin * currentBonusMulti;
     setText("win_action_paid_txt", std::to_string(multiplied));
@@ -101,9 +91,7 @@ void SilvandroGame::showBonusWin() {
     const std::string multiplier = std::to_string(state().freeGamesMulti);
     showAwardMessageFrame(freeGamesWonMessage);
     setText("main_bonus_message_mc.message_mc.multi_txt", "All prizes x " + multiplier);
-    if (DisplayObject* badge = objectNamed("bonus_multi_mc")) {
-        badge->visible = true;
-    }
+    show("bonus_multi_mc", true);
     setText("bonus_multi_mc.bonus_multi_txt", "x " + multiplier);
 }
 
@@ -115,9 +103,7 @@ void SilvandroGame::endBonus() {
 }
 
 void SilvandroGame::hideBonus() {
-    if (DisplayObject* badge = objectNamed("bonus_multi_mc")) {
-        badge->visible = false;
-    }
+    show("bonus_multi_mc", false);
     NautaroGame::hideBonus();
 }
 

@@ -22,17 +22,13 @@ void TombalethGame::showBonusWin() {
     block(timerNames.bonus, true);
     removeAllSounds();
     showMessageFrame(freeGamesPromptFrame);
-    if (MovieClip* prompt = clipNamed("message_mc.message_mc")) {
-        prompt->gotoAndStop(1);
-    }
+    clip("message_mc.message_mc").gotoAndStop(1);
     if (game.freeGames <= tables.freeGames) {
         startFirstAward();
         return;
     }
     // More free games during free games: the book stays at rest, the symbol stays.
-    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
-        message->visible = true;
-    }
+    show("main_bonus_message_mc", true);
     showAwardMessageFrame(moreFreeGamesMessage);
     playSound("SoundTBLBonusStart");
     after(timerNames.waitBonus, tombalethTimings.waitBonusTimeout, [this] { waitBonus(); });
@@ -48,65 +44,47 @@ void TombalethGame::startFirstAward() {
         }
     }
     for (const char* part : framePlayedParts) {
-        if (MovieClip* clip = clipNamed(part)) {
-            clip->gotoAndPlay("f1");
-        }
+        clip(part).gotoAndPlay("f1");
     }
     for (const char* part : frameSeparators) {
-        if (MovieClip* clip = clipNamed(part)) {
-            clip->gotoAndStop("f1");
-        }
+        clip(part).gotoAndStop("f1");
     }
     after(openBookTimer, tombalethTimings.bookAnimationTimeout, [this] { openBook(); });
 }
 
 void TombalethGame::openBook() {
     playSound("SoundTBLBonusBookOpen");
-    if (DisplayObject* message = objectNamed("main_bonus_message_mc")) {
-        message->visible = true;
-    }
+    show("main_bonus_message_mc", true);
     showAwardMessageFrame(freeGamesWonMessage);
-    if (MovieClip* top = clipNamed("background_mc.top_mc")) {
-        top->gotoAndPlay("f0");
-    }
-    MovieClip* bonusBook = book();
-    if (!bonusBook) {
-        selectSymbol();
-        return;
-    }
-    bonusBook->visible = true;
-    bonusBook->gotoAndPlay(1);
-    bonusBook->onEnterFrame = [this] { openBookAnimation(); };
+    clip("background_mc.top_mc").gotoAndPlay("f0");
+    MovieClip& bonusBook = book();
+    bonusBook.visible = true;
+    bonusBook.gotoAndPlay(1);
+    bonusBook.onEnterFrame = [this] { openBookAnimation(); };
 }
 
 // Display-frame notice of the opening book; replacing the notice here is
 // safe, as the runtime calls a copy of it.
 void TombalethGame::openBookAnimation() {
-    MovieClip* bonusBook = book();
-    if (bonusBook->currentFrame() < tombalethTimings.bookOpenedFrame) {
+    MovieClip& bonusBook = book();
+    if (bonusBook.currentFrame() < tombalethTimings.bookOpenedFrame) {
         return;
     }
-    bonusBook->gotoAndStop(tombalethTimings.bookOpenedFrame);
-    bonusBook->onEnterFrame = nullptr;
-    if (MovieClip* symbols = clipNamed("bonus_book_mc.bonus_sym_mc")) {
-        symbols->gotoAndPlay(owner.presentationRandom().randRange(1, symbols->totalFrames()));
-    }
+    bonusBook.gotoAndStop(tombalethTimings.bookOpenedFrame);
+    bonusBook.onEnterFrame = nullptr;
+    MovieClip& symbols = clip("bonus_book_mc.bonus_sym_mc");
+    symbols.gotoAndPlay(client().presentationRandom().randRange(1, symbols.totalFrames()));
     loopSound("SoundTBLBonusSymbolChange");
     after(selectSymbolTimer, tombalethTimings.symbolAnimationTimeout, [this] { selectSymbol(); });
 }
 
 void TombalethGame::selectSymbol() {
     removeAllSounds();
-    if (MovieClip* symbols = clipNamed("bonus_book_mc.bonus_sym_mc")) {
-        symbols->gotoAndStop(1 + state.bonusSymbol);
-    }
-    if (MovieClip* top = clipNamed("background_mc.top_mc")) {
-        top->gotoAndPlay("f2");
-    }
-    if (MovieClip* bonusBook = book()) {
-        bonusBook->gotoAndPlay(tombalethTimings.bookOpenedFrame + 1);
-        bonusBook->onEnterFrame = [this] { moveBookAnimation(); };
-    }
+    clip("bonus_book_mc.bonus_sym_mc").gotoAndStop(1 + state.bonusSymbol);
+    clip("background_mc.top_mc").gotoAndPlay("f2");
+    MovieClip& bonusBook = book();
+    bonusBook.gotoAndPlay(tombalethTimings.bookOpenedFrame + 1);
+    bonusBook.onEnterFrame = [this] { moveBookAnimation(); };
     playSound("SoundTBLBonusStart");
     after(timerNames.waitBonus, tombalethTimings.waitBonusTimeout, [this] { waitBonus(); });
 }
@@ -114,14 +92,12 @@ void TombalethGame::selectSymbol() {
 // Display-frame notice of the book on its way to rest: it carries the bonus
 // symbol's picture and pays, and stops at its last frame.
 void TombalethGame::moveBookAnimation() {
-    MovieClip* bonusBook = book();
-    if (MovieClip* picture = clipNamed("bonus_book_mc.book_mc.symbol_mc")) {
-        picture->gotoAndStop(1 + 3 * state.bonusSymbol);
-    }
+    MovieClip& bonusBook = book();
+    clip("bonus_book_mc.book_mc.symbol_mc").gotoAndStop(1 + 3 * state.bonusSymbol);
     setText("bonus_book_mc.book_mc.book_txt", getBonusSymbolPaymentsText(state.bonusSymbol, game.betPerLine));
-    if (bonusBook->currentFrame() >= bonusBook->totalFrames()) {
-        bonusBook->gotoAndStop(bonusBook->totalFrames());
-        bonusBook->onEnterFrame = nullptr;
+    if (bonusBook.currentFrame() >= bonusBook.totalFrames()) {
+        bonusBook.gotoAndStop(bonusBook.totalFrames());
+        bonusBook.onEnterFrame = nullptr;
     }
 }
 
@@ -137,35 +113,28 @@ void TombalethGame::waitBonus() {
 
 void TombalethGame::hideBonus() {
     resetFrameParts();
-    if (MovieClip* bonusBook = book()) {
-        bonusBook->onEnterFrame = nullptr;
-        bonusBook->gotoAndStop(1);
-        bonusBook->visible = false;
-    }
+    MovieClip& bonusBook = book();
+    bonusBook.onEnterFrame = nullptr;
+    bonusBook.gotoAndStop(1);
+    bonusBook.visible = false;
     SlotPage::hideBonus();
 }
 
 // --- The book and the frame at rest ---------------------------------------------------------
 
 void TombalethGame::showRestingBook() {
-    MovieClip* bonusBook = book();
-    if (!bonusBook) {
-        return;
-    }
-    bonusBook->visible = true;
-    bonusBook->gotoAndStop(bonusBook->totalFrames());
-    if (MovieClip* picture = clipNamed("bonus_book_mc.book_mc.symbol_mc")) {
-        picture->gotoAndStop(1 + 3 * state.bonusSymbol);
-    }
+    MovieClip& bonusBook = book();
+    bonusBook.visible = true;
+    bonusBook.gotoAndStop(bonusBook.totalFrames());
+    clip("bonus_book_mc.book_mc.symbol_mc").gotoAndStop(1 + 3 * state.bonusSymbol);
     setText("bonus_book_mc.book_mc.book_txt", getBonusSymbolPaymentsText(state.bonusSymbol, game.betPerLine));
 }
 
 void TombalethGame::showFramePartsAtRest() {
     for (const auto& parts : {framePlayedParts, frameSeparators}) {
         for (const char* part : parts) {
-            if (MovieClip* clip = clipNamed(part)) {
-                clip->gotoAndStop(clip->totalFrames());
-            }
+            MovieClip& framePart = clip(part);
+            framePart.gotoAndStop(framePart.totalFrames());
         }
     }
 }
@@ -173,9 +142,7 @@ void TombalethGame::showFramePartsAtRest() {
 void TombalethGame::resetFrameParts() {
     for (const auto& parts : {framePlayedParts, frameSeparators}) {
         for (const char* part : parts) {
-            if (MovieClip* clip = clipNamed(part)) {
-                clip->gotoAndStop(1);
-            }
+            clip(part).gotoAndStop(1);
         }
     }
 }

@@ -25,10 +25,9 @@ void TombalethGame::setUpGameArtwork() {
         MovieClip& clip = *reels().clipAt(index);
         reels().showSymbol(clip, clip.currentFrame() - 1, index / SlotReels::clipsPerReel);
     }
-    if (MovieClip* bonusBook = book()) {
-        bonusBook->gotoAndStop(1);
-        bonusBook->visible = false;
-    }
+    MovieClip& bonusBook = book();
+    bonusBook.gotoAndStop(1);
+    bonusBook.visible = false;
     // Opening during a round (the wait for a key): the free-games frame and the book at rest.
     musicDue = freeGameDue();
     if (freeGameDue() && state.bonusSymbol >= 0) {

@@ -9,11 +9,8 @@
 namespace qs::test {
 namespace {
 
-// Every game, played through its page on the manual clock and through the
-// simulator's path (SlotRound::playRound on an account of its own) from the
-// same point of the same seeded outcome source: each round moves the same
-// money, so the records and the wins agree round by round.
-class MoneyPathTest : public SlotPageTest, public testing::WithParamInterface<int> {
+// Every game of the table on its page, on the manual clock.
+class AllGamesPageTest : public SlotPageTest, public testing::WithParamInterface<int> {
 protected:
     static void SetUpTestSuite() {
         SlotPageTest::SetUpTestSuite();
@@ -60,9 +57,13 @@ protected:
     }
 };
 
+// Every game, played through its page and through the simulator's path
+// (SlotRound::playRound on an account of its own) from the same point of the
+// same seeded outcome source: each round moves the same money, so the records
+// and the wins agree round by round.
 // Rounds at bet 1 on nine lines from a large balance and a new account's
 // bank, until a few free-games rounds have been played (or 1500 rounds).
-TEST_P(MoneyPathTest, ThePageMovesTheMoneyTheSimulatorMoves) {
+TEST_P(AllGamesPageTest, ThePageMovesTheMoneyTheSimulatorMoves) {
     start("1000000#20000#0,0,0,-1#0#-1");
     stage.removeChildren();  // on the stage, whose display frames play the page's animations
     stage.addChild(client->display());
@@ -96,7 +97,37 @@ TEST_P(MoneyPathTest, ThePageMovesTheMoneyTheSimulatorMoves) {
     EXPECT_GT(awards, 0) << "no free games: their money went unchecked";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllGames, MoneyPathTest, testing::ValuesIn(slotGameIds),
+// The info pages, one after the other and back, and a double-up of the first
+// win: the parts every game's artwork must have for them are there.
+TEST_P(AllGamesPageTest, EveryGameShowsItsInfoPagesAndDoublesUp) {
+    start("1000000#20000#0,0,0,-1#0#-1");
+    stage.removeChildren();
+    stage.addChild(client->display());
+    page().setBet(0);
+    press(panel::info);
+    for (int turn = 0; turn < 10 && page().status() != idleStatus; ++turn) {
+        ASSERT_TRUE(advanceUntilWaiting());
+        ASSERT_NE(page().currentInfoPageMc(), nullptr);
+        press(panel::info);
+        advanceUntilWaiting();
+    }
+    ASSERT_EQ(page().status(), idleStatus);
+    for (int step = 0; step < 400 && page().status() != winPendingStatus; ++step) {
+        press(panel::start);  // a spin when idle, the free games when won
+        ASSERT_TRUE(advanceUntilWaiting());
+    }
+    ASSERT_EQ(page().status(), winPendingStatus) << "no win to double";
+    press(panel::bet);
+    ASSERT_TRUE(advanceUntilWaiting());
+    ASSERT_EQ(page().status(), gambleStatus);
+    ASSERT_NE(page().gamblePanel(), nullptr);
+    const Money stake = game().paid();
+    press(panel::red);
+    ASSERT_TRUE(advanceUntilWaiting());
+    EXPECT_TRUE(game().paid() == 2 * stake || game().paid() == 0) << game().paid();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllGames, AllGamesPageTest, testing::ValuesIn(slotGameIds),
                          [](const testing::TestParamInfo<int>& info) {
                              return findSlotMath(info.param)->tables().gameWord;
                          });
