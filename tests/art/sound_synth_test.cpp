@@ -8,6 +8,7 @@
 #include <string>
 
 #include "art/sounds/register_sounds.h"
+#include "art/sounds/score.h"
 #include "art/sounds/sound_bank.h"
 #include "art/sounds/sound_effects.h"
 #include "art/sounds/sound_recipes.h"
@@ -111,6 +112,31 @@ TEST(SoundCatalogue, LoopsJoinWithoutASeam) {
         const auto& s = sound.samples;
         int seam = std::max(std::abs(s[0] - s[s.size() - 2]), std::abs(s[1] - s[s.size() - 1]));
         EXPECT_LE(seam, usual) << recipe.name;
+    }
+}
+
+// Side (left minus right) against middle energy, in dB; very low for a sound
+// that is the same on both sides.
+double sideToMidDb(const SoundData& sound) {
+    double side = 0, mid = 0;
+    for (std::size_t i = 0; i + 1 < sound.samples.size(); i += 2) {
+        const double left = sound.samples[i], right = sound.samples[i + 1];
+        side += (left - right) * (left - right);
+        mid += (left + right) * (left + right);
+    }
+    return 10.0 * std::log10(std::max(side, 1.0) / std::max(mid, 1.0));
+}
+
+// Win chimes, reel noise and the music travel between the speakers.
+TEST(SoundCatalogue, ChimesReelsAndMusicUseBothSides) {
+    const auto placed = score::spread(score::melody(Voice::chime, 0, 100, {60, 64, 67}, 200, 1), 0.4f);
+    EXPECT_FLOAT_EQ(placed[0].pan, -0.4f);
+    EXPECT_FLOAT_EQ(placed[1].pan, 0.0f);
+    EXPECT_FLOAT_EQ(placed[2].pan, 0.4f);
+    for (const char* name : {"SoundWin0", "SoundWin1", "SoundWin2", "SoundWin3", "SoundReeling", "SoundLobbyMusic"}) {
+        const SoundDataPtr sound = bank().find(name);
+        ASSERT_NE(sound, nullptr) << name;
+        EXPECT_GT(sideToMidDb(*sound), -25.0) << name;
     }
 }
 

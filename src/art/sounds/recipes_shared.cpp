@@ -89,19 +89,19 @@ SoundRecipe gambleWin(int step) {
 
 SoundRecipe win0() {
     return {.name = "SoundWin0", .lengthMs = 579, .level = 0.45f, .reverb = 0.15f,
-            .notes = join({melody(chime, 0, 110, {79, 84}, 450, 0.7f),
+            .notes = join({spread(melody(chime, 0, 110, {79, 84}, 450, 0.7f), 0.35f),
                            {{.voice = marimba, .pitch = 72, .lengthMs = 400, .gain = 0.4f}}})};
 }
 
 SoundRecipe win1() {
     return {.name = "SoundWin1", .lengthMs = 743, .level = 0.47f, .reverb = 0.15f,
-            .notes = join({melody(chime, 0, 100, {76, 79, 84}, 520, 0.7f),
+            .notes = join({spread(melody(chime, 0, 100, {76, 79, 84}, 520, 0.7f), 0.4f),
                            melody(marimba, 0, 100, {64, 67, 72}, 400, 0.35f)})};
 }
 
 SoundRecipe win2() {
     return {.name = "SoundWin2", .lengthMs = 1718, .level = 0.5f, .reverb = 0.2f,
-            .notes = join({melody(pluck, 0, 90, {72, 76, 79, 84, 88}, 450, 0.6f),
+            .notes = join({spread(melody(pluck, 0, 90, {72, 76, 79, 84, 88}, 450, 0.6f), 0.5f),
                            chord(chime, 460, {84, 88, 91}, 1180, 0.45f),
                            {{.voice = bell, .atMs = 460, .pitch = 72, .lengthMs = 1200, .gain = 0.3f}}})};
 }
@@ -117,7 +117,7 @@ SoundRecipe win3() {
                  {.voice = brass, .atMs = 1300, .pitch = 76, .lengthMs = 400, .gain = 0.6f},
                  {.voice = brass, .atMs = 1700, .pitch = 79, .lengthMs = 600, .gain = 0.6f}},
                 chord(brass, 2300, {60, 64, 67, 72}, 1700, 0.35f),
-                melody(chime, 2300, 80, {84, 86, 88, 91, 93, 96, 98, 100, 103, 105, 108}, 500, 0.3f),
+                spread(melody(chime, 2300, 80, {84, 86, 88, 91, 93, 96, 98, 100, 103, 105, 108}, 500, 0.3f), 0.6f),
                 {{.voice = bell, .atMs = 2300, .pitch = 72, .lengthMs = 1950, .gain = 0.4f},
                  {.voice = snare, .atMs = 2300, .pitch = 98, .lengthMs = 300, .gain = 0.5f}},
             })};

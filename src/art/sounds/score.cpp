@@ -1,5 +1,7 @@
 #include "art/sounds/score.h"
 
+#include <algorithm>
+
 namespace qs::score {
 
 std::vector<Note> melody(Voice voice, float atMs, float stepMs, std::initializer_list<float> pitches,
@@ -42,6 +44,14 @@ std::vector<Note> chord(Voice voice, float atMs, std::initializer_list<float> pi
 std::vector<Note> join(std::initializer_list<std::vector<Note>> parts) {
     std::vector<Note> notes;
     for (const auto& part : parts) notes.insert(notes.end(), part.begin(), part.end());
+    return notes;
+}
+
+std::vector<Note> spread(std::vector<Note> notes, float width) {
+    const float last = static_cast<float>(std::max<std::size_t>(notes.size(), 2) - 1);
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        notes[i].pan = width * (2.0f * static_cast<float>(i) / last - 1.0f);
+    }
     return notes;
 }
 

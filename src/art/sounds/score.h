@@ -27,5 +27,9 @@ std::vector<Note> chord(Voice voice, float atMs, std::initializer_list<float> pi
 
 std::vector<Note> join(std::initializer_list<std::vector<Note>> parts);
 
+// The notes placed across the stereo field in turn, from -width (left) to
+// width (right), so a run of chimes travels between the speakers.
+std::vector<Note> spread(std::vector<Note> notes, float width);
+
 }  // namespace score
 }  // namespace qs
