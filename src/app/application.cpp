@@ -37,6 +37,7 @@ namespace {
 
 constexpr std::int64_t settleLimitMs = 10000;  // wall time a worker may take to answer
 constexpr int scriptErrorStatus = 2;
+constexpr std::int64_t firstSoundDelayMs = 1000;  // without background threads: after start-up
 constexpr int checkFaultStatus = 1;
 constexpr int settingsProblemStatus = 2;
 constexpr int alreadyRunningStatus = 3;
@@ -141,11 +142,25 @@ PlayerSettingsHost settingsHost(Application::Parts& p) {
             p.host.canQuit() ? std::function<void()>([&p] { p.loop.quit(); }) : std::function<void()>()};
 }
 
+// Without background threads the sounds are made on the event thread, one a
+// turn, once start-up has shown the lobby (a sound needed sooner is made
+// when it is looked up).
+void makeSoundsInTurns(EventLoop& loop, std::function<bool()> makeNext, std::int64_t delayMs) {
+    loop.setTimeout(delayMs, [&loop, makeNext = std::move(makeNext)]() mutable {
+        if (makeNext()) {
+            makeSoundsInTurns(loop, std::move(makeNext), 1);
+        }
+    });
+}
+
 void registerArtAndPages(Application::Parts& p) {
     p.catalogue.loadImages(p.settings.assetsDir);
     registerFrameArt(p.catalogue);
     registerPanelButton(p.catalogue);
-    registerSounds(p.catalogue, allSoundRecipes(), p.host.backgroundThreads(), !p.settings.headless);
+    if (auto makeNext = registerSounds(p.catalogue, allSoundRecipes(), p.host.backgroundThreads(),
+                                       !p.settings.headless)) {
+        makeSoundsInTurns(p.loop, std::move(makeNext), firstSoundDelayMs);
+    }
     registerPages(p.pages, p.catalogue);
 }
 

@@ -166,6 +166,32 @@ TEST(SoundCatalogue, CatalogueMayGoWhileSoundsAreStillBeingMade) {
         << "a sound handed out stays whole after its catalogue is gone";
 }
 
+// A host without threads makes the sounds a step at a time, in the recipes'
+// order; a look-up that comes first makes its own sound, which the steps
+// then pass over. Each sound is the one the threads would have made.
+TEST(SoundCatalogue, WithoutThreadsTheCallerMakesTheSoundsStepByStep) {
+    const std::vector<SoundRecipe> all = allSoundRecipes();
+    const std::vector<SoundRecipe> recipes(all.begin(), all.begin() + 4);
+    AssetCatalogue catalogue;
+    const auto makeNext = registerSounds(catalogue, recipes, 0);
+    ASSERT_TRUE(makeNext);
+    for (const auto& recipe : recipes) {
+        EXPECT_FALSE(catalogue.isSoundReady(recipe.name)) << recipe.name << " made before any step";
+    }
+    EXPECT_EQ(catalogue.sound(recipes[2].name)->samples, bank().find(recipes[2].name)->samples);
+    EXPECT_TRUE(makeNext());
+    EXPECT_TRUE(catalogue.isSoundReady(recipes[0].name));
+    EXPECT_FALSE(catalogue.isSoundReady(recipes[1].name));
+    EXPECT_TRUE(makeNext());   // the second; the third is made already
+    EXPECT_FALSE(makeNext());  // the fourth, the last
+    EXPECT_FALSE(makeNext());
+    for (const auto& recipe : recipes) {
+        EXPECT_TRUE(catalogue.isSoundReady(recipe.name)) << recipe.name;
+        EXPECT_EQ(catalogue.sound(recipe.name)->samples, bank().find(recipe.name)->samples) << recipe.name;
+    }
+    EXPECT_FALSE(registerSounds(catalogue, {}, 2)) << "threads need no steps";
+}
+
 TEST(SoundBank, RefusesTwoRecipesOfOneName) {
     std::vector<SoundRecipe> recipes(2);
     recipes[0].name = recipes[1].name = "SoundTwice";

@@ -253,6 +253,8 @@ scenario('the lobby draws, sound waits for the first click, and Ondavira opens f
   assert.ok(!isBlack(pixel(image, plaque.x + 10, plaque.y + plaque.height / 2)), 'the balance plaque is not drawn');
   assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended',
                'sound started before any click');
+  // The sounds are made a turn at a time (no threads here); the lobby's music is among the first.
+  await waitForState(page, 'the lobby music', (s) => s.sounds.includes('SoundLobbyMusic'));
   await openOndavira(page);
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5000});
   console.log('    lobby shown ' + page.lobbyAfterMs + ' ms after navigation');

@@ -20,7 +20,8 @@ namespace {
 // yet started; every sound is handed over through its own future. Owned by
 // the catalogue's factories: when the last goes, the workers are told to
 // stop after the sound in hand and are joined. Without worker threads (a host
-// that has none) each sound is made by its first look-up, and counts as ready.
+// that has none) makeNext makes them, in the same order, and a look-up makes
+// its own sound if it comes first.
 class BackgroundSynthesis {
 public:
     BackgroundSynthesis(std::vector<SoundRecipe> recipeList, unsigned threads)
@@ -46,7 +47,19 @@ public:
         return futures[index].get();
     }
     bool isMade(std::size_t index) const {
-        return workers.empty() || futures[index].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return futures[index].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    // Without workers: makes the next sound not made yet; false once all are.
+    bool makeNext() {
+        while (next < recipes.size() && madeHere[next]) {
+            ++next;
+        }
+        if (next >= recipes.size()) {
+            return false;
+        }
+        madeHere[next] = true;
+        make(next++);
+        return next < recipes.size();
     }
 
 private:
@@ -84,8 +97,8 @@ void refuseDuplicates(const std::vector<SoundRecipe>& recipes) {
 
 }  // namespace
 
-void registerSounds(AssetCatalogue& catalogue, std::vector<SoundRecipe> recipes, unsigned threads,
-                    bool tellReadiness) {
+std::function<bool()> registerSounds(AssetCatalogue& catalogue, std::vector<SoundRecipe> recipes,
+                                     unsigned threads, bool tellReadiness) {
     refuseDuplicates(recipes);
     std::vector<std::string> names;
     for (const SoundRecipe& recipe : recipes) names.push_back(recipe.name);
@@ -97,6 +110,10 @@ void registerSounds(AssetCatalogue& catalogue, std::vector<SoundRecipe> recipes,
         }
         catalogue.registerSound(names[i], [synthesis, i] { return synthesis->sound(i); }, std::move(ready));
     }
+    if (threads > 0) {
+        return {};
+    }
+    return [synthesis] { return synthesis->makeNext(); };
 }
 
 }  // namespace qs
