@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         if (!settings.captureAudio.empty() && !settings.headless) {
             throw qs::SettingsError("--capture-audio needs --headless");
         }
+        qs::checkScriptFile(settings.script);
     } catch (const std::exception& error) {
         std::cerr << "quillon-slots: " << error.what() << "\n";
         return 2;

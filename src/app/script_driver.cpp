@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -18,6 +19,10 @@ namespace qs {
 namespace {
 
 constexpr long long defaultHoldMs = 100;
+// A script moves time in steps a scenario needs; an hour in one line is a
+// mistake (and every timer on the way would run). Longer spans take more lines.
+constexpr long long longestWaitMs = 600000;
+constexpr long long longestHoldMs = 60000;
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -90,13 +95,13 @@ bool ScriptDriver::runLine(const std::vector<std::string>& words) {
     const auto& command = words[0];
     if (command == "wait") {
         expectWords(words, 2, 2, "wait MS");
-        wait(number(words[1], "MS", 0, 1LL << 40));
+        wait(number(words[1], "MS", 0, longestWaitMs));
     } else if (command == "code") {
         expectWords(words, 2, 2, "code N");
         code(static_cast<int>(number(words[1], "N", 0, 19)));
     } else if (command == "button") {
         expectWords(words, 2, 3, "button I [HOLD_MS]");
-        auto hold = words.size() == 3 ? number(words[2], "HOLD_MS", 0, 1LL << 40) : defaultHoldMs;
+        auto hold = words.size() == 3 ? number(words[2], "HOLD_MS", 0, longestHoldMs) : defaultHoldMs;
         button(static_cast<int>(number(words[1], "I", 0, 9)), hold);
     } else if (command == "click") {
         expectWords(words, 2, 2, "click PATH");
@@ -217,11 +222,14 @@ void ScriptDriver::force(const std::vector<std::string>& words) {
     expectWords(words, 16, 16, "force S0 .. S14 (15 symbol indexes)");
     Screen screen{};
     for (std::size_t cell = 0; cell < screen.size(); ++cell) {
-        screen[cell] = static_cast<int>(number(words[cell + 1], "a symbol index", 0, 99));
+        const std::string what = "S" + std::to_string(cell);
+        // The page says which symbols its game has.
+        screen[cell] = static_cast<int>(number(words[cell + 1], what.c_str(), 0, std::numeric_limits<int>::max()));
     }
     auto* page = startedClient(target.app).pageLoader().page();
-    if (!page || !page->forceNextScreen(screen)) {
-        throw std::runtime_error("the page on show decides no screens");
+    const std::string refused = page ? page->forceNextScreen(screen) : "no page is on show";
+    if (!refused.empty()) {
+        throw std::runtime_error(refused);
     }
     ++forcedScreens;
 }

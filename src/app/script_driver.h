@@ -27,9 +27,9 @@ private:
 // Runs a test script against the headless game, one command a line ('#'
 // starts a comment):
 //
-//   wait MS            advance the manual clock
+//   wait MS            advance the manual clock (MS up to 600000)
 //   code N             feed input code N (0..19) through the control panel
-//   button I [HOLD]    press panel button I (0..9) for HOLD ms (100) and release it
+//   button I [HOLD]    press panel button I (0..9) for HOLD ms (100, at most 60000) and release it
 //   click PATH         pointer down and up on the object at a dotted path from the stage
 //   key NAME           press and release a key ("Return", "Space", "A" ...)
 //   shot FILE          write a PNG of the display

@@ -94,7 +94,14 @@ const std::vector<Option>& options() {
         {"script", "FILE", "runs the commands of FILE (- for standard input)",
          [](Settings& s, const std::string& v) { s.script = v; }},
         {"start-time", "SECONDS", "headless: the device clock's UTC seconds at start",
-         [](Settings& s, const std::string& v) { s.startTime = parseNumber<std::int64_t>(v, "--start-time"); }},
+         [](Settings& s, const std::string& v) {
+             const auto seconds = parseNumber<std::int64_t>(v, "--start-time");
+             if (seconds < 0 || seconds > latestStartTime) {
+                 throw SettingsError("--start-time is 0 to " + std::to_string(latestStartTime) +
+                                     " (UTC seconds up to the end of the year 9999), not " + v);
+             }
+             s.startTime = seconds;
+         }},
         {"assets-dir", "DIR", "the artwork folder",
          [](Settings& s, const std::string& v) { s.assetsDir = v; }},
         {"report-pages", nullptr, "prints \"shown PAGE after N ms\" when a page is first drawn in the window",
@@ -165,6 +172,23 @@ Assignments readSettingsFile(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+void checkScriptFile(const std::string& script) {
+    if (script.empty() || script == "-") {
+        return;
+    }
+    std::error_code missing;
+    const auto status = std::filesystem::status(script, missing);
+    if (missing || !std::filesystem::exists(status)) {
+        throw SettingsError("--script " + script + ": no such file");
+    }
+    if (std::filesystem::is_directory(status)) {
+        throw SettingsError("--script " + script + " is a folder, not a file");
+    }
+    if (!std::ifstream(script)) {
+        throw SettingsError("--script " + script + " cannot be read: " + std::strerror(errno));
+    }
+}
 
 void parseSize(const std::string& text, int& width, int& height) {
     auto cross = text.find('x');

@@ -36,6 +36,10 @@ struct Settings {
     bool reportPages = false;              // window: a line on standard output when a page is first shown
 };
 
+// The latest --start-time, UTC seconds (9999-12-31 23:59:59): the device clock
+// in milliseconds and every time reckoned from it stay far inside 64 bits.
+inline constexpr std::int64_t latestStartTime = 253402300799;
+
 class SettingsError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -59,6 +63,10 @@ std::string settingsHelp();
 CommandLine parseCommandLine(const std::vector<std::string>& arguments,
                              const std::filesystem::path& defaultDataDir,
                              const std::filesystem::path& defaultAssetsDir);
+
+// A --script that names no readable file (a folder, a missing file) is a
+// SettingsError; "" and "-" (standard input) pass.
+void checkScriptFile(const std::string& script);
 
 // "WxH" into width and height; throws SettingsError.
 void parseSize(const std::string& text, int& width, int& height);

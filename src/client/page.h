@@ -48,11 +48,12 @@ public:
 
     // Test aid of the script driver's `force` command (headless runs only):
     // the next screen this page decides is `screen`, bypassing the payout
-    // control. Returns false when the page decides no screens (lobby, bonus
-    // pages), which the driver reports as a script error.
-    virtual bool forceNextScreen(const Screen& screen) {
+    // control. Returns "" when taken, else why not: the page decides no
+    // screens (lobby, bonus pages), or a cell holds no symbol of the game.
+    // The driver reports it as a script error.
+    virtual std::string forceNextScreen(const Screen& screen) {
         static_cast<void>(screen);
-        return false;
+        return "the page on show decides no screens";
     }
 
     // A key pressed (auto-repeats included) that the page answers itself,

@@ -101,8 +101,10 @@ void SyncTimer::sync() {
                 pendingRequest = 0;
                 if (response.status < 200 || response.status > 299) {
                     fail(Offline::badAnswer, "HTTP status " + std::to_string(response.status));
-                } else if (auto value = parseServerTime(response.body)) {
+                } else if (auto value = parseServerTime(response.body); value && isServerTime(*value)) {
                     succeed(*value);
+                } else if (value) {
+                    fail(Offline::badAnswer, "Server time out of range: " + response.body);
                 } else {
                     fail(Offline::badAnswer, "Incorrect time format: " + response.body);
                 }

@@ -16,6 +16,12 @@ namespace qs {
 // not begin that way or the number does not fit.
 std::optional<std::int64_t> parseServerTime(std::string_view body);
 
+// A time the clock takes: 0 (the service does not know it) up to the end of
+// the year 9999. Anything beyond is a broken or hostile answer, refused like
+// one that is no number, so that counting on from it never overflows.
+inline constexpr std::int64_t latestServerTime = 253402300799;
+inline bool isServerTime(std::int64_t seconds) { return seconds >= 0 && seconds <= latestServerTime; }
+
 // The server clock: learns the time in seconds from the time service (HTTP
 // GET of "/"), counts it forward once a second, calls onTick after each
 // counted second, and synchronises again every 300 s, 20 s while no time is

@@ -248,6 +248,25 @@ TEST_F(SyncTimerTest, BodyThatIsNotANumberFailsAndRetriesSoon) {
     EXPECT_EQ(timer->time(), 77);
 }
 
+// Counting on from these would pass the 64-bit range or stand for no real time.
+TEST_F(SyncTimerTest, TimesBeyondTheClocksRangeAreRefused) {
+    for (const char* body : {"9223372036854775807", "253402300800", "-1", "-9223372036854775807"}) {
+        service.answer(body);
+        auto timer = start(service.endpoint());
+        waitForAnswers();
+        loop.advance(3000);
+        EXPECT_EQ(timer->time(), 0) << body;
+        EXPECT_EQ(timer->offline(), SyncTimer::Offline::badAnswer) << body;
+        EXPECT_EQ(ticks, 0) << body;
+        EXPECT_EQ(log.lines.back(), std::string("Error while connecting time server: Server time out of range: ") + body);
+    }
+    service.answer("253402300799");
+    auto timer = start(service.endpoint());
+    waitForAnswers();
+    loop.advance(1000);
+    EXPECT_EQ(timer->time(), 253402300800);
+}
+
 TEST_F(SyncTimerTest, ErrorStatusIsAFailure) {
     service.answer("1767225600", 500);
     auto timer = start(service.endpoint());

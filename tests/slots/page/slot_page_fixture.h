@@ -64,7 +64,7 @@ protected:
     // Steps the clock in 10 ms steps until the page reaches a status; false after limitMs.
     bool advanceUntilStatus(int status, std::int64_t limitMs = 60000);
     void press(int code) { input().ctrlInput(code); }
-    void force(const Screen& screen) { page().forceNextScreen(screen); }
+    void force(const Screen& screen) { EXPECT_EQ(page().forceNextScreen(screen), ""); }
 
     std::string text(std::string_view path) const;
     int frameOf(std::string_view path) const;

@@ -111,6 +111,18 @@ TEST_F(SlotPageTest, MoneyPastThe32BitLimitMovesExactly) {
     EXPECT_EQ(saved.back(), terminal().record());
 }
 
+TEST_F(SlotPageTest, AForcedScreenOutsideTheSymbolsIsRefused) {
+    start();
+    Screen beyond = nullScreen;
+    beyond[3] = 13;  // Ondavira has symbols 0 to 12
+    EXPECT_EQ(page().forceNextScreen(beyond), "S3 is 13, not a symbol of Ondavira (0 to 12)");
+    press(7);
+    advance(spinMs);
+    for (const int symbol : game().slots) {
+        EXPECT_LT(symbol, 13);
+    }
+}
+
 TEST_F(SlotPageTest, ASpinWithoutAWinReturnsToIdle) {
     start();
     force(nullScreen);

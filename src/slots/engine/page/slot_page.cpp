@@ -252,9 +252,15 @@ void SlotPage::onCovered() {
     }
 }
 
-bool SlotPage::forceNextScreen(const Screen& screen) {
+std::string SlotPage::forceNextScreen(const Screen& screen) {
+    for (std::size_t cell = 0; cell < screen.size(); ++cell) {
+        if (screen[cell] < 0 || screen[cell] >= tables.symbolCount) {
+            return "S" + std::to_string(cell) + " is " + std::to_string(screen[cell]) + ", not a symbol of " +
+                   tables.gameWord + " (0 to " + std::to_string(tables.symbolCount - 1) + ")";
+        }
+    }
     forcedScreens.push_back(screen);
-    return true;
+    return "";
 }
 
 // --- Artwork look-ups -----------------------------------------------------------

@@ -44,7 +44,7 @@ public:
     int status() const override { return gameStatus; }
     // The game's music, except during free games of a game with music of its own for them.
     std::string musicTrack() const override;
-    bool forceNextScreen(const Screen& screen) override;
+    std::string forceNextScreen(const Screen& screen) override;
     // Escape on the info pages closes them (it means "lobby" only in the game).
     bool handleKey(const KeyEvent& event) override;
     // An autoplay, starting or running, ends as if STOP were pressed: it would
