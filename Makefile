@@ -4,6 +4,7 @@
 # make web    build the browser page into build-web/page (its C libraries once per machine)
 # make run-web  build, serve the page with the time service and print the address to open
 # make fuzz   build and run the record-parser fuzzer (clang)
+# make fuzz-play  random play of every page, money and saved record checked after every step (10000 sequences)
 # make bench  build and run the benchmarks
 # make bench-web  the browser page's download, time to the lobby and CPU in headless Chromium
 # make sanitize  build and run the tests with address and undefined-behaviour sanitizers
@@ -17,7 +18,7 @@ CLANG_CXX ?= clang++-14
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build clang-build run test fuzz bench sanitize par exact-check clean web run-web bench-web
+.PHONY: all deps configure build clang-build run test fuzz fuzz-play bench sanitize par exact-check clean web run-web bench-web
 
 all: build
 
@@ -56,6 +57,10 @@ bench-web: deps web build
 
 fuzz: deps
 	@scripts/fuzz.sh
+
+PLAY_SEQUENCES ?= 10000
+fuzz-play: deps build
+	@$(BUILD_DIR)/bin/fuzz_play --sequences $(PLAY_SEQUENCES) --jobs $(JOBS)
 
 bench: deps build
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done

@@ -61,7 +61,7 @@ AccountRecord parseAccountRecord(std::string_view text) {
     const std::vector<std::string_view> fields = split(text, '#');
     AccountRecord record;
     if (const auto credits = field(fields, 0)) {
-        record.credits = std::clamp<Money>(*credits, -maxBalance, maxBalance);
+        record.credits = std::clamp<Money>(*credits, -maxRecordBalance, maxRecordBalance);
     }
     if (fields.size() > 1) {
         record.maxWin = parseLeadingReal(fields[1]).value_or(record.maxWin);

@@ -24,7 +24,7 @@ std::string formatCardsBonusRecord(const CardsBonusRecord& record);
 
 // The account as saved under "terminal_data": five fields joined by "#".
 // Each field that is missing or unreadable takes its default on its own; a
-// balance beyond maxBalance either way reads as that limit.
+// balance beyond maxRecordBalance either way reads as that limit.
 struct AccountRecord {
     Money credits = 10000;  // money units, uncollected wins included
     double maxWin = 20000;         // money units, uncollected wins taken out

@@ -279,6 +279,19 @@ TEST_F(SlotPageTest, StateSurvivesAVisitToTheLobby) {
     }
 }
 
+// Two presses in one turn of the loop (as a frame's events come): the page
+// leaving for the lobby takes no spin before it goes.
+TEST_F(SlotPageTest, NoSpinStartsOnTheWayToTheLobby) {
+    start();
+    const Money balance = terminal().credits();
+    press(0);
+    press(7);
+    EXPECT_EQ(terminal().credits(), balance);
+    advance(1);
+    EXPECT_EQ(dynamic_cast<SlotPage*>(client->pageLoader().page()), nullptr);
+    EXPECT_TRUE(game().isTaken);
+}
+
 TEST_F(SlotPageTest, AutoplayEndsWhenTheCreditsRunShort) {
     start("100#20000#0,0,0,-1#0#-1");  // 10 credits: one spin of 9 lines at bet 1
     page().setBet(0);

@@ -169,6 +169,9 @@ void SlotPage::onInput(int code) {
     if (gameStatus == idleStatus && code == panel::lobby && !autoPlay) {
         block(SlotPageNames::click, false);
         // Routing discards this page; it runs after the listener has returned.
+        // Until then the page takes nothing more: a spin begun in between
+        // would be cut off by the lobby it was leaving for.
+        setGameStatus(busyStatus);
         GameClient& host = client();
         host.eventLoop().post([&host] { host.initGameSelector(); });
         return;
