@@ -22,15 +22,16 @@ Snapshot snapshotOf(const Terminal& account, const Page* page) {
     shot.balance = account.credits();
     shot.bank = account.maxWin;
     shot.denomination = account.denomination;
-    for (std::size_t i = 0; i < Terminal::gameIds.size(); ++i) {
-        const SlotGameProperties& game = *account.gameProperties(Terminal::gameIds[i]);
-        shot.games[i] = {game.paid(), game.isTaken, game.gamble,
-                         Money{game.betPerLine} * game.lines * account.denomination, game.freeGames > 0};
+    const std::vector<int>& ids = account.gameIds();
+    for (const int id : ids) {
+        const SlotGameProperties& game = *account.gameProperties(id);
+        shot.games.push_back({game.paid(), game.isTaken, game.gamble,
+                              Money{game.betPerLine} * game.lines * account.denomination, game.freeGames > 0});
     }
     if (const auto* slot = dynamic_cast<const SlotPage*>(page)) {
         const int id = slot->gameMath().tables().gameId;
-        for (std::size_t i = 0; i < Terminal::gameIds.size(); ++i) {
-            shot.slotGame = Terminal::gameIds[i] == id ? static_cast<int>(i) : shot.slotGame;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            shot.slotGame = ids[i] == id ? static_cast<int>(i) : shot.slotGame;
         }
     } else if (const auto* gamble = dynamic_cast<const GambleBonus*>(page)) {
         shot.gambleStake = gamble->win();
@@ -44,7 +45,7 @@ void MoneyLedger::violate(std::string what) { found.push_back({std::move(what)})
 
 // Takes and awards are counted as the games' states show them, saved or not.
 void MoneyLedger::countTakes(const Snapshot& now) {
-    for (std::size_t i = 0; i < now.games.size(); ++i) {
+    for (std::size_t i = 0; i < now.games.size() && i < last.games.size(); ++i) {
         seen["take"] += !last.games[i].isTaken && now.games[i].isTaken && now.games[i].paid > 0 ? 1 : 0;
         seen["free games awarded"] += !last.games[i].freeGames && now.games[i].freeGames ? 1 : 0;
     }
@@ -87,9 +88,11 @@ void MoneyLedger::saved(const Terminal& account, const Page* page, const std::st
     last = now;
 }
 
-// One save holds one movement; which one it is follows from the page on show.
-// A take changes no record (the win was folded in already), so it needs no
-// save of its own and may come before the movement of the next save.
+// A save holds the movements of one step of a round (a stake with the spin's
+// win, a doubling, a take), or the one movement of a bonus page; which they
+// are follows from the page on show. A take changes no record (the win was
+// folded in already), so it needs no save of its own and may come before the
+// movement of the next save.
 void MoneyLedger::explain(const Snapshot& before, const Snapshot& now) {
     const Money balanceChange = now.balance - before.balance;
     const Money pendingChange = now.pending() - before.pending();
@@ -105,9 +108,15 @@ void MoneyLedger::explain(const Snapshot& before, const Snapshot& now) {
             violate("the win of a game not on show changed");
             return;
         }
-        if (isPending == 0 && balanceChange == wasPending - is.stake) {
-            staked += is.stake;  // a stake, after the take of what was pending if anything was
+        if (balanceChange == wasPending - is.stake) {
+            // A stake, after the take of what was pending if anything was,
+            // and the win of the spin it started when the save holds both.
+            staked += is.stake;
             ++seen["stake"];
+            if (isPending > 0) {
+                won += isPending;
+                ++seen["win"];
+            }
             return;
         }
         if (isPending == 0 && balanceChange == wasPending && is.isTaken) {
@@ -154,7 +163,7 @@ void MoneyLedger::checkRecord(const Terminal& account, const std::string& record
     const AccountRecord parsed = parseAccountRecord(record);
     Money credits = account.credits();
     double bank = account.maxWin;
-    for (const int id : Terminal::gameIds) {
+    for (const int id : account.gameIds()) {
         const SlotGameProperties& game = *account.gameProperties(id);
         if (game.paid() > 0 && !game.isTaken) {
             credits += game.paid() * account.denomination;

@@ -29,7 +29,7 @@ struct Snapshot {
 
     Money balance = 0;
     double bank = 0;
-    std::array<Game, Terminal::gameIds.size()> games{};
+    std::vector<Game> games;  // in the account's order of games
     int denomination = 10;
     int slotGame = -1;       // index into Terminal::gameIds of the game on show, or -1
     Money gambleStake = -1;  // credits staked on the gamble page on show, or -1

@@ -7,6 +7,7 @@
 #include "client/frame_art.h"
 #include "client/page_loader.h"
 #include "slots/games/registry/math/slot_games.h"
+#include "slots/games/registry/page/slot_game_pages.h"
 
 namespace qs::play {
 
@@ -29,7 +30,7 @@ struct SharedArt {
         registerFrameArt(catalogue);
         registerPanelButton(catalogue);
         // Look-ups wait for each sound, so that every run keeps the same time.
-        registerSounds(catalogue, 4, false);
+        registerSounds(catalogue, allSoundRecipes(), 4, false);
         registerPages(pages, catalogue);
     }
     AssetCatalogue catalogue;
@@ -91,10 +92,9 @@ void PlayWorld::openClient() {
                             "127.0.0.1:1",
                             Common::randomSource(),
                             presentationRandom,
-                            [](int gameId, RandomSource& random) {
-                                return findSlotMath(gameId)->getRandomNullSlots({}, random);
-                            },
-                            {}};
+                            slotGameStates(),
+                            {},
+                            [this] { return (serverTimeAtStart * 1000) + earlierSessionsMs + session->loop.now(); }};
     session->client = std::make_unique<GameClient>(
         std::move(platform), 1280, 800, stored,
         [this](const std::string& record) {

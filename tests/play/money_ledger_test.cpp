@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "slots/games/registry/math/slot_games.h"
+
 namespace qs::play {
 namespace {
 
@@ -14,7 +16,7 @@ struct MoneyLedgerTest : ::testing::Test {
                          stored = record;
                          ledger.saved(account, nullptr, record);
                      },
-                     random};
+                     random, slotGameStates()};
     MoneyLedger ledger;
 
     void SetUp() override { ledger.start(account, nullptr); }
@@ -22,7 +24,7 @@ struct MoneyLedgerTest : ::testing::Test {
 };
 
 TEST_F(MoneyLedgerTest, AWinPendingButNotSavedIsFound) {
-    SlotGameProperties& game = account.ondaviraProperties;
+    SlotGameProperties& game = *account.gameProperties(1);
     game.onSave = nullptr;  // as if the assignment did not save
     game.isTaken = false;
     game.setPaid(40);
