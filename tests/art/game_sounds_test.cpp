@@ -12,9 +12,12 @@
 
 #include "art/sounds/sound_bank.h"
 #include "art/sounds/sound_recipes.h"
-#include "slots/games/registry/page/slot_game_pages.h"
+#include "slots/engine/page/slot_presentation.h"
 #include "slots/games/registry/math/slot_games.h"
+#include "slots/games/registry/page/slot_game_pages.h"
+#include "slots/games/slot_game_table.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
+#include "slots/games/tombaleth/page/tombaleth_timings.h"
 
 namespace qs {
 namespace {
@@ -40,6 +43,16 @@ const SoundRecipe* recipeOf(const std::string& name) {
 
 const SlotTables& tablesOf(int gameId) { return findSlotMath(gameId)->tables(); }
 
+const SlotPresentation& presentationOf(int gameId) {
+    const SlotPresentation* found = nullptr;
+    SlotGameTable::forEach([&](auto entry) {
+        if (decltype(entry)::type::id == gameId) {
+            found = &decltype(entry)::type::presentation();
+        }
+    });
+    return *found;
+}
+
 // The scatter stop sounds a game can play: with its trigger symbol on every
 // reel that may hold it, each reel plays the name for the count before it.
 std::vector<std::string> stopSoundNames(int gameId) {
@@ -53,8 +66,8 @@ std::vector<std::string> stopSoundNames(int gameId) {
         }
     }
     std::vector<std::string> names;
-    for (std::string_view name : math.stopSounds(screen)) {
-        if (!name.empty()) names.push_back("Sound" + std::string(name));
+    for (const std::string& name : presentationOf(gameId).stopSounds(math.triggerStops(screen))) {
+        if (!name.empty()) names.push_back("Sound" + name);
     }
     return names;
 }
@@ -87,7 +100,7 @@ std::int64_t lengthOf(const std::string& name) {
 class GameSounds : public testing::TestWithParam<int> {};
 
 TEST_P(GameSounds, EveryWinSoundIsAOneShotExactlyAsLongAsItsTimeout) {
-    const SlotTables& tables = tablesOf(GetParam());
+    const SlotPresentation& tables = presentationOf(GetParam());
     ASSERT_EQ(tables.combsSounds.size(), tables.combsTimeouts.size());
     for (std::size_t i = 0; i < tables.combsSounds.size(); ++i) {
         std::string name = "Sound" + tables.combsSounds[i];
@@ -105,7 +118,7 @@ TEST_P(GameSounds, EveryScatterStopSoundIsAOneShot) {
 // Each free-games message stops every sound when it hides or moves on, so
 // its sound must be over by then.
 TEST_P(GameSounds, FreeGamesSoundsFitTheirMessages) {
-    const SlotTables& tables = tablesOf(GetParam());
+    const SlotPresentation& tables = presentationOf(GetParam());
     if (!tables.bonusStartSound.empty()) {
         std::string start = "Sound" + tables.bonusStartSound;
         expectOneShot(start);
@@ -162,8 +175,8 @@ TEST(GameSounds, NoGameRecipeIsLeftUnused) {
     std::set<std::string> used(pageLoops.begin(), pageLoops.end());
     used.insert(pageOneShots.begin(), pageOneShots.end());
     for (int gameId : slotGameIds) {
-        const SlotTables& tables = tablesOf(gameId);
-        used.insert("Sound" + tables.gameWord + "Music");
+        const SlotPresentation& tables = presentationOf(gameId);
+        used.insert("Sound" + tablesOf(gameId).gameWord + "Music");
         for (const std::string& stem : tables.combsSounds) used.insert("Sound" + stem);
         for (const std::string& name : stopSoundNames(gameId)) used.insert(name);
         for (const std::string* stem : {&tables.bonusStartSound, &tables.bonusEndSound, &tables.bonusMusicSound}) {

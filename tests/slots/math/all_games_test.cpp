@@ -73,22 +73,6 @@ TEST_P(AllGamesTest, DistributionHasTheGamesSize) {
     EXPECT_EQ(weights + tables.bonusSlotAdd, static_cast<int>(GetParam().distributionSize));
 }
 
-TEST_P(AllGamesTest, TablesAreConsistent) {
-    const SlotTables& tables = math().tables();
-    for (int symbol = 0; symbol < tables.symbolCount; ++symbol) {
-        for (const int index : tables.combsTimeoutIndexes[symbol]) {
-            EXPECT_LT(index, static_cast<int>(tables.combsSounds.size()));
-        }
-    }
-    EXPECT_EQ(tables.combsSounds.size(), tables.combsTimeouts.size());
-    for (const int ring : tables.ringIndexes) {
-        EXPECT_LT(ring, static_cast<int>(tables.combsSounds.size()));
-    }
-    EXPECT_EQ(tables.infoPagesClass.size(), 2U);
-    EXPECT_EQ(tables.infoPagesClass[0], tables.gameWord + "PayTable");
-    EXPECT_EQ(tables.slotClass, tables.gameWord + "Slot");
-}
-
 TEST_P(AllGamesTest, ColumnsNeverRepeatASymbol) {
     RandomSource random(21);
     for (int i = 0; i < 5000; ++i) {

@@ -43,22 +43,18 @@ TEST(NautaroLineTest, WildsNeverDoubleAndScattersStandInOnlyInFreeGames) {
         }
         EXPECT_EQ(nautaroMath().getWin(screen, 1, *c.context), c.expected.pay);
     }
-    const WinSound sound = winSound(nautaroTables(), 2, 3, 10);
-    EXPECT_EQ(nautaroTables().combsSounds[sound.combination], "Win1");
-    EXPECT_EQ(sound.duration, 743);
 }
 
 TEST(NautaroScreenTest, ThreeScattersPayNothingButAward) {
     const Screen screen = screenFromRows({scatter, 0, scatter, 1, scatter}, {2, 3, 4, 5, 6}, {0, 1, 0, 1, 0});
     EXPECT_EQ(nautaroMath().getWin(screen, 9, base), 0);
     EXPECT_TRUE(nautaroMath().awards(screen));
-    const auto sounds = nautaroMath().stopSounds(screen);
-    EXPECT_EQ(sounds, (std::array<std::string_view, 5>{"NTBonusSlot", "", "NTBonusSlot", "", "NTBonusSlotLast"}));
+    EXPECT_EQ(nautaroMath().triggerStops(screen), (std::array<int, 5>{1, 0, 2, 0, 3}));
 }
 
 TEST(NautaroScreenTest, AScatterOnlyFromTheThirdReelHasNoSound) {
     const Screen screen = screenFromRows({0, 0, scatter, 1, scatter}, {2, 3, 4, 5, 6}, {1, 1, 0, 0, 0});
-    EXPECT_EQ(nautaroMath().stopSounds(screen), (std::array<std::string_view, 5>{}));
+    EXPECT_EQ(nautaroMath().triggerStops(screen), (std::array<int, 5>{}));
 }
 
 TEST(NautaroDrawTest, ScattersNeverLandOnTheSecondOrFourthReel) {

@@ -138,18 +138,18 @@ TEST(OndaviraDrawTest, NullScreensUsePlainDrawsOnly) {
 
 struct StopSoundCase {
     std::array<bool, 5> scatterReels;
-    std::array<std::string_view, 5> expected;
+    std::array<int, 5> expected;
 };
 
-TEST(OndaviraStopSoundTest, ScattersSoundWhileThreeCanStillBeReached) {
+TEST(OndaviraStopSoundTest, ScattersStopWithSuspenseWhileThreeCanStillBeReached) {
     const StopSoundCase cases[] = {
-        {{true, true, true, false, false}, {"OVBonusSlot1", "OVBonusSlot2", "OVBonusSlot3", "", ""}},
-        {{false, false, false, true, true}, {"", "", "", "", ""}},
-        {{true, false, false, true, true}, {"OVBonusSlot1", "", "", "OVBonusSlot2", "OVBonusSlot3"}},
-        {{false, true, false, false, true}, {"", "OVBonusSlot1", "", "", ""}},
-        {{false, false, true, true, false}, {"", "", "OVBonusSlot1", "OVBonusSlot2", ""}},
+        {{true, true, true, false, false}, {1, 2, 3, 0, 0}},
+        {{false, false, false, true, true}, {0, 0, 0, 0, 0}},
+        {{true, false, false, true, true}, {1, 0, 0, 2, 3}},
+        {{false, true, false, false, true}, {0, 1, 0, 0, 0}},
+        {{false, false, true, true, false}, {0, 0, 1, 2, 0}},
         {{true, true, true, true, true},
-         {"OVBonusSlot1", "OVBonusSlot2", "OVBonusSlot3", "OVBonusSlot4", "OVBonusSlot5"}},
+         {1, 2, 3, 4, 5}},
     };
     for (const StopSoundCase& c : cases) {
         std::array<int, 5> middle{0, 1, 2, 3, 4};
@@ -159,7 +159,7 @@ TEST(OndaviraStopSoundTest, ScattersSoundWhileThreeCanStillBeReached) {
             }
         }
         const Screen screen = screenFromRows({5, 5, 5, 5, 5}, middle, {6, 6, 6, 6, 6});
-        EXPECT_EQ(ondaviraMath().stopSounds(screen), c.expected);
+        EXPECT_EQ(ondaviraMath().triggerStops(screen), c.expected);
     }
 }
 
@@ -247,7 +247,7 @@ TEST(OndaviraDecisionTest, TriggerAwardsFifteenAndIsPaidWithoutTheMultiplier) {
     EXPECT_GE(test::countOf(state.slots, scatter), 3);
     EXPECT_EQ(state.paid(), ondaviraMath().getWin(state.slots, 9, {}) * 2);
     EXPECT_GE(state.paid(), 90);  // the scatters alone pay 5 x 9 x 2
-    EXPECT_EQ(outcome.stopScrollingSounds[0].empty(), !test::reelHolds(state.slots, 0, scatter));
+    EXPECT_EQ(outcome.triggerStops[0] == 0, !test::reelHolds(state.slots, 0, scatter));
 }
 
 TEST(OndaviraDecisionTest, RetriggerAddsFifteenAndPaysTheFreeSpinTripled) {
@@ -290,27 +290,19 @@ TEST(OndaviraDecisionTest, FreeSpinsAreNeverForcedNull) {
 
 // --- Presentation helpers -------------------------------------------------------
 
-TEST(OndaviraWinActionTest, FiveWildsRingTheHighestRingBeforeTheirOwnSound) {
+TEST(OndaviraWinActionTest, FiveWildsPayOneLineAtTheTopPay) {
     const Screen screen = screenFromRows({0, 1, 2, 3, 4}, {wild, wild, wild, wild, wild}, {5, 6, 7, 8, 9});
     const std::vector<WinAction> actions = winActions(ondaviraMath(), screen, 1, 2, 1, {});
     ASSERT_EQ(actions.size(), 1U);
     EXPECT_EQ(actions[0].win, 18000);
     EXPECT_EQ(actions[0].cells, (std::vector<int>{1, 4, 7, 10, 13}));
-    const WinSound sound = winSound(ondaviraTables(), actions[0].slot, actions[0].slots, actions[0].win);
-    EXPECT_EQ(ondaviraTables().combsSounds[sound.ring], "Ring2");
-    EXPECT_EQ(ondaviraTables().combsSounds[sound.combination], "OVSlot11");
-    EXPECT_EQ(sound.duration, 3569 + 2242);
 }
 
-TEST(OndaviraWinActionTest, FourOfThreeWithAWildAtBetFive) {
+TEST(OndaviraWinActionTest, FourOfThreeWithAWildAtBetFiveArePaidDoubled) {
     const Screen screen = screenFromRows({0, 1, 2, 4, 5}, {3, wild, 3, 3, 7}, {6, 7, 8, 9, 10});
     const std::vector<WinAction> actions = winActions(ondaviraMath(), screen, 1, 5, 1, {});
     ASSERT_EQ(actions.size(), 1U);
     EXPECT_EQ(actions[0].win, 250);
-    const WinSound sound = winSound(ondaviraTables(), actions[0].slot, actions[0].slots, actions[0].win);
-    EXPECT_EQ(ondaviraTables().combsSounds[sound.ring], "Ring0");
-    EXPECT_EQ(ondaviraTables().combsSounds[sound.combination], "Win2");
-    EXPECT_EQ(sound.duration, 1136 + 1718);
 }
 
 TEST(OndaviraWinActionTest, ActionsAddUpToTheScreenWinWithTheScatterLast) {
@@ -345,13 +337,6 @@ TEST(OndaviraWinActionTest, TheAwardingSpinIsShownWithoutTheMultiplier) {
         state.slots = *c.screen;
         EXPECT_EQ(presentationMultiplier(ondaviraMath(), state), c.multiplier) << c.freeGames;
     }
-}
-
-TEST(OndaviraWinActionTest, RingsStartAtOneHundredCredits) {
-    EXPECT_EQ(winSound(ondaviraTables(), 0, 3, 99).ring, -1);
-    EXPECT_EQ(winSound(ondaviraTables(), 0, 3, 100).ring, 6);
-    EXPECT_EQ(winSound(ondaviraTables(), 0, 3, 1000).ring, 7);
-    EXPECT_EQ(winSound(ondaviraTables(), 10, 3, 10).combination, 4);
 }
 
 // --- The round's money ----------------------------------------------------------

@@ -110,16 +110,14 @@ TEST(PirranoScreenTest, ShipAndIslandPayAwardAndSound) {
     const Screen screen = screenFromRows({0, 1, 2, 3, 4}, {bonus, 5, 7, 0, bonus}, {3, 4, 5, 7, 1});
     EXPECT_EQ(pirranoMath().anywherePay(screen, 9, {}), 5 * 9);
     EXPECT_TRUE(pirranoMath().awards(screen));
-    const auto sounds = pirranoMath().stopSounds(screen);
-    EXPECT_EQ(sounds[0], "PRBonusSlot1");
-    EXPECT_EQ(sounds[4], "PRBonusSlot2");
+    EXPECT_EQ(pirranoMath().triggerStops(screen), (std::array<int, 5>{1, 0, 0, 0, 2}));
 }
 
 TEST(PirranoScreenTest, IslandAlonePaysNothingAndSoundsPlain) {
     const Screen screen = screenFromRows({0, 1, 2, 3, 4}, {5, 5, 7, 0, bonus}, {3, 4, 5, 7, 1});
     EXPECT_EQ(pirranoMath().anywherePay(screen, 9, {}), 0);
     EXPECT_FALSE(pirranoMath().awards(screen));
-    EXPECT_EQ(pirranoMath().stopSounds(screen)[4], "");
+    EXPECT_EQ(pirranoMath().triggerStops(screen)[4], 0);
 }
 
 TEST(PirranoScreenTest, ShipReadsAsAWildOnTheLinesThroughItInFreeGames) {

@@ -32,22 +32,9 @@ TEST(RegaluneTest, StakeRaisesTheBankByAFixedFactor) {
     }
 }
 
-TEST(RegaluneTest, WinsPlayTheSharedSounds) {
-    const SlotTables& tables = regaluneTables();
-    const WinSound wilds = winSound(tables, 11, 5, 18000);
-    EXPECT_EQ(tables.combsSounds[wilds.ring], "Ring2");
-    EXPECT_EQ(tables.combsSounds[wilds.combination], "Win3");
-    EXPECT_EQ(wilds.duration, 3569 + 4330);
-    const WinSound tens = winSound(tables, 10, 3, 25);
-    EXPECT_EQ(tables.combsSounds[tens.combination], "Win1");
-    EXPECT_EQ(tens.duration, 743);
-}
-
-TEST(RegaluneTest, ScattersSoundWithItsOwnStem) {
+TEST(RegaluneTest, ScattersStopWithSuspenseInTheirOrder) {
     const Screen screen{12, 0, 1, 12, 0, 1, 12, 0, 1, 2, 3, 4, 2, 3, 4};
-    const auto sounds = regaluneMath().stopSounds(screen);
-    EXPECT_EQ(sounds[0], "RGBonusSlot1");
-    EXPECT_EQ(sounds[2], "RGBonusSlot3");
+    EXPECT_EQ(regaluneMath().triggerStops(screen), (std::array<int, 5>{1, 2, 3, 0, 0}));
 }
 
 }  // namespace

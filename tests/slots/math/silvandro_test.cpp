@@ -21,8 +21,7 @@ TEST(SilvandroDrawTest, FreeGamesAddSevenScatterEntries) {
 
 TEST(SilvandroScreenTest, ScattersSoundByTheirOrder) {
     const Screen screen = screenFromRows({scatter, 0, scatter, 1, scatter}, {2, 3, 4, 5, 6}, {0, 1, 0, 1, 0});
-    EXPECT_EQ(silvandroMath().stopSounds(screen),
-              (std::array<std::string_view, 5>{"SVBonusSlot1", "", "SVBonusSlot2", "", "SVBonusSlot3"}));
+    EXPECT_EQ(silvandroMath().triggerStops(screen), (std::array<int, 5>{1, 0, 2, 0, 3}));
     EXPECT_EQ(silvandroMath().getWin(screen, 9, {}), 0);
 }
 

@@ -42,12 +42,6 @@ TEST(TombalethScreenTest, FiveBooksOnALinePayTheLineAndTheScatter) {
     EXPECT_EQ(lineResults(tombalethMath(), screen, 1, {})[0].win.pay, 5000);
 }
 
-TEST(TombalethScreenTest, TwoBooksPlayWinZeroForTheirLine) {
-    const WinSound sound = winSound(tombalethTables(), TombalethMath::highestSymbol, 2, 10);
-    EXPECT_EQ(tombalethTables().combsSounds[sound.combination], "Win0");
-    EXPECT_EQ(sound.duration, 579);
-}
-
 struct BonusCase {
     int bonusSymbol;
     std::array<bool, 5> onReels;
@@ -163,11 +157,9 @@ TEST(TombalethRoundTest, RoundEndClearsTheBonusSymbol) {
     ADD_FAILURE() << "no award";
 }
 
-TEST(TombalethStopSoundTest, BooksSoundWithTheGamesStem) {
+TEST(TombalethStopSoundTest, BooksStopWithSuspenseInTheirOrder) {
     const Screen screen = screenFromRows({0, 0, 0, 0, 0}, {book, 1, book, 1, 1}, {2, 2, 2, 2, 2});
-    const auto sounds = tombalethMath().stopSounds(screen);
-    EXPECT_EQ(sounds[0], "TBLBonusSlot1");
-    EXPECT_EQ(sounds[2], "TBLBonusSlot2");
+    EXPECT_EQ(tombalethMath().triggerStops(screen), (std::array<int, 5>{1, 0, 2, 0, 0}));
 }
 
 }  // namespace

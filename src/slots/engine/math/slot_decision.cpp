@@ -41,14 +41,14 @@ SpinOutcome SlotMath::decideScreen(SlotGameProperties& state, const Screen& scre
     return outcome;
 }
 
-// Stores the decided screen and what it pays, its stop sounds and any award.
+// Stores the decided screen and what it pays, its trigger stops and any award.
 void SlotMath::finishOutcome(SlotGameProperties& state, SpinOutcome& outcome, const ChestList& chests,
                              RandomSource& random) const {
     state.slots = outcome.slots;
     payOutcome(state, outcome);
     storeChests(state, chests);
     const unsigned triggerReels = triggerReelSet(outcome.slots);
-    outcome.stopScrollingSounds = stopSoundsOf(triggerReels);
+    outcome.triggerStops = triggerStopsOf(triggerReels);
     if (reelsIn(triggerReels) >= table.triggerCount) {
         outcome.awarded = true;
         awardFreeGames(state, random);

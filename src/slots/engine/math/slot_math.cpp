@@ -110,13 +110,6 @@ SlotMath::SlotMath(SlotTables tables) : table(std::move(tables)) {
     }
     distribution.insert(distribution.end(), table.bonusSlotAdd, table.bonusSlotIndex);
 
-    for (int k = 0; k < reelCount; ++k) {
-        if (table.stopSoundNames.empty()) {
-            stopNames[k] = table.stopSoundStem + std::to_string(k + 1);
-        } else {
-            stopNames[k] = table.stopSoundNames[std::min<std::size_t>(k, table.stopSoundNames.size() - 1)];
-        }
-    }
     for (int line = 0; line < payLineCount; ++line) {
         for (int reel = 0; reel < reelCount; ++reel) {
             lineCells[line][reel] = cellOf(reel, table.payLines[line][reel]);
@@ -291,18 +284,18 @@ unsigned SlotMath::triggerReelSet(const Screen& screen) const {
     return reels;
 }
 
-std::array<std::string_view, reelCount> SlotMath::stopSoundsOf(unsigned triggerReels) const {
-    std::array<std::string_view, reelCount> sounds{};
+std::array<int, reelCount> SlotMath::triggerStopsOf(unsigned triggerReels) const {
+    std::array<int, reelCount> stops{};
     int before = 0;  // reels with the trigger symbol left of this one
     for (; triggerReels != 0; triggerReels &= triggerReels - 1) {
         const int reel = std::countr_zero(triggerReels);
         // It sounds only while the award can still be reached.
         if (before + 1 + laterTriggerReels[reel] >= table.triggerCount) {
-            sounds[reel] = stopNames[before];
+            stops[reel] = before + 1;
         }
         ++before;
     }
-    return sounds;
+    return stops;
 }
 
 int SlotMath::openChests(const Screen&, const SpinContext&, RandomSource&, bool, ChestList* out) const {

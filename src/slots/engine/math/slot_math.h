@@ -65,8 +65,9 @@ public:
         }
         return count;
     }
-    std::array<std::string_view, reelCount> stopSounds(const Screen& screen) const {
-        return stopSoundsOf(triggerReelSet(screen));
+    // The suspense of each reel's stop (SpinOutcome::triggerStops) on a screen.
+    std::array<int, reelCount> triggerStops(const Screen& screen) const {
+        return triggerStopsOf(triggerReelSet(screen));
     }
 
     // Chests opened on a screen: the sum of their multipliers (each pays
@@ -80,7 +81,7 @@ public:
     SpinOutcome getScrollingGameResult(SlotGameProperties& state, const SlotAccount& account,
                                        RandomSource& random) const;
     // The same bookkeeping for a screen given from outside (the script
-    // driver's forced screens): paid, stop sounds and award, no bank check.
+    // driver's forced screens): paid, trigger stops and award, no bank check.
     SpinOutcome decideScreen(SlotGameProperties& state, const Screen& screen, RandomSource& random) const;
 
     // The round's state as this game keeps it.
@@ -110,11 +111,10 @@ private:
     void finishOutcome(SlotGameProperties& state, SpinOutcome& outcome, const ChestList& chests,
                        RandomSource& random) const;
     void payOutcome(SlotGameProperties& state, SpinOutcome& outcome) const;
-    std::array<std::string_view, reelCount> stopSoundsOf(unsigned triggerReels) const;
+    std::array<int, reelCount> triggerStopsOf(unsigned triggerReels) const;
 
     SlotTables table;
     std::vector<int> distribution;
-    std::array<std::string, reelCount> stopNames;    // by trigger reels before
     std::array<int, reelCount> laterTriggerReels{};  // reels after each that can hold the trigger
     std::array<std::array<int, reelCount>, payLineCount> lineCells{};  // screen cell of each line's reel
     // The pay of a line by its first two symbols when they end it (they differ

@@ -41,10 +41,11 @@ enum class BankRaise {
     fixed95,                       // stake * 0.95 whatever the percentage
 };
 
-// Everything a game supplies as data: the math first, then the values only its
-// page reads (sounds, geometry, timings, artwork names). Built once per game
-// with designated initialisers; fields without a value in a game's table keep
-// the defaults shared by all six games.
+// Everything of a game's rules that is data: its identity, symbols and their
+// draw, line and screen pays, free games and the payout control. What only
+// its page reads (sounds, geometry, timings, artwork names) is its
+// SlotPresentation. Built once per game with designated initialisers; fields
+// without a value in a game's table keep the defaults shared by all games.
 struct SlotTables {
     // Identity.
     int gameId = 0;
@@ -79,40 +80,6 @@ struct SlotTables {
     int triggerSymbol = 0;      // reels holding it award free games...
     int triggerCount = 3;       // ...from this many reels
     BankRaise bankRaise = BankRaise::stakeTimesPercentageOver100;
-    std::string stopSoundStem{};  // scatter stop sounds: stem + (1..5)
-    std::vector<std::string> stopSoundNames{};  // by earlier trigger reels; empty: stem + number
-
-    // Win presentation.
-    std::vector<std::string> combsSounds{};  // asset "Sound" + stem
-    std::vector<int> combsTimeouts{};        // ms, same index as combsSounds
-    std::array<std::array<int, 5>, maxSymbols> combsTimeoutIndexes{};  // sound index by symbol, count - 1; -1 never paid
-    std::array<int, 3> ringIndexes{};  // rings for wins of at least 100, 1000, 10000 credits
-    int takeVolume = 9;
-
-    // Reel geometry and stop (pixels, 40 ms ticks).
-    int slotWidth = 100;
-    int slotHeight = 100;
-    int slotDeltaX = 14;
-    int scrollStepY = 50;
-    std::array<int, reelCount> stopScrollingArray{1, 4, 7, 10, 13};
-    std::array<int, 6> scrollingReverseArray{20, 12, 4, -4, -12, -20};
-
-    // Timings (ms) and counts.
-    int waitContinueGambleTimeout = 600;
-    int gambleAnnimationTotalFrames = 12;
-    int gambleHistoryLength = 6;
-    int waitShowBonusTimeout = 0;
-    int waitHideBonusTimeout = 0;
-    int infoPageAnimationTotalFrames = 12;
-    int autoPlayDelay = 1000;
-
-    // Artwork classes and the game's own sounds.
-    std::string slotClass{};    // symbol clip, frame = symbol + 1
-    std::string gambleClass{};  // double-up panel
-    std::vector<std::string> infoPagesClass{};  // info pages in order, the pay table first
-    std::string bonusStartSound{};  // free games won
-    std::string bonusEndSound{};    // free-games total shown
-    std::string bonusMusicSound{};  // loop during the free spins, if the game has one
 };
 
 }  // namespace qs

@@ -85,7 +85,9 @@ struct SpinOutcome {
     bool nullSpin = false;  // forced to a null screen by the null-spin chance
     bool refused = false;   // every candidate exceeded the bank
     bool awarded = false;   // free games were awarded or added
-    std::array<std::string_view, reelCount> stopScrollingSounds{};  // empty: the ordinary stop
+    // By reel: n when it is the n-th (1-based) to hold the trigger symbol while
+    // the award can still be reached, 0 for an ordinary stop.
+    std::array<int, reelCount> triggerStops{};
 };
 
 }  // namespace qs

@@ -87,21 +87,4 @@ int presentationMultiplier(const SlotMath& math, const SlotGameProperties& state
     return justAwarded ? 1 : math.freeSpinMultiplier(state);
 }
 
-WinSound winSound(const SlotTables& tables, int row, int count, int win) {
-    WinSound sound;
-    sound.combination = tables.combsTimeoutIndexes[row][count - 1];
-    if (sound.combination >= 0) {
-        sound.duration = tables.combsTimeouts[sound.combination];
-    }
-    for (int level = 2; level >= 0; --level) {
-        static constexpr int thresholds[] = {100, 1000, 10000};
-        if (win >= thresholds[level]) {
-            sound.ring = tables.ringIndexes[level];
-            sound.duration += tables.combsTimeouts[sound.ring];
-            break;
-        }
-    }
-    return sound;
-}
-
 }  // namespace qs

@@ -42,15 +42,6 @@ std::vector<WinAction> winActions(const SlotMath& math, const Screen& screen, in
 // it). Silvandro shows its own growing multiplier instead.
 int presentationMultiplier(const SlotMath& math, const SlotGameProperties& state);
 
-// The sound of a shown win: the combination sound for its symbol and count,
-// after a ring for wins of 100, 1000 or 10000 credits and more.
-struct WinSound {
-    int combination = -1;  // index into combsSounds
-    int ring = -1;         // index into combsSounds, or -1 for none
-    int duration = 0;      // ms the win stays shown: both sounds' lengths
-};
-WinSound winSound(const SlotTables& tables, int row, int count, int win);
-
 // The cells of a screen that hold a symbol, in cell order.
 std::vector<int> cellsHolding(const Screen& screen, int symbol);
 

@@ -14,10 +14,11 @@
 
 namespace qs {
 
-SlotPage::SlotPage(GameClient& client, const SlotMath& gameMath)
+SlotPage::SlotPage(GameClient& client, const SlotMath& gameMath, const SlotPresentation& look)
     : ClientPage(client),
       math(gameMath),
       tables(gameMath.tables()),
+      presentation(look),
       game(*client.terminal().gameProperties(gameMath.tables().gameId)),
       account(client.terminal()),
       timerNames(gameMath.tables().gameWord) {
@@ -64,7 +65,7 @@ void SlotPage::open() {
 
 void SlotPage::buildReels() {
     auto& layer = partAs<Container>("slots_mc.slots_layer");
-    slotReels = std::make_unique<SlotReels>(math, client().catalogue(), layer, client().presentationRandom());
+    slotReels = std::make_unique<SlotReels>(math, presentation, client().catalogue(), layer, client().presentationRandom());
     slotReels->setSoundPlayer([this](const std::string& asset, int reel) { playReelSound(asset, reel); });
     // The hidden clip above each reel gets a base-game filler at opening.
     slotReels->initSlots(game.slots, SpinContext{});
@@ -141,13 +142,13 @@ void SlotPage::setGameStatus(int value) {
 }
 
 std::string SlotPage::musicTrack() const {
-    const bool ownFreeGamesMusic = !tables.bonusMusicSound.empty() && game.freeGames > 0;
+    const bool ownFreeGamesMusic = !presentation.bonusMusicSound.empty() && game.freeGames > 0;
     return ownFreeGamesMusic ? "" : "Sound" + tables.gameWord + "Music";
 }
 
 std::set<std::string> SlotPage::musicDuckingSounds() const {
     std::set<std::string> sounds{"SoundWait", "SoundTakeSlow", "SoundTakeFast", "SoundShowGamble"};
-    for (const std::string& stem : tables.combsSounds) {
+    for (const std::string& stem : presentation.combsSounds) {
         sounds.insert("Sound" + stem);
     }
     for (int step = 1; step <= 5; ++step) {
@@ -156,7 +157,7 @@ std::set<std::string> SlotPage::musicDuckingSounds() const {
     for (const char* fanfare : bigWinSounds) {
         sounds.insert(fanfare);
     }
-    for (const std::string& stem : {tables.bonusStartSound, tables.bonusEndSound}) {
+    for (const std::string& stem : {presentation.bonusStartSound, presentation.bonusEndSound}) {
         if (!stem.empty()) {
             sounds.insert("Sound" + stem);
         }

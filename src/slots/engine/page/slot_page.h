@@ -8,6 +8,7 @@
 #include "slots/engine/math/win_actions.h"
 #include "slots/engine/page/big_win_overlay.h"
 #include "slots/engine/page/slot_page_names.h"
+#include "slots/engine/page/slot_presentation.h"
 #include "slots/engine/page/slot_reels.h"
 #include "slots/engine/page/terminal_slot_account.h"
 
@@ -38,7 +39,7 @@ class GameClient;
 //   slot_page_bonus.cpp   free games and info pages
 class SlotPage : public ClientPage {
 public:
-    SlotPage(GameClient& client, const SlotMath& math);
+    SlotPage(GameClient& client, const SlotMath& math, const SlotPresentation& presentation);
     ~SlotPage() override;
 
     int status() const override { return gameStatus; }
@@ -164,6 +165,7 @@ protected:
 
     const SlotMath& math;
     const SlotTables& tables;
+    const SlotPresentation& presentation;
     SlotGameProperties& game;
     TerminalSlotAccount account;
     SlotPageNames timerNames;

@@ -34,8 +34,8 @@ void SlotPage::showBonusWin() {
     showAwardMessage();
     clip("message_mc.message_mc").gotoAndStop(1);
     removeAllSounds();
-    playSound("Sound" + tables.bonusStartSound);
-    after(timerNames.waitBonus, tables.waitShowBonusTimeout, [this] { waitBonus(); });
+    playSound("Sound" + presentation.bonusStartSound);
+    after(timerNames.waitBonus, presentation.waitShowBonusTimeout, [this] { waitBonus(); });
 }
 
 // Autoplay is set aside, not ended: its marker and the ignored blocking stay.
@@ -67,9 +67,9 @@ void SlotPage::endBonus() {
     setText("main_bonus_message_mc.message_mc.win_txt", std::to_string(game.paid()));
     setMessageText("");
     removeAllSounds();
-    playSound("Sound" + tables.bonusEndSound);
-    celebrate(game.paid(), tables.waitHideBonusTimeout);
-    after(timerNames.waitBonus, tables.waitHideBonusTimeout, [this] { hideBonus(); });
+    playSound("Sound" + presentation.bonusEndSound);
+    celebrate(game.paid(), presentation.waitHideBonusTimeout);
+    after(timerNames.waitBonus, presentation.waitHideBonusTimeout, [this] { hideBonus(); });
 }
 
 void SlotPage::hideBonus() {
@@ -80,15 +80,15 @@ void SlotPage::hideBonus() {
 
 // --- Info pages ----------------------------------------------------------------------
 
-int SlotPage::infoPageCount() const { return static_cast<int>(tables.infoPagesClass.size()) + 1; }
+int SlotPage::infoPageCount() const { return static_cast<int>(presentation.infoPagesClass.size()) + 1; }
 
 // The game's own pages, then the history of its rounds.
 std::shared_ptr<MovieClip> SlotPage::makeInfoPage(int index) {
     if (index == infoPageCount() - 1) {
-        return HistoryPageArt::make(client().catalogue(), tables.slotClass, tables.slotHeight,
+        return HistoryPageArt::make(client().catalogue(), presentation.slotClass, presentation.slotHeight,
                                     client().terminal().history.of(tables.gameId));
     }
-    auto page = client().catalogue().createAs<MovieClip>(tables.infoPagesClass.at(index));
+    auto page = client().catalogue().createAs<MovieClip>(presentation.infoPagesClass.at(index));
     // The first page is the pay table, filled with the present bet.
     if (index == 0) {
         initPayTable(*page);
@@ -127,7 +127,7 @@ void SlotPage::initInfoPage() {
 }
 
 void SlotPage::infoPageAppearanceAnimation() {
-    const int total = tables.infoPageAnimationTotalFrames;
+    const int total = presentation.infoPageAnimationTotalFrames;
     if (infoPageAnimationCurrentFrame < total) {
         ++infoPageAnimationCurrentFrame;
         currentInfoPage->y = -std::round(Page::designHeight * (total - infoPageAnimationCurrentFrame) / total);

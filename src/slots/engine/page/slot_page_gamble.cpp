@@ -28,7 +28,7 @@ void SlotPage::showGamble() {
     setMessageText("");
     removeGamblePanel();
     auto& layer = partAs<Container>("gamble_layer_mc");
-    gambleMc = client().catalogue().createAs<MovieClip>(tables.gambleClass);
+    gambleMc = client().catalogue().createAs<MovieClip>(presentation.gambleClass);
     setVisible(*gambleMc, "card_mc", false);
     setVisible(*gambleMc, "select_red_mc", false);
     setVisible(*gambleMc, "select_black_mc", false);
@@ -51,7 +51,7 @@ void SlotPage::showGamble() {
 }
 
 void SlotPage::showGambleAnimation() {
-    const int total = tables.gambleAnnimationTotalFrames;
+    const int total = presentation.gambleAnnimationTotalFrames;
     if (gambleAnnimationCurrentFrame < total) {
         ++gambleAnnimationCurrentFrame;
         part("gamble_layer_mc").x = std::round(gamblePanelWidth * (total - gambleAnnimationCurrentFrame) / total);
@@ -131,7 +131,7 @@ void SlotPage::selectCard(int colour) {
     if (won) {
         playSound("SoundGambleWin" + std::to_string(game.gamble));
     }
-    after(timerNames.continueGamble, tables.waitContinueGambleTimeout, [this] { continueGambleResult(); });
+    after(timerNames.continueGamble, presentation.waitContinueGambleTimeout, [this] { continueGambleResult(); });
 }
 
 void SlotPage::continueGambleResult() {

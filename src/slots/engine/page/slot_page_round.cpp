@@ -30,7 +30,7 @@ void SlotPage::startScrolling() {
     const SpinOutcome outcome =
         round.spin(client().random(), forced ? &*forced : nullptr, [this, freeSpin] { showSpinStart(freeSpin); });
     noteRound(true);
-    slotReels->prepareStop(game.slots, outcome.stopScrollingSounds);
+    slotReels->prepareStop(game.slots, outcome.triggerStops);
     if (!holdReelStop()) {
         startReelStop();
     }
@@ -222,7 +222,7 @@ void SlotPage::startAutoPlay() {
     setGameStatus(busyStatus);
     show("auto_mc", true);
     playSound("SoundAutoStart");
-    after(timerNames.beginAutoPlay, tables.autoPlayDelay, [this] { beginAutoPlay(); });
+    after(timerNames.beginAutoPlay, presentation.autoPlayDelay, [this] { beginAutoPlay(); });
 }
 
 void SlotPage::beginAutoPlay() {

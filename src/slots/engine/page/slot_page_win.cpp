@@ -3,6 +3,7 @@
 #include "client/game_client.h"
 #include "slots/engine/math/slot_round.h"
 #include "slots/engine/page/slot_page_texts.h"
+#include "slots/engine/page/win_sound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,7 +153,7 @@ std::int64_t SlotPage::passDuration() const {
         if (action.slots < 1 || action.slots > reelCount || row < 0 || row >= maxSymbols) {
             continue;
         }
-        total += winSound(tables, row, action.slots, action.win).duration;
+        total += winSound(presentation, row, action.slots, action.win).duration;
     }
     return total;
 }
@@ -196,19 +197,19 @@ int SlotPage::showWinAction(int index) {
 }
 
 void SlotPage::playWinSound(int row, int count, int win, int& duration) {
-    const WinSound sound = winSound(tables, row, count, win);
+    const WinSound sound = winSound(presentation, row, count, win);
     duration = sound.duration;
     if (sound.combination < 0) {
         return;
     }
-    const std::string combination = "Sound" + tables.combsSounds[sound.combination];
+    const std::string combination = "Sound" + presentation.combsSounds[sound.combination];
     if (sound.ring < 0) {
         playSound(combination);
         return;
     }
     // A sweep of all sounds while the ring plays completes it too, which
     // starts the combination sound as the ring's own end would.
-    playSound("Sound" + tables.combsSounds[sound.ring], [this, combination] { playSound(combination); });
+    playSound("Sound" + presentation.combsSounds[sound.ring], [this, combination] { playSound(combination); });
 }
 
 void SlotPage::showWinnerPaid() {
@@ -234,7 +235,7 @@ void SlotPage::takeWin() {
     setMessageText("");
     removeAllSounds();
     countUp(
-        timerNames.takeWin, game.paid(), tables.takeVolume,
+        timerNames.takeWin, game.paid(), presentation.takeVolume,
         [this](Money collected, Money paid) {
             setText("credits_txt", std::to_string(creditsShown() - paid + collected));
             setText("win_txt", "WIN " + std::to_string(paid - collected));

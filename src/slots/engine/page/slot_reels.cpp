@@ -4,11 +4,11 @@
 
 namespace qs {
 
-SlotReels::SlotReels(const SlotMath& gameMath, const AssetCatalogue& assets, Container& reelLayer,
-                     RandomSource& randomSource)
-    : math(gameMath), tables(gameMath.tables()), catalogue(assets), layer(reelLayer), random(randomSource) {
+SlotReels::SlotReels(const SlotMath& gameMath, const SlotPresentation& look, const AssetCatalogue& assets,
+                     Container& reelLayer, RandomSource& randomSource)
+    : math(gameMath), presentation(look), catalogue(assets), layer(reelLayer), random(randomSource) {
     currentStopScrollingArray.fill(landedCounter);
-    currentScrollingReverseArray.fill(static_cast<int>(tables.scrollingReverseArray.size()));
+    currentScrollingReverseArray.fill(static_cast<int>(presentation.scrollingReverseArray.size()));
 }
 
 void SlotReels::placePlainSymbol(MovieClip& clip, int symbol, int) {
@@ -28,9 +28,9 @@ void SlotReels::initSlots(const Screen& screen, const SpinContext& filler) {
     clips.clear();
     slots = screen;
     for (int reel = 0; reel < reelCount; ++reel) {
-        const double x = (tables.slotDeltaX + tables.slotWidth) * reel;
+        const double x = (presentation.slotDeltaX + presentation.slotWidth) * reel;
         for (int k = 0; k < clipsPerReel; ++k) {
-            MovieClipPtr clip = catalogue.createAs<MovieClip>(tables.slotClass);
+            MovieClipPtr clip = catalogue.createAs<MovieClip>(presentation.slotClass);
             const int symbol = k == 0 ? fillerSymbol(reel,
                                                      symbolBit(screen[cellOf(reel, 0)]) |
                                                          symbolBit(screen[cellOf(reel, 1)]),
@@ -38,20 +38,18 @@ void SlotReels::initSlots(const Screen& screen, const SpinContext& filler) {
                                       : screen[cellOf(reel, k - 1)];
             place(*clip, symbol, reel);
             clip->x = x;
-            clip->y = tables.slotHeight * (k - 1);
+            clip->y = presentation.slotHeight * (k - 1);
             layer.addChild(clip);
             clips.push_back(std::move(clip));
         }
     }
 }
 
-void SlotReels::prepareStop(const Screen& screen, const std::array<std::string_view, reelCount>& stopSounds) {
+void SlotReels::prepareStop(const Screen& screen, const std::array<int, reelCount>& triggerStops) {
     decided = screen;
-    currentStopScrollingArray = tables.stopScrollingArray;
+    currentStopScrollingArray = presentation.stopScrollingArray;
     currentScrollingReverseArray.fill(0);
-    for (int reel = 0; reel < reelCount; ++reel) {
-        stopScrollingSounds[reel] = std::string(stopSounds[reel]);
-    }
+    stopScrollingSounds = presentation.stopSounds(triggerStops);
 }
 
 int SlotReels::fillerSymbol(int reel, SymbolMask exclusion, const SpinContext& filler) {
@@ -65,7 +63,7 @@ void SlotReels::shiftTracked(int reel, int newest) {
 }
 
 void SlotReels::runScrolling(const SpinContext& filler) {
-    const double bottom = 3.0 * tables.slotHeight;
+    const double bottom = 3.0 * presentation.slotHeight;
     for (int reel = 0; reel < reelCount; ++reel) {
         for (int k = 0; k < clipsPerReel; ++k) {
             MovieClip& clip = *clips[reel * clipsPerReel + k];
@@ -74,10 +72,10 @@ void SlotReels::runScrolling(const SpinContext& filler) {
                     reel, symbolBit(slots[cellOf(reel, 0)]) | symbolBit(slots[cellOf(reel, 1)]), filler);
                 shiftTracked(reel, symbol);
                 place(clip, symbol, reel);
-                clip.y = -tables.slotHeight;
+                clip.y = -presentation.slotHeight;
             }
         }
-        moveReel(reel, tables.scrollStepY);
+        moveReel(reel, presentation.scrollStepY);
     }
 }
 
@@ -107,7 +105,7 @@ void SlotReels::wrapForStop(int reel, MovieClip& clip, const SpinContext& filler
         playSound("SoundStopSpin", reel);
     }
     place(clip, symbol, reel);
-    clip.y = -tables.slotHeight;
+    clip.y = -presentation.slotHeight;
 }
 
 void SlotReels::moveReel(int reel, double dy) {
@@ -126,7 +124,7 @@ bool SlotReels::settleReel(int reel) {
         stopScrollingSounds[reel].clear();
     }
     int& step = currentScrollingReverseArray[reel];
-    if (step < static_cast<int>(tables.scrollingReverseArray.size())) {
+    if (step < static_cast<int>(presentation.scrollingReverseArray.size())) {
         ++step;
         return false;
     }
@@ -134,8 +132,8 @@ bool SlotReels::settleReel(int reel) {
 }
 
 bool SlotReels::endScrolling(const SpinContext& filler) {
-    const double bottom = 3.0 * tables.slotHeight;
-    const int bounceSteps = static_cast<int>(tables.scrollingReverseArray.size());
+    const double bottom = 3.0 * presentation.slotHeight;
+    const int bounceSteps = static_cast<int>(presentation.scrollingReverseArray.size());
     bool settled = false;
     for (int reel = 0; reel < reelCount; ++reel) {
         for (int k = 0; k < clipsPerReel; ++k) {
@@ -147,9 +145,9 @@ bool SlotReels::endScrolling(const SpinContext& filler) {
         const int counter = currentStopScrollingArray[reel];
         const int step = currentScrollingReverseArray[reel];
         if (counter > landedCounter) {
-            moveReel(reel, tables.scrollStepY);
+            moveReel(reel, presentation.scrollStepY);
         } else if (step < bounceSteps) {
-            moveReel(reel, tables.scrollingReverseArray[step]);
+            moveReel(reel, presentation.scrollingReverseArray[step]);
         }
         if (counter == landedCounter && settleReel(reel) && reel == reelCount - 1) {
             settled = true;
@@ -161,7 +159,7 @@ bool SlotReels::endScrolling(const SpinContext& filler) {
 MovieClip* SlotReels::getSlotMc(int reel, int row) const {
     for (int k = 0; k < clipsPerReel; ++k) {
         MovieClip* clip = clips.at(reel * clipsPerReel + k).get();
-        if (clip->y == static_cast<double>(tables.slotHeight * row)) {
+        if (clip->y == static_cast<double>(presentation.slotHeight * row)) {
             return clip;
         }
     }

@@ -5,6 +5,7 @@
 #include "runtime/container.h"
 #include "runtime/movie_clip.h"
 #include "slots/engine/math/slot_math.h"
+#include "slots/engine/page/slot_presentation.h"
 
 #include <array>
 #include <functional>
@@ -30,8 +31,8 @@ public:
     // Plays a one-shot sound by its asset name, for the reel (0..4) it belongs to.
     using SoundPlayer = std::function<void(const std::string& asset, int reel)>;
 
-    SlotReels(const SlotMath& math, const AssetCatalogue& catalogue, Container& layer,
-              RandomSource& random);
+    SlotReels(const SlotMath& math, const SlotPresentation& presentation, const AssetCatalogue& catalogue,
+              Container& layer, RandomSource& random);
 
     void setSymbolPlacer(SymbolPlacer placer) { place = std::move(placer); }
     void setSoundPlayer(SoundPlayer player) { playSound = std::move(player); }
@@ -41,8 +42,9 @@ public:
     void initSlots(const Screen& screen, const SpinContext& filler);
 
     // Arms the stop of a decided screen: counters from the stop table, bounce
-    // steps at 0, and the stop sound of each reel (empty: the ordinary one).
-    void prepareStop(const Screen& decided, const std::array<std::string_view, reelCount>& stopSounds);
+    // steps at 0, and each reel's stop sound by its trigger stop
+    // (SpinOutcome::triggerStops; 0: the ordinary one).
+    void prepareStop(const Screen& decided, const std::array<int, reelCount>& triggerStops);
 
     // One tick of the free-running phase.
     void runScrolling(const SpinContext& filler);
@@ -72,7 +74,7 @@ private:
     bool settleReel(int reel);
 
     const SlotMath& math;
-    const SlotTables& tables;
+    const SlotPresentation& presentation;
     const AssetCatalogue& catalogue;
     Container& layer;
     RandomSource& random;

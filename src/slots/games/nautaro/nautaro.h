@@ -11,6 +11,7 @@ namespace qs {
 class AssetCatalogue;
 class GameClient;
 class Page;
+struct SlotPresentation;
 struct SoundRecipe;
 
 // Game 13: the deep sea; its scatters turn wild in free games.
@@ -22,6 +23,7 @@ struct Nautaro {
     using State = SlotGameProperties;
     static constexpr auto math = &nautaroMath;                  // math/
     static std::shared_ptr<Page> makePage(GameClient& client);  // page/nautaro_game.cpp
+    static const SlotPresentation& presentation();              // page/nautaro_presentation.cpp
     // Registers Nautaro's artwork classes: "NautaroPage" (the page, with its
     // background_mc: frame 1 the base game, frame 2 the free games),
     // "NautaroSlot" (the symbols; the scatter's picture has the labels f1..f12,

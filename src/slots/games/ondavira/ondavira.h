@@ -11,6 +11,7 @@ namespace qs {
 class AssetCatalogue;
 class GameClient;
 class Page;
+struct SlotPresentation;
 struct SoundRecipe;
 
 // Game 1: the engine's rules and page exactly, on the sea. The client also
@@ -23,6 +24,7 @@ struct Ondavira {
     using State = SlotGameProperties;
     static constexpr auto math = &ondaviraMath;                 // math/
     static std::shared_ptr<Page> makePage(GameClient& client);  // page/ondavira_game.cpp
+    static const SlotPresentation& presentation();              // page/ondavira_presentation.cpp
     // Registers Ondavira's artwork classes: "OndaviraPage" (the page),
     // "OndaviraSlot" (the symbols), "OndaviraGamble" (the double-up panel),
     // "OndaviraPayTable" and "OndaviraInfo" (the info pages), and the artwork

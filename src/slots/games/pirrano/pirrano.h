@@ -12,6 +12,7 @@ namespace qs {
 class AssetCatalogue;
 class GameClient;
 class Page;
+struct SlotPresentation;
 struct SoundRecipe;
 
 // Game 17: pirates, a ship and an island; pirates act as wilds and open chests.
@@ -24,6 +25,7 @@ struct Pirrano {
     static constexpr auto math = &pirranoMath;                  // math/
     static constexpr auto freeRound = &pirranoFreeRound;        // math/pirrano_exact.h
     static std::shared_ptr<Page> makePage(GameClient& client);  // page/pirrano_game.cpp
+    static const SlotPresentation& presentation();              // page/pirrano_presentation.cpp
     // Registers Pirrano's artwork classes: "PirranoPage" (the page, with the
     // figures' layer pirates_mc.pirates_layer over the reels), "PirranoSlot"
     // (the symbols), "PirranoPirate" (a pirate in his boat), "PirranoGamble"

@@ -11,6 +11,7 @@ namespace qs {
 class AssetCatalogue;
 class GameClient;
 class Page;
+struct SlotPresentation;
 struct SoundRecipe;
 
 // Game 69: the royal night.
@@ -22,6 +23,7 @@ struct Regalune {
     using State = SlotGameProperties;
     static constexpr auto math = &regaluneMath;                 // math/
     static std::shared_ptr<Page> makePage(GameClient& client);  // page/regalune_game.cpp
+    static const SlotPresentation& presentation();              // page/regalune_presentation.cpp
     // Registers Regalune's artwork classes: "RegalunePage" (the page, with its
     // running free-games win win_bonus_message_mc), "RegaluneSlot",
     // "RegaluneGamble", "RegalunePayTable" and "RegaluneInfo", and the artwork

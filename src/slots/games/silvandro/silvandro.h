@@ -12,6 +12,7 @@ namespace qs {
 class AssetCatalogue;
 class GameClient;
 class Page;
+struct SlotPresentation;
 struct SoundRecipe;
 
 // Game 14: the forest; free games whose multiplier grows at every retrigger.
@@ -24,6 +25,7 @@ struct Silvandro {
     static constexpr auto math = &silvandroMath;                // math/
     static constexpr auto freeRound = &silvandroFreeRound;      // math/silvandro_exact.h
     static std::shared_ptr<Page> makePage(GameClient& client);  // page/silvandro_game.cpp
+    static const SlotPresentation& presentation();              // page/silvandro_presentation.cpp
     // Registers Silvandro's artwork classes: "SilvandroPage" (the page, with the
     // two-part background background_mc.top_mc and bottom_mc, frame 1 the base
     // game and frame 2 the free games; the multiplier badge bonus_multi_mc; the

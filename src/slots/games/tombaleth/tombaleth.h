@@ -12,6 +12,7 @@ namespace qs {
 class AssetCatalogue;
 class GameClient;
 class Page;
+struct SlotPresentation;
 struct SoundRecipe;
 
 // Game 18: the tomb; a book that is wild and scatter, and a bonus symbol that
@@ -25,6 +26,7 @@ struct Tombaleth {
     static constexpr auto math = &tombalethMath;                // math/
     static constexpr auto freeRound = &tombalethFreeRound;      // math/tombaleth_exact.h
     static std::shared_ptr<Page> makePage(GameClient& client);  // page/tombaleth_game.cpp
+    static const SlotPresentation& presentation();              // page/tombaleth_presentation.cpp
     // Registers Tombaleth's artwork classes: "TombalethPage" (the page with the
     // book and the frame round the reels), "TombalethSlot" (the symbols),
     // "TombalethGamble", "TombalethPayTable" and "TombalethInfo", and the artwork

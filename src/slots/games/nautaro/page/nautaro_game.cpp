@@ -7,9 +7,12 @@ namespace qs {
 
 std::shared_ptr<Page> Nautaro::makePage(GameClient& client) { return std::make_shared<NautaroGame>(client); }
 
-NautaroGame::NautaroGame(GameClient& client) : NautaroGame(client, nautaroMath()) { open(); }
+NautaroGame::NautaroGame(GameClient& client) : NautaroGame(client, nautaroMath(), Nautaro::presentation()) {
+    open();
+}
 
-NautaroGame::NautaroGame(GameClient& client, const SlotMath& gameMath) : SlotPage(client, gameMath) {}
+NautaroGame::NautaroGame(GameClient& client, const SlotMath& gameMath, const SlotPresentation& look)
+    : SlotPage(client, gameMath, look) {}
 
 bool NautaroGame::freeGamesStarted() const { return game.freeGame > 0; }
 

@@ -18,7 +18,7 @@ public:
 
 protected:
     // For a game built on this one; its own constructor calls open().
-    NautaroGame(GameClient& client, const SlotMath& math);
+    NautaroGame(GameClient& client, const SlotMath& math, const SlotPresentation& presentation);
 
     // Whether the free games have started (a free game has been played).
     virtual bool freeGamesStarted() const;

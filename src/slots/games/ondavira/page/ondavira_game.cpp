@@ -7,6 +7,6 @@ namespace qs {
 
 std::shared_ptr<Page> Ondavira::makePage(GameClient& client) { return std::make_shared<OndaviraGame>(client); }
 
-OndaviraGame::OndaviraGame(GameClient& client) : SlotPage(client, ondaviraMath()) { open(); }
+OndaviraGame::OndaviraGame(GameClient& client) : SlotPage(client, ondaviraMath(), Ondavira::presentation()) { open(); }
 
 }  // namespace qs

@@ -3,6 +3,7 @@
 #include "art/art_parts.h"
 #include "slots/games/pirrano/art/pirrano_symbol_art.h"
 #include "slots/games/pirrano/math/pirrano_math.h"
+#include "slots/games/pirrano/page/pirrano_figure_timings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +96,7 @@ void animateWithChest(FigureParts& parts) {
 }
 
 void animateMove(FigureParts& parts, int frame) {
-    const double t = static_cast<double>(frame - moveFirst) / (pirranoExtras.boatMovingLastFrame - moveFirst);
+    const double t = static_cast<double>(frame - moveFirst) / (pirranoFigureTimings.boatMovingLastFrame - moveFirst);
     const double x = reelStep * t;
     const double bob = 2 * std::sin(t * 6 * std::numbers::pi);
     showOnly(parts, {parts.rest.get()});
@@ -126,7 +127,7 @@ void animateFigure(FigureParts& parts, int frame) {
         animateRest(parts, parts.figure->isPlaying());
     } else if (frame == 2) {
         animateWithChest(parts);
-    } else if (frame <= pirranoExtras.boatMovingLastFrame) {
+    } else if (frame <= pirranoFigureTimings.boatMovingLastFrame) {
         animateMove(parts, frame);
     } else {
         animateSwim(parts, frame);
@@ -177,7 +178,7 @@ std::shared_ptr<MovieClip> makePirranoPirate(const AssetCatalogue& catalogue, co
             raw->gotoAndPlay(1);
         }
     });
-    figure->stopAt(pirranoExtras.boatMovingLastFrame);
+    figure->stopAt(pirranoFigureTimings.boatMovingLastFrame);
     return figure;
 }
 

@@ -47,22 +47,13 @@ private:
 const SlotTables& pirranoTables();
 const PirranoMath& pirranoMath();
 
-// The game's own values beside its slot tables.
+// The game's own rules beside its slot tables.
 struct PirranoTables {
     int leftBonusDistibution = 2;     // extra ship entries, reel 0 always
     int addLeftBonusDistibution = 5;  // more on reel 0 in free games
     int addRightBonusDistibution = 2;  // island entries on reel 4 in free games
     std::array<int, 15> chestMulties{2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30, 40, 50};
     std::array<int, 15> chestWeights{7, 7, 7, 5, 5, 5, 3, 3, 3, 2, 2, 2, 1, 1, 1};
-    int pirateSoundIndex = 10;  // "bonus" and "pirate" entries
-    int sharkSoundIndex = 11;
-    int chestWinTimeout = 2000;  // ms an opened chest shows its win
-    int boatMovingLastFrame = 65;
-    // Swimming frames by direction (row offset + 1) * 3 + reel offset + 1; -1 on the pirate's own cell.
-    std::array<int, 9> pirateSwimsToChestFirstFrame{66, 142, 218, 294, -1, 370, 446, 522, 598};
-    std::array<int, 9> pirateSwimsToChestLastFrame{103, 179, 255, 331, -1, 407, 483, 559, 635};
-    std::array<int, 9> pirateSwimsToBoatFirstFrame{104, 180, 256, 332, -1, 408, 484, 560, 636};
-    std::array<int, 9> pirateSwimsToBoatLastFrame{141, 217, 293, 369, -1, 445, 521, 597, 673};
 };
 inline const PirranoTables pirranoExtras{};
 

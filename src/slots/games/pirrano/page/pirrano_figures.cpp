@@ -2,6 +2,7 @@
 
 #include "client/game_client.h"
 #include "runtime/asset_catalogue.h"
+#include "slots/games/pirrano/page/pirrano_figure_timings.h"
 
 namespace qs {
 
@@ -27,10 +28,10 @@ MovieClipPtr PirranoGame::addFigure(int reel, int row) {
     figure->x = reel * reelStep;
     figure->y = row * rowStep;
     MovieClip* raw = figure.get();
-    figure->addFrameScript(pirranoExtras.boatMovingLastFrame, [this, raw] { onBoatMoved(*raw); });
+    figure->addFrameScript(pirranoFigureTimings.boatMovingLastFrame, [this, raw] { onBoatMoved(*raw); });
     for (int direction = 0; direction < 9; ++direction) {
-        for (const int last : {pirranoExtras.pirateSwimsToChestLastFrame[direction],
-                               pirranoExtras.pirateSwimsToBoatLastFrame[direction]}) {
+        for (const int last : {pirranoFigureTimings.pirateSwimsToChestLastFrame[direction],
+                               pirranoFigureTimings.pirateSwimsToBoatLastFrame[direction]}) {
             if (last > 0) {
                 figure->addFrameScript(last, [this, raw] { onSwimEnded(*raw); });
             }
@@ -129,7 +130,7 @@ void PirranoGame::startChestChain(int index) {
         return;
     }
     piratesLayer().bringToTop(chestFigure);
-    const int first = pirranoExtras.pirateSwimsToChestFirstFrame[entry.animationIndex];
+    const int first = pirranoFigureTimings.pirateSwimsToChestFirstFrame[entry.animationIndex];
     if (first < 0) {
         openChest();
         return;
@@ -175,11 +176,11 @@ void PirranoGame::onChestOpened() {
     setText("win_action_type_txt", "CHEST PAYS");
     setText("win_action_paid_txt", amount);
     showWinnerPaid();
-    after(chestWinTimer, pirranoExtras.chestWinTimeout, [this] { swimBack(); });
+    after(chestWinTimer, pirranoFigureTimings.chestWinTimeout, [this] { swimBack(); });
 }
 
 void PirranoGame::swimBack() {
-    const int first = pirranoExtras.pirateSwimsToBoatFirstFrame[entries[chestEntryIndex].animationIndex];
+    const int first = pirranoFigureTimings.pirateSwimsToBoatFirstFrame[entries[chestEntryIndex].animationIndex];
     if (first < 0 || !chestFigure) {
         endChestChain();
         return;

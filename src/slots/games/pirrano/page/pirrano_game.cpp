@@ -2,6 +2,8 @@
 
 #include "client/game_client.h"
 #include "slots/engine/math/win_actions.h"
+#include "slots/engine/page/win_sound.h"
+#include "slots/games/pirrano/page/pirrano_figure_timings.h"
 #include "slots/games/pirrano/pirrano.h"
 
 namespace qs {
@@ -39,7 +41,7 @@ std::string entryTypeText(Type type) {
 
 }  // namespace
 
-PirranoGame::PirranoGame(GameClient& client) : SlotPage(client, pirranoMath()), pirrano(pirranoMath()) {
+PirranoGame::PirranoGame(GameClient& client) : SlotPage(client, pirranoMath(), Pirrano::presentation()), pirrano(pirranoMath()) {
     open();
 }
 
@@ -72,7 +74,7 @@ void PirranoGame::startSpinSounds() {
         return;
     }
     if (bonusMusicID < 0) {
-        bonusMusicID = loopSound("Sound" + tables.bonusMusicSound);
+        bonusMusicID = loopSound("Sound" + presentation.bonusMusicSound);
     }
     boatMovingEnded = false;
     startBoats();
@@ -129,24 +131,24 @@ int PirranoGame::showWinAction(int index) {
     switch (entry.type) {
         case Type::line:
             showLineEntry(entry);
-            return playEntrySound(tables.combsTimeoutIndexes[entry.slot][entry.slots - 1], entry.win);
+            return playEntrySound(presentation.combsTimeoutIndexes[entry.slot][entry.slots - 1], entry.win);
         case Type::scatter:
-            return playEntrySound(tables.combsTimeoutIndexes[PirranoMath::scatter][entry.slots - 1], entry.win);
+            return playEntrySound(presentation.combsTimeoutIndexes[PirranoMath::scatter][entry.slots - 1], entry.win);
         case Type::bonus:
             if (MovieClip* island = symbolPicture(reelCount - 1, entry.islandIndex)) {
                 island->gotoAndPlay("f3");
             }
             startShipLeaving(entry.shipIndex);
-            return playEntrySound(pirranoExtras.pirateSoundIndex, entry.win);
+            return playEntrySound(pirranoFigureTimings.pirateSoundIndex, entry.win);
         case Type::pirate:
             startShipLeaving(entry.shipIndex);
-            return playEntrySound(pirranoExtras.pirateSoundIndex, entry.win);
+            return playEntrySound(pirranoFigureTimings.pirateSoundIndex, entry.win);
         case Type::shark:
             if (MovieClip* shark = symbolPicture(entry.pirateIndex, entry.sharkIndex)) {
                 shark->gotoAndPlay("f1");
             }
             removeFigure(entry.pirateIndex);
-            return playEntrySound(pirranoExtras.sharkSoundIndex, entry.win);
+            return playEntrySound(pirranoFigureTimings.sharkSoundIndex, entry.win);
         case Type::chest:
             startChestChain(index);
             return 0;
@@ -178,14 +180,14 @@ void PirranoGame::afterWinAction(int index, int duration) {
 // Plays the entry's sound, after a ring for a big win; returns how long the entry stays (ms).
 int PirranoGame::playEntrySound(int combination, int win) {
     // Row 10 pays no line, so it yields the ring alone.
-    WinSound sound = winSound(tables, PirranoMath::bonus, 1, win);
+    WinSound sound = winSound(presentation, PirranoMath::bonus, 1, win);
     sound.combination = combination;
-    sound.duration += tables.combsTimeouts[combination];
-    const std::string combinationSound = "Sound" + tables.combsSounds[combination];
+    sound.duration += presentation.combsTimeouts[combination];
+    const std::string combinationSound = "Sound" + presentation.combsSounds[combination];
     if (sound.ring < 0) {
         playSound(combinationSound);
     } else {
-        playSound("Sound" + tables.combsSounds[sound.ring], [this, combinationSound] { playSound(combinationSound); });
+        playSound("Sound" + presentation.combsSounds[sound.ring], [this, combinationSound] { playSound(combinationSound); });
     }
     return sound.duration;
 }

@@ -7,7 +7,7 @@ namespace qs {
 
 std::shared_ptr<Page> Regalune::makePage(GameClient& client) { return std::make_shared<RegaluneGame>(client); }
 
-RegaluneGame::RegaluneGame(GameClient& client) : SlotPage(client, regaluneMath()) { open(); }
+RegaluneGame::RegaluneGame(GameClient& client) : SlotPage(client, regaluneMath(), Regalune::presentation()) { open(); }
 
 void RegaluneGame::setUpGameArtwork() { bonusMusicDue = freeGameDue(); }
 
@@ -21,7 +21,7 @@ void RegaluneGame::startSpinSounds() {
     removeSimpleSounds();
     if (bonusMusicDue) {
         bonusMusicDue = false;
-        loopSound("Sound" + tables.bonusMusicSound);
+        loopSound("Sound" + presentation.bonusMusicSound);
     }
 }
 

@@ -26,15 +26,6 @@ SlotTables buildSilvandroTables() {
         {0, 0, 0, 0, 0},
     }};
     tables.nullSpinDivisor = 124;
-    tables.stopSoundNames = {};
-    tables.stopSoundStem = "SVBonusSlot";
-    tables.waitShowBonusTimeout = 5000;
-    tables.waitHideBonusTimeout = 5000;
-    tables.slotClass = "SilvandroSlot";
-    tables.gambleClass = "SilvandroGamble";
-    tables.infoPagesClass = {"SilvandroPayTable", "SilvandroInfo"};
-    tables.bonusStartSound = "SVBonusStart";
-    tables.bonusEndSound = "SVBonusEnd";
     return tables;
 }
 

@@ -15,7 +15,7 @@ std::string creditsWon(int credits) { return std::to_string(credits) + " CREDITS
 
 }  // namespace
 
-SilvandroGame::SilvandroGame(GameClient& client) : NautaroGame(client, silvandroMath()) { open(); }
+SilvandroGame::SilvandroGame(GameClient& client) : NautaroGame(client, silvandroMath(), Silvandro::presentation()) { open(); }
 
 SilvandroProperties& SilvandroGame::state() const { return gameStateAs<SilvandroProperties>(); }
 

@@ -30,16 +30,4 @@ const TombalethMath& tombalethMath();
 // "5 - 100\n4 - 25\n3 - 5\n" for symbol 0 at bet 1.
 std::string getBonusSymbolPaymentsText(int symbol, int betPerLine);
 
-// Timings of the free-games presentation (ms, or the book's frame).
-struct TombalethTimings {
-    int bookAnimationTimeout = 10500;
-    int bookOpenedFrame = 50;
-    int symbolAnimationTimeout = 4000;
-    int waitBonusTimeout = 2500;
-    int transformSlotTimeout = 400;
-    int transformedLineTimeout = 300;
-    int waitHideBonusTimeout = 6400;
-};
-inline constexpr TombalethTimings tombalethTimings{};
-
 }  // namespace qs

@@ -1,6 +1,7 @@
 #include "client/game_client.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
 #include "slots/games/tombaleth/page/tombaleth_game.h"
+#include "slots/games/tombaleth/page/tombaleth_timings.h"
 
 #include <array>
 

@@ -10,7 +10,7 @@ namespace qs {
 std::shared_ptr<Page> Tombaleth::makePage(GameClient& client) { return std::make_shared<TombalethGame>(client); }
 
 TombalethGame::TombalethGame(GameClient& client)
-    : SlotPage(client, tombalethMath()), state(gameStateAs<TombalethProperties>()) {
+    : SlotPage(client, tombalethMath(), Tombaleth::presentation()), state(gameStateAs<TombalethProperties>()) {
     open();
 }
 
@@ -62,7 +62,7 @@ void TombalethGame::startSpinSounds() {
     if (game.freeGame != 0) {
         removeSimpleSounds();
         if (musicDue) {
-            loopSound("Sound" + tables.bonusMusicSound);
+            loopSound("Sound" + presentation.bonusMusicSound);
             musicDue = false;
         }
         return;

@@ -1,5 +1,6 @@
 #include "slots/games/tombaleth/math/tombaleth_math.h"
 #include "slots/games/tombaleth/page/tombaleth_game.h"
+#include "slots/games/tombaleth/page/tombaleth_timings.h"
 
 #include <algorithm>
 
@@ -95,7 +96,7 @@ void TombalethGame::endBonusWinAction() {
     removeLine(bonusLine);
     setText("win_action_type_txt", "");
     setText("win_action_paid_txt", "");
-    loopSound("Sound" + tables.bonusMusicSound);
+    loopSound("Sound" + presentation.bonusMusicSound);
 }
 
 }  // namespace qs
