@@ -5,7 +5,7 @@
 // processes, and the page's main thread) while the lobby idles and while
 // Ondavira spins. `make bench-web` runs it.
 //
-//   node page_figures.js --timeserver PATH --page DIR [--chromium PATH] [--runs N] [--seconds S]
+//   node page_figures.js --timeserver PATH --page DIR [--chromium PATH] [--runs N] [--seconds S] [--settle S]
 'use strict';
 
 const {spawn} = require('node:child_process');
@@ -15,7 +15,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 const puppeteer = require('puppeteer-core');
 
-const options = {chromium: '/usr/bin/chromium', runs: '5', seconds: '10'};
+const options = {chromium: '/usr/bin/chromium', runs: '5', seconds: '10', settle: '15'};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 const lobby = (s) => s && s.page && s.page.class === 'GameSelectorMc' && s.page.status >= 0;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -148,7 +148,7 @@ async function spinFor(page, stop) {
   const page = await browser.newPage();
   await page.setViewport({width: 1280, height: 800});
   await timeToLobby(page, url);
-  await sleep(2000);
+  await sleep(Number(options.settle) * 1000);  // start-up's work, the sounds' synthesis among it, is over
   const idle = await cpuWhile(browser, page, Number(options.seconds), (stop) => sleep(stop - Date.now()));
   console.log(`lobby idle ${options.seconds} s: browser ${idle.browserPercent.toFixed(1)} % of a core, ` +
               `page main thread busy ${idle.mainThreadPercent.toFixed(1)} %`);
