@@ -123,6 +123,7 @@ async function spinFor(page, stop) {
 
 (async () => {
   const {server, url} = await startServer();
+  process.on('exit', () => server.kill());
   console.log('page files (bytes):');
   for (const row of downloads()) {
     console.log(`  ${row.name.padEnd(12)} raw ${String(row.raw).padStart(9)}  gzip -9 ${String(row.gzip).padStart(9)}` +
@@ -166,5 +167,8 @@ async function spinFor(page, stop) {
   console.log(`Ondavira spinning ${options.seconds} s: browser ${spinning.browserPercent.toFixed(1)} % of a core, ` +
               `page main thread busy ${spinning.mainThreadPercent.toFixed(1)} %`);
   await close(browser);
-  server.kill();
-})();
+  process.exit(0);
+})().catch((error) => {
+  console.error(error.stack || error);
+  process.exit(1);
+});

@@ -376,23 +376,28 @@ scenario('the canvas follows the window, and the game its size', async (browser)
 
 (async () => {
   const {server, url} = await startServer();
+  // However this ends, the server goes with it.
+  server.removeAllListeners('exit');
+  process.on('exit', () => server.kill());
   options.url = url;
   let failed = 0;
   for (const {name, body} of cases) {
-    const browser = await launchBrowser();
     const started = Date.now();
+    let browser = null;
     try {
+      browser = await launchBrowser();
       await body(browser);
       console.log('ok   ' + name + ' (' + (Date.now() - started) + ' ms)');
     } catch (error) {
       failed++;
       console.log('FAIL ' + name + '\n     ' + (error.stack || error));
     } finally {
-      await closeBrowser(browser);
+      if (browser) await closeBrowser(browser);
     }
   }
   console.log(failed ? failed + ' of ' + cases.length + ' failed' : 'all ' + cases.length + ' passed');
-  server.removeAllListeners('exit');
-  server.kill();
   process.exit(failed ? 1 : 0);
-})();
+})().catch((error) => {
+  console.log('FAIL ' + (error.stack || error));
+  process.exit(1);
+});
