@@ -18,6 +18,7 @@
 #include "app/store_products.h"
 #include "art/panel_button.h"
 #include "art/sounds/register_sounds.h"
+#include "art/sounds/sound_recipes.h"
 #include "client/frame_art.h"
 #include "client/page_loader.h"
 #include "client/page_registry.h"
@@ -118,6 +119,7 @@ void openDisplayAndSound(Application::Parts& p) {
         wanted.width = p.settings.width;
         wanted.height = p.settings.height;
         wanted.fullscreen = p.settings.fullscreen;
+        wanted.pictureThreads = p.host.backgroundThreads() > 0;
         p.window = std::make_unique<SdlWindow>(p.host.window(wanted));
         p.stage.resize(p.window->width(), p.window->height());
         p.stage.textMeasure = &p.window->textMeasure();
@@ -157,8 +159,15 @@ void registerArtAndPages(Application::Parts& p) {
     p.catalogue.loadImages(p.settings.assetsDir);
     registerFrameArt(p.catalogue);
     registerPanelButton(p.catalogue);
-    if (auto makeNext = registerSounds(p.catalogue, allSoundRecipes(), p.host.backgroundThreads(),
-                                       !p.settings.headless)) {
+    auto makeNext = registerSounds(p.catalogue, allSoundRecipes(), p.host.backgroundThreads(), !p.settings.headless);
+    // The lobby's sounds first, then those every page shares; a game's own
+    // are made when its page opens.
+    std::vector<std::string> resident = soundNames(lobbySoundRecipes());
+    for (std::string& name : soundNames(sharedSoundRecipes())) {
+        resident.push_back(std::move(name));
+    }
+    p.catalogue.prepareSounds(resident);
+    if (makeNext) {
         makeSoundsInTurns(p.loop, std::move(makeNext), firstSoundDelayMs);
     }
     registerPages(p.pages, p.catalogue);

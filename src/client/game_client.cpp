@@ -166,14 +166,30 @@ void GameClient::createButtons() {
     }
 }
 
+// The new page's own sounds start being made before it is built; the old
+// one's, unless the new page has them too, are let go (what still plays
+// finishes first).
+void GameClient::useSounds(const std::vector<std::string>& wanted) {
+    std::vector<std::string> unwanted;
+    for (const std::string& name : pageSounds) {
+        if (std::find(wanted.begin(), wanted.end(), name) == wanted.end()) {
+            unwanted.push_back(name);
+        }
+    }
+    platform.catalogue.releaseSounds(unwanted);
+    platform.catalogue.prepareSounds(wanted);
+    pageSounds = wanted;
+}
+
 template <class MakePage>
-void GameClient::route(bool slotPage, MakePage makePage) {
+void GameClient::route(bool slotPage, const std::vector<std::string>& ownSounds, MakePage makePage) {
     if (slotPage) {
         input->enableButtons();
     } else {
         input->disableButtons();
     }
     loader->unloadPage();
+    useSounds(ownSounds);
     PagePtr page = makePage();
     // The same track as the last page's plays on without a break.
     sounds->music().play(page->musicTrack());
@@ -181,19 +197,19 @@ void GameClient::route(bool slotPage, MakePage makePage) {
 }
 
 void GameClient::initGame(int id) {
-    route(true, [this, id] { return platform.pages.makeGame(*this, id); });
+    route(true, platform.pages.gameSounds(id), [this, id] { return platform.pages.makeGame(*this, id); });
 }
 
 void GameClient::initGameSelector() {
-    route(false, [this] { return platform.pages.makeLobby(*this); });
+    route(false, {}, [this] { return platform.pages.makeLobby(*this); });
 }
 
 void GameClient::initGambleBonus(Money win, int fromPage) {
-    route(false, [this, win, fromPage] { return platform.pages.makeGambleBonus(*this, win, fromPage); });
+    route(false, {}, [this, win, fromPage] { return platform.pages.makeGambleBonus(*this, win, fromPage); });
 }
 
 void GameClient::initCardsBonus() {
-    route(false, [this] { return platform.pages.makeCardsBonus(*this); });
+    route(false, {}, [this] { return platform.pages.makeCardsBonus(*this); });
 }
 
 void GameClient::changeSettings(const PlayerSettings& settings) {
@@ -245,7 +261,7 @@ void GameClient::quit() {
 // that may still hold parts of it.
 void GameClient::startNewGame() {
     closeSettings();
-    route(false, [this] {
+    route(false, {}, [this] {
         std::shared_ptr<Terminal> old = std::move(account);
         eventLoop().post([old] {});
         account = std::make_unique<Terminal>(std::nullopt, saveRecord, platform.random, platform.games);

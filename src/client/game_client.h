@@ -184,7 +184,8 @@ private:
     void addTicket(int ticketIndex, int& count, const char* message);
     void addCreditPack(int credits);
     template <class MakePage>
-    void route(bool slotPage, MakePage makePage);
+    void route(bool slotPage, const std::vector<std::string>& ownSounds, MakePage makePage);
+    void useSounds(const std::vector<std::string>& wanted);
 
     ClientPlatform platform;
     double ticketInterval;
@@ -220,6 +221,7 @@ private:
     std::unique_ptr<SoundManager> sounds;
     std::unique_ptr<SyncTimer> clock;
     std::unique_ptr<PageLoader> loader;
+    std::vector<std::string> pageSounds;  // the page's own sounds, kept while it is on show
     std::unique_ptr<SettingsPage> settingsOverlay;
 };
 

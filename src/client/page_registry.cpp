@@ -17,7 +17,16 @@ PagePtr makeWith(const F& factory, const char* what, Args&&... args) {
 
 }  // namespace
 
-void PageRegistry::registerGame(int gameId, Factory factory) { games[gameId] = std::move(factory); }
+void PageRegistry::registerGame(int gameId, Factory factory, std::vector<std::string> sounds) {
+    games[gameId] = std::move(factory);
+    soundsOfGames[gameId] = std::move(sounds);
+}
+
+const std::vector<std::string>& PageRegistry::gameSounds(int gameId) const {
+    static const std::vector<std::string> none;
+    auto found = soundsOfGames.find(games.count(gameId) ? gameId : fallbackGameId);
+    return found == soundsOfGames.end() ? none : found->second;
+}
 
 void PageRegistry::registerLobby(Factory factory) { lobby = std::move(factory); }
 

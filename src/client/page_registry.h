@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "client/page.h"
 
@@ -36,12 +38,16 @@ public:
         using std::logic_error::logic_error;
     };
 
-    void registerGame(int gameId, Factory factory);
+    // `sounds`: the asset names of the game's own sounds, made as its page
+    // opens and let go when it closes.
+    void registerGame(int gameId, Factory factory, std::vector<std::string> sounds = {});
     void registerLobby(Factory factory);
     void registerCardsBonus(Factory factory);
     void registerGambleBonus(GambleFactory factory);
 
     bool hasGame(int gameId) const { return games.count(gameId) != 0; }
+    // The sounds of the game whose page opens for the id (see makeGame).
+    const std::vector<std::string>& gameSounds(int gameId) const;
 
     // The page of a game; an id without a page of its own gets game 1's page.
     // Each throws MissingPageError when nothing fits (a start-up wiring fault).
@@ -52,6 +58,7 @@ public:
 
 private:
     std::map<int, Factory> games;
+    std::map<int, std::vector<std::string>> soundsOfGames;
     Factory lobby;
     Factory cardsBonus;
     GambleFactory gambleBonus;

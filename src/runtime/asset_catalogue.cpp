@@ -95,6 +95,25 @@ SoundDataPtr AssetCatalogue::sound(std::string_view name) const {
     return found->second.made;
 }
 
+void AssetCatalogue::setSoundKeeper(SoundKeeper chosen) { keeper = std::move(chosen); }
+
+void AssetCatalogue::prepareSounds(const std::vector<std::string>& names) const {
+    if (keeper.prepare) {
+        keeper.prepare(names);
+    }
+}
+
+void AssetCatalogue::releaseSounds(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (auto found = sounds.find(name); found != sounds.end()) {
+            found->second.made.reset();
+        }
+    }
+    if (keeper.release) {
+        keeper.release(names);
+    }
+}
+
 std::vector<std::string> AssetCatalogue::soundNames() const {
     std::vector<std::string> names;
     for (const auto& entry : sounds) {

@@ -59,6 +59,20 @@ public:
     SoundDataPtr sound(std::string_view name) const;
     std::vector<std::string> soundNames() const;
 
+    // Who makes sounds ahead of their first use and lets them go (the
+    // synthesiser, which registers it with its sounds); either may be unset.
+    struct SoundKeeper {
+        std::function<void(const std::vector<std::string>& names)> prepare;
+        std::function<void(const std::vector<std::string>& names)> release;
+    };
+    void setSoundKeeper(SoundKeeper keeper);
+    // Starts making the named sounds now, ahead of any made before, so they
+    // are ready when a page asks for them. Unknown names are ignored.
+    void prepareSounds(const std::vector<std::string>& names) const;
+    // Forgets the named sounds: a sound still playing stays whole, and the
+    // next lookup makes it again.
+    void releaseSounds(const std::vector<std::string>& names);
+
 private:
     std::map<std::string, ClipFactory, std::less<>> clips;
     std::map<std::string, VectorImagePtr, std::less<>> images;
@@ -68,6 +82,7 @@ private:
         mutable SoundDataPtr made;
     };
     std::map<std::string, SoundEntry, std::less<>> sounds;
+    SoundKeeper keeper;
 };
 
 // Reads an SVG file's design size from its width/height (or its viewBox).

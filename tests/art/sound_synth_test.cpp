@@ -192,6 +192,26 @@ TEST(SoundCatalogue, WithoutThreadsTheCallerMakesTheSoundsStepByStep) {
     EXPECT_FALSE(registerSounds(catalogue, {}, 2)) << "threads need no steps";
 }
 
+TEST(SoundCatalogue, AReleasedSoundIsMadeAgainOnItsNextLookupWhileTheOldOneStaysWhole) {
+    AssetCatalogue catalogue;
+    registerSounds(catalogue, allSoundRecipes(), 2);
+    catalogue.prepareSounds({"SoundRing1", "SoundRing2"});
+    const SoundDataPtr first = catalogue.sound("SoundRing1");
+    catalogue.releaseSounds({"SoundRing1"});
+    const SoundDataPtr again = catalogue.sound("SoundRing1");
+    EXPECT_NE(again.get(), first.get());
+    EXPECT_EQ(again->samples, first->samples);
+    EXPECT_EQ(catalogue.sound("SoundRing2")->samples, bank().find("SoundRing2")->samples);
+}
+
+TEST(SoundCatalogue, AskingWhetherASoundIsReadyStartsMakingIt) {
+    AssetCatalogue catalogue;
+    registerSounds(catalogue, allSoundRecipes(), 1);
+    EXPECT_FALSE(catalogue.isSoundReady("SoundWin3"));  // nothing is made before it is asked for
+    EXPECT_EQ(catalogue.sound("SoundWin3")->samples, bank().find("SoundWin3")->samples);
+    EXPECT_TRUE(catalogue.isSoundReady("SoundWin3"));
+}
+
 TEST(SoundBank, RefusesTwoRecipesOfOneName) {
     std::vector<SoundRecipe> recipes(2);
     recipes[0].name = recipes[1].name = "SoundTwice";

@@ -206,6 +206,29 @@ TEST_F(GameClientTest, APageChangeTakesBackWhatThePageInstalled) {
     EXPECT_EQ(received, 0) << "every code is disabled after a page change";
 }
 
+TEST_F(GameClientTest, AGamesOwnSoundsAreMadeAsItsPageOpensAndLetGoWhenItCloses) {
+    world.pages.registerGame(13, [](GameClient& c) { return std::make_shared<TestPage>(c, "game 13"); },
+                             {"SoundNTReel", "SoundNTWin"});
+    std::vector<std::string> log;
+    auto record = [&log](const char* what) {
+        return [&log, what](const std::vector<std::string>& names) {
+            for (const auto& name : names) {
+                log.push_back(std::string(what) + " " + name);
+            }
+        };
+    };
+    world.catalogue.setSoundKeeper({record("prepare"), record("release")});
+    client->initGame(13);
+    client->initGame(13);  // the same game again keeps its sounds
+    client->initGame(1);   // game 1 has none of its own here
+    client->initGame(13);
+    client->initGameSelector();
+    EXPECT_EQ(log, (std::vector<std::string>{"prepare SoundNTReel", "prepare SoundNTWin", "prepare SoundNTReel",
+                                             "prepare SoundNTWin", "release SoundNTReel", "release SoundNTWin",
+                                             "prepare SoundNTReel", "prepare SoundNTWin", "release SoundNTReel",
+                                             "release SoundNTWin"}));
+}
+
 TEST_F(GameClientTest, PanelButtonsReactOnSlotPagesOnly) {
     EXPECT_FALSE(client->inputInterface().buttonsEnabled());
     client->initGame(1);

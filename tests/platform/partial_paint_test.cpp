@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -18,9 +21,14 @@ constexpr int height = 160;
 
 // A painter on SDL's software renderer over its own surface.
 struct SoftwareTarget {
+    explicit SoftwareTarget(std::function<void()> picturesFinished = {},
+                            unsigned threads = SdlPainter::defaultPictureThreads())
+        : painter(std::make_unique<SdlPainter>(renderer, SdlPainter::defaultBudgetBytes, std::move(picturesFinished),
+                                               threads)) {}
+
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    std::unique_ptr<SdlPainter> painter = std::make_unique<SdlPainter>(renderer);
+    std::unique_ptr<SdlPainter> painter;
 
     ~SoftwareTarget() {
         painter.reset();
@@ -168,6 +176,59 @@ TEST(PartialPaint, AnUnchangedListPaintsNothingAndRepaintAllPaintsItWhole) {
     const auto areas = target.painter->paintChanges(list);
     ASSERT_EQ(areas.size(), 1u);
     EXPECT_EQ(areas.front().w * areas.front().h, width * height);
+}
+
+TEST(PartialPaint, WithoutWaitingAListWhosePicturesAreNotReadyPaintsNothingUntilTheyAre) {
+    std::mutex mutex;
+    std::condition_variable signal;
+    int finished = 0;
+    SoftwareTarget target([&] {
+        std::lock_guard lock(mutex);
+        ++finished;
+        signal.notify_all();
+    });
+    const auto picture = gradientPicture(1, 60, 40);
+    DrawList list;
+    list.width = width;
+    list.height = height;
+    list.commands.push_back(test::imageAt(*picture, {10, 10, 90, 40}));
+    EXPECT_TRUE(target.painter->paintChanges(list, false).empty());
+    EXPECT_TRUE(target.painter->picturesPending());
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(signal.wait_for(lock, std::chrono::seconds(10), [&] { return finished > 0; }));
+    }
+    EXPECT_EQ(target.painter->paintChanges(list, false).size(), 1u);
+    EXPECT_FALSE(target.painter->picturesPending());
+}
+
+TEST(PartialPaint, WithoutThreadsAFramesPicturesAreRasterisedAsItAsksForThem) {
+    SoftwareTarget target({}, 0);
+    const auto picture = gradientPicture(3, 60, 40);
+    DrawList list;
+    list.width = width;
+    list.height = height;
+    list.commands.push_back(test::imageAt(*picture, {10, 10, 90, 40}));
+    EXPECT_EQ(target.painter->paintChanges(list, false).size(), 1u);
+    EXPECT_FALSE(target.painter->picturesPending());
+}
+
+// One raster gives both forms of a picture: stretched to the size where it is
+// drawn whole, as rasterised where its own clip cuts it.
+TEST(PartialPaint, APictureDrawnWholeAndCutInOneFrameIsRasterisedOnce) {
+    SoftwareTarget target;
+    const auto picture = gradientPicture(2, 60, 40);
+    DrawList list;
+    list.width = width;
+    list.height = height;
+    list.commands.push_back(test::imageAt(*picture, {0, 0, 90, 40}));
+    DrawCommand cut = test::imageAt(*picture, {100, 50, 90, 40});
+    cut.clipped = true;
+    cut.clip = {100, 50, 45, 40};
+    list.commands.push_back(cut);
+    target.painter->paint(list);
+    EXPECT_EQ(target.painter->statistics().picturesRasterised, 1);
+    EXPECT_EQ(target.painter->statistics().cachedPictures, 2u);
 }
 
 }  // namespace

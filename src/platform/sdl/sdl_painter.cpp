@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <iostream>
 
 #include "platform/sdl/frame_damage.h"
@@ -30,10 +31,21 @@ bool stretchesInSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
 }
+
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* target, std::size_t budgetBytes)
-    : renderer(target), softwareStretch(stretchesInSoftware(target)), budget(budgetBytes), measure(fonts) {}
+unsigned SdlPainter::defaultPictureThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 6u);
+}
+
+SdlPainter::SdlPainter(SDL_Renderer* target, std::size_t budgetBytes, std::function<void()> picturesFinished,
+                       unsigned threads)
+    : renderer(target),
+      softwareStretch(stretchesInSoftware(target)),
+      budget(budgetBytes),
+      measure(fonts),
+      workshop(threads, std::move(picturesFinished)) {}
 
 void SdlPainter::useRenderer(SDL_Renderer* target) {
     pictures.clear();
@@ -44,15 +56,28 @@ void SdlPainter::useRenderer(SDL_Renderer* target) {
     shownValid = false;
 }
 
+// The plan of the list once every picture it shows is rasterised.
+FramePlan SdlPainter::completePlan(const DrawList& list) {
+    FramePlan result = plan(list);
+    while (!planComplete) {
+        workshop.waitForAll();
+        result = plan(list);
+    }
+    return result;
+}
+
 void SdlPainter::paint(const DrawList& list) {
-    shown = plan(list);
+    shown = completePlan(list);
     shownValid = true;
     replay(shown, nullptr);
     releaseUnused(list.scene);
 }
 
-std::vector<SDL_Rect> SdlPainter::paintChanges(const DrawList& list) {
-    FramePlan next = plan(list);
+std::vector<SDL_Rect> SdlPainter::paintChanges(const DrawList& list, bool mayWait) {
+    FramePlan next = mayWait ? completePlan(list) : plan(list);
+    if (!planComplete) {
+        return {};
+    }
     const SDL_Rect whole{0, 0, next.width, next.height};
     std::vector<SDL_Rect> areas;
     if (!shownValid) {
@@ -77,12 +102,13 @@ std::vector<SDL_Rect> SdlPainter::paintChanges(const DrawList& list) {
 }
 
 SdlPainter::Statistics SdlPainter::statistics() const {
-    return {picturesRasterised, textsRendered, pictures.size() + coverPictures.size(), texts.size(),
+    return {workshop.rasterised(), textsRendered, pictures.size() + coverPictures.size(), texts.size(),
             pictures.bytes() + coverPictures.bytes() + texts.bytes()};
 }
 
 FramePlan SdlPainter::plan(const DrawList& list) {
     ++frame;
+    planComplete = true;
     FramePlan result;
     result.background = list.background;
     result.width = list.width;
@@ -191,6 +217,7 @@ void SdlPainter::replay(const FramePlan& frameShown, const SDL_Rect* area) {
 // at once. Otherwise the least recently drawn go while over the budget, and
 // whatever went unused for a long while.
 void SdlPainter::releaseUnused(std::uint64_t listScene) {
+    workshop.dropUncollected();
     pictures.releaseReplaced();
     coverPictures.releaseReplaced();
     texts.releaseReplaced();
@@ -225,7 +252,8 @@ void SdlPainter::evictLeastRecentlyUsed() {
 // A picture drawn whole, or cut only by the edge of a damaged area, uses its
 // texture of exactly the shown size. One that its own clip cuts is drawn, as
 // SDL always drew it, stretched from the texture as rasterised, unless that
-// already has the shown size.
+// already has the shown size. A picture not made yet is ordered from the
+// workshop, and the plan is not complete.
 CachedTexture* SdlPainter::pictureFor(const VectorImage& image, int width, int height, bool cutByClip) {
     const PictureKey key{image.id(), width, height};
     CachedTexture* found = pictures.find(key, frame);
@@ -235,29 +263,34 @@ CachedTexture* SdlPainter::pictureFor(const VectorImage& image, int width, int h
     if (!found && cutByClip) {
         found = coverPictures.find(key, frame);
     }
-    if (!found) {
-        found = storePicture(image, width, height, cutByClip);
+    if (found) {
+        return found->texture ? found : nullptr;
     }
-    return found->texture ? found : nullptr;
+    const bool exactSize = !cutByClip;
+    if (!workshop.isFinished(key, exactSize)) {
+        workshop.order(key, image);
+    }
+    if (!workshop.isFinished(key, exactSize)) {
+        planComplete = false;
+        return nullptr;
+    }
+    CachedTexture* made = storePicture(image, key, exactSize);
+    return made->texture ? made : nullptr;
 }
 
-CachedTexture* SdlPainter::storePicture(const VectorImage& image, int width, int height, bool cutByClip) {
-    const PictureKey key{image.id(), width, height};
-    ++picturesRasterised;
-    SDL_Surface* surface = rasteriseSvg(image, width, height);
-    if (!surface) {
+CachedTexture* SdlPainter::storePicture(const VectorImage& image, const PictureKey& key, bool exactSize) {
+    PictureWorkshop::Collected made = workshop.collect(key, exactSize);
+    if (!made.surface) {
+        SDL_SetError("%s", made.error.c_str());
         reportOnce(image.id(), "picture", image.name());
     }
-    const bool exact = surface && surface->w == width && surface->h == height;
-    if (surface && !exact && !cutByClip) {
-        SDL_Surface* stretched = stretchedCopy(surface, width, height);
-        SDL_FreeSurface(surface);
-        surface = stretched;
-    }
-    CachedTexture entry = makeTexture(surface);
-    entry.stretched = !exact && !cutByClip;
+    const auto [imageId, width, height] = key;
+    const bool shownSize = made.surface && made.surface->w == width && made.surface->h == height;
+    CachedTexture entry = makeTexture(made.surface);
+    // Made to the size from a larger raster: not what SDL shows of a cut picture.
+    entry.stretched = made.stretched;
     entry.lastUsedFrame = frame;
-    return &(exact || !cutByClip ? pictures : coverPictures).store(key, entry);
+    return &(shownSize || exactSize ? pictures : coverPictures).store(key, entry);
 }
 
 CachedTexture* SdlPainter::textFor(const DrawCommand& command, const PixelBox& box) {

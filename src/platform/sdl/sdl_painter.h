@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/frame_plan.h"
+#include "platform/sdl/picture_workshop.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/sdl/ttf_text_measure.h"
 #include "runtime/draw_list.h"
@@ -36,15 +38,27 @@ public:
         std::size_t cachedBytes = 0;  // the cached textures' pixels
     };
 
+    // Leaves a core to the event thread, and no more than a page needs at once.
+    static unsigned defaultPictureThreads();
+
     // The renderer must outlive the painter, or be replaced with useRenderer.
-    explicit SdlPainter(SDL_Renderer* renderer, std::size_t budgetBytes = defaultBudgetBytes);
+    // `picturesFinished` runs on a worker thread whenever a picture has been
+    // rasterised (see paintChanges). With no threads pictures are rasterised
+    // as a frame asks for them.
+    explicit SdlPainter(SDL_Renderer* renderer, std::size_t budgetBytes = defaultBudgetBytes,
+                        std::function<void()> picturesFinished = {}, unsigned threads = defaultPictureThreads());
 
     // Clears to the list's background and draws every command; presenting is
-    // the caller's job.
+    // the caller's job. Pictures not rasterised yet are rasterised first,
+    // several at once.
     void paint(const DrawList& list) override;
     // Draws only the areas where the list shows something else than the frame
     // painted before, each cleared first; returns them (none: nothing changed).
-    std::vector<SDL_Rect> paintChanges(const DrawList& list);
+    // Unless it may wait for pictures, a list with pictures still being
+    // rasterised paints nothing: picturesPending() says so, and
+    // picturesFinished will be called.
+    std::vector<SDL_Rect> paintChanges(const DrawList& list, bool mayWait = true);
+    bool picturesPending() const { return !planComplete; }
     // The next paintChanges paints the whole frame (the target was lost).
     void repaintAll() { shownValid = false; }
     // Draws through another renderer from now on; the textures of the old
@@ -66,8 +80,9 @@ private:
     void replay(const FramePlan& plan, const SDL_Rect* area);
     void releaseUnused(std::uint64_t scene);
     void evictLeastRecentlyUsed();
+    FramePlan completePlan(const DrawList& list);
     CachedTexture* pictureFor(const VectorImage& image, int width, int height, bool cutByClip);
-    CachedTexture* storePicture(const VectorImage& image, int width, int height, bool cutByClip);
+    CachedTexture* storePicture(const VectorImage& image, const PictureKey& key, bool exactSize);
     CachedTexture* textFor(const DrawCommand& command, const PixelBox& box);
     CachedTexture makeTexture(SDL_Surface* surface);
     void reportOnce(std::uint64_t id, const char* what, const std::string& name);
@@ -80,12 +95,13 @@ private:
     TextureCache<PictureKey> pictures;       // exactly the shown size
     TextureCache<PictureKey> coverPictures;  // as rasterised, for stretched copies cut by a clip
     TextureCache<std::uint64_t> texts;       // by text id; one version kept per text
+    PictureWorkshop workshop;
+    bool planComplete = true;  // the last plan found every picture it needs
     std::int64_t frame = 0;
     std::uint64_t nextSerial = 1;
     std::uint64_t scene = 0;
     FramePlan shown;  // the frame the target holds
     bool shownValid = false;
-    std::int64_t picturesRasterised = 0;
     std::int64_t textsRendered = 0;
     std::set<std::pair<std::string, std::uint64_t>> reported;  // (kind, id)
 };

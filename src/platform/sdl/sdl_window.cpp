@@ -35,7 +35,16 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : turnsPortrait(settings.tu
         throw;
     }
     followSize();
-    painter = std::make_unique<SdlPainter>(canvas->renderer());
+    picturesReadyEvent = SDL_RegisterEvents(1);
+    // On a worker thread: SDL_PushEvent is thread-safe.
+    painter = std::make_unique<SdlPainter>(
+        canvas->renderer(), SdlPainter::defaultBudgetBytes,
+        [type = picturesReadyEvent] {
+            SDL_Event ready{};
+            ready.type = type;
+            SDL_PushEvent(&ready);
+        },
+        settings.pictureThreads ? SdlPainter::defaultPictureThreads() : 0);
     // After the canvas: an accelerated renderer may have made the window anew.
     covers = std::make_unique<CoverWatch>(window);
     handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -142,8 +151,9 @@ bool SdlWindow::present(const DrawList& list) {
     if (!isSeen() || !canvas->begin()) {
         return false;
     }
-    const std::vector<SDL_Rect> areas = painter->paintChanges(list);
+    const std::vector<SDL_Rect> areas = painter->paintChanges(list, shownOnce);
     canvas->show(areas);
+    shownOnce = shownOnce || !areas.empty();
     return !areas.empty();
 }
 

@@ -27,6 +27,8 @@ struct WindowSettings {
     // Show the landscape game turned in a window taller than wide, as a
     // landscape-only app shows on a phone held upright (the browser).
     bool turnsPortrait = false;
+    // Rasterise pictures on worker threads (false on a host without threads).
+    bool pictureThreads = true;
 };
 
 // The game's window, painted on the cheapest canvas for the machine (see
@@ -51,7 +53,10 @@ public:
     // Hands one SDL event to the callbacks, or notes what it says of the window.
     void dispatch(const SDL_Event& event);
     // Paints where the list differs from the picture shown and shows it; false
-    // (nothing painted) when nothing changed or the window is not seen.
+    // (nothing painted) when nothing changed or the window is not seen. The
+    // window's very first picture waits for nothing: while its pictures are
+    // rasterised it is not shown, and a newer list may be shown first (the
+    // lobby, sooner than the splash would have been).
     bool present(const DrawList& list);
     // Neither minimised, hidden nor wholly covered.
     bool isSeen() const { return !hidden && !covers->covered(); }
@@ -87,6 +92,8 @@ private:
     bool hidden = false;
     bool turnsPortrait = false;
     bool turned = false;  // the canvas shows the game turned
+    bool shownOnce = false;
+    Uint32 picturesReadyEvent;  // wakes the event wait when a picture waited for is ready
 };
 
 }  // namespace qs

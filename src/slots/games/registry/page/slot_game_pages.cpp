@@ -1,5 +1,6 @@
 #include "slots/games/registry/page/slot_game_pages.h"
 
+#include "art/sounds/register_sounds.h"
 #include "art/sounds/sound_recipes.h"
 #include "client/page_registry.h"
 #include "runtime/asset_catalogue.h"
@@ -13,7 +14,7 @@ void registerSlotGamePages(PageRegistry& registry, AssetCatalogue& catalogue) {
     SlotGameTable::forEach([&](auto game) {
         using Game = typename decltype(game)::type;
         Game::registerArt(catalogue);
-        registry.registerGame(Game::id, &Game::makePage);
+        registry.registerGame(Game::id, &Game::makePage, soundNames(Game::sounds()));
     });
 }
 

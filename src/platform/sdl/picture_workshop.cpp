@@ -1,0 +1,147 @@
+#include "platform/sdl/picture_workshop.h"
+
+#include <algorithm>
+
+#include "platform/sdl/surface_makers.h"
+
+namespace qs {
+
+PictureWorkshop::PictureWorkshop(unsigned threads, std::function<void()> onFinished)
+    : finished(std::move(onFinished)) {
+    for (unsigned i = 0; i < threads; ++i) {
+        workers.emplace_back([this](std::stop_token stop) { work(stop); });
+    }
+}
+
+PictureWorkshop::~PictureWorkshop() {
+    {
+        std::lock_guard lock(mutex);
+        queued.clear();
+    }
+    for (auto& worker : workers) {
+        worker.request_stop();
+    }
+    wake.notify_all();
+    workers.clear();
+    for (auto& entry : ready) {
+        release(entry.second);
+    }
+}
+
+void PictureWorkshop::release(Surfaces& surfaces) {
+    if (surfaces.exact != surfaces.cover) {
+        SDL_FreeSurface(surfaces.exact);
+    }
+    SDL_FreeSurface(surfaces.cover);
+    surfaces.cover = surfaces.exact = nullptr;
+}
+
+void PictureWorkshop::order(const Key& key, const VectorImage& image) {
+    {
+        std::lock_guard lock(mutex);
+        if (ready.count(key) || inHand.count(key) ||
+            std::any_of(queued.begin(), queued.end(), [&key](const Order& order) { return order.key == key; })) {
+            return;
+        }
+        if (!workers.empty()) {
+            queued.push_back({key, image.svg(), image.width(), image.height()});
+        }
+    }
+    if (workers.empty()) {
+        Surfaces made = rasterise({key, image.svg(), image.width(), image.height()});
+        std::lock_guard lock(mutex);
+        ready[key] = made;
+        return;
+    }
+    wake.notify_one();
+}
+
+bool PictureWorkshop::isFinished(const Key& key, bool exactSize) const {
+    std::lock_guard lock(mutex);
+    auto found = ready.find(key);
+    return found != ready.end() && (found->second.failed || (exactSize ? found->second.exact : found->second.cover));
+}
+
+// Hands over one form and keeps the other, which the same frame may ask for
+// next, until it is collected too or dropped.
+PictureWorkshop::Collected PictureWorkshop::collect(const Key& key, bool exactSize) {
+    std::lock_guard lock(mutex);
+    auto found = ready.find(key);
+    if (found == ready.end()) {
+        return {};
+    }
+    Surfaces& surfaces = found->second;
+    if (surfaces.failed) {
+        Collected failure{nullptr, false, surfaces.error};
+        ready.erase(found);
+        return failure;
+    }
+    const Collected taken{exactSize ? surfaces.exact : surfaces.cover, exactSize && surfaces.stretched, {}};
+    if (surfaces.exact == surfaces.cover) {
+        surfaces.exact = surfaces.cover = nullptr;
+    } else {
+        (exactSize ? surfaces.exact : surfaces.cover) = nullptr;
+    }
+    if (!surfaces.exact && !surfaces.cover) {
+        ready.erase(found);
+    }
+    return taken;
+}
+
+void PictureWorkshop::waitForAll() {
+    std::unique_lock lock(mutex);
+    done.wait(lock, [this] { return queued.empty() && inHand.empty(); });
+}
+
+void PictureWorkshop::dropUncollected() {
+    std::lock_guard lock(mutex);
+    for (auto& entry : ready) {
+        release(entry.second);
+    }
+    ready.clear();
+}
+
+PictureWorkshop::Surfaces PictureWorkshop::rasterise(const Order& order) {
+    const VectorImage image("", order.svg, order.designWidth, order.designHeight);
+    const auto [imageId, width, height] = order.key;
+    Surfaces made;
+    made.cover = rasteriseSvg(image, width, height);
+    ++rasterisedCount;
+    made.exact = made.cover && (made.cover->w != width || made.cover->h != height)
+                     ? stretchedCopy(made.cover, width, height)
+                     : made.cover;
+    made.stretched = made.exact != made.cover;
+    made.failed = !made.cover || !made.exact;
+    if (made.failed) {
+        made.error = SDL_GetError();  // this thread's own error text
+        release(made);
+    }
+    return made;
+}
+
+void PictureWorkshop::work(const std::stop_token& stop) {
+    for (;;) {
+        Order order;
+        {
+            std::unique_lock lock(mutex);
+            if (!wake.wait(lock, stop, [this] { return !queued.empty(); })) {
+                return;
+            }
+            order = std::move(queued.front());
+            queued.pop_front();
+            inHand.insert(order.key);
+        }
+        Surfaces made = rasterise(order);
+        {
+            std::lock_guard lock(mutex);
+            inHand.erase(order.key);
+            ready[order.key] = made;
+        }
+        done.notify_all();
+        if (finished) {
+            finished();
+        }
+    }
+}
+
+}  // namespace qs
