@@ -93,13 +93,16 @@ public:
 
     pid_t pid() const { return game->pid(); }
 
-    // Waits for the page to be shown; the ms since launch.
-    double waitShown(const std::string& page, std::chrono::milliseconds timeout = 20s) {
+    // Waits for the page to be shown; the ms since launch, and in `ownCount`
+    // the ms the game itself counts from its start.
+    double waitShown(const std::string& page, double& ownCount, std::chrono::milliseconds timeout = 20s) {
         const auto line = game->waitForLine("shown " + page + " ", timeout);
         if (!line) {
             throw BenchError("the game never showed " + page + " (see its output in " + folder.string() + ")");
         }
-        return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        const double sinceLaunch = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        ownCount = std::stod(line->substr(line->find(" after ") + 7));
+        return sinceLaunch;
     }
     std::string waitAnyShown(std::chrono::milliseconds timeout = 20s) {
         const auto line = game->waitForLine("shown ", timeout);
@@ -147,7 +150,7 @@ Figures runOnce(const Options& options, const std::string& display, int timePort
     auto& values = figures.values;
     const std::chrono::milliseconds period(options.seconds * 1000);
     GameRun run(options, display, timePort);
-    values["launch"] = run.waitShown(lobbyPage);
+    values["launch"] = run.waitShown(lobbyPage, values["launchOwn"]);
 
     sleepFor(1000ms);
     run.keys().click(bannerClose.x, bannerClose.y);
@@ -198,6 +201,7 @@ struct Row {
 
 const std::vector<Row> rows{
     {"launch", "launch to the first lobby frame", "ms"},
+    {"launchOwn", "  (as the game counts from its start)", "ms"},
     {"cpuLobby", "CPU idle in the lobby", "%"},
     {"xLobby", "  (the X server meanwhile)", "%"},
     {"cpuGame", "CPU idle on a game page (Ondavira)", "%"},

@@ -23,6 +23,12 @@ Blit clippedBlit(std::uint64_t serial, SDL_Rect target, SDL_Rect clip) {
     return made;
 }
 
+Blit opaqueBlit(std::uint64_t serial, SDL_Rect target) {
+    Blit made = blit(serial, target);
+    made.opaque = target;
+    return made;
+}
+
 FramePlan planOf(std::vector<Blit> blits, Color background = rgb(0x000000)) {
     FramePlan plan;
     plan.width = 400;
@@ -72,6 +78,16 @@ TEST(FrameDamage, CoversExactlyTheCopiesThatChanged) {
         {"the part outside the frame is not damage", planOf({backdrop}), planOf({backdrop, blit(8, {380, 290, 50, 50})}),
          "[380 290 20 10]"},
         {"another background: all of it", planOf({backdrop}), planOf({backdrop}, rgb(0x102030)), "[0 0 400 300]"},
+        {"what an unchanged opaque copy above hides is no damage: the ring around it",
+         planOf({backdrop, blit(5, {100, 100, 100, 60}), opaqueBlit(6, {110, 110, 80, 40})}),
+         planOf({backdrop, blit(5, {100, 100, 100, 60}, 90), opaqueBlit(6, {110, 110, 80, 40})}),
+         "[100 100 100 10][100 150 100 10][100 110 10 40][190 110 10 40]"},
+        {"an opaque copy below hides nothing",
+         planOf({backdrop, opaqueBlit(6, {110, 110, 80, 40}), blit(5, {100, 100, 100, 60})}),
+         planOf({backdrop, opaqueBlit(6, {110, 110, 80, 40}), blit(5, {100, 100, 100, 60}, 90)}), "[100 100 100 60]"},
+        {"an opaque copy that moved hides nothing",
+         planOf({backdrop, blit(5, {100, 100, 100, 60}), opaqueBlit(6, {110, 110, 80, 40})}),
+         planOf({backdrop, blit(5, {100, 100, 100, 60}, 90), opaqueBlit(6, {111, 110, 80, 40})}), "[100 100 100 60]"},
     };
     for (const DamageCase& damage : cases) {
         EXPECT_EQ(text(damageBetween(damage.before, damage.after)), damage.areas) << damage.what;
@@ -84,13 +100,17 @@ TEST(FrameDamage, AnotherSizeDamagesTheWholeFrame) {
     EXPECT_EQ(text(damageBetween(planOf({backdrop}), larger)), "[0 0 500 300]");
 }
 
-TEST(FrameDamage, ManyScatteredAreasBecomeOne) {
+TEST(FrameDamage, TooManyAreasJoinWhereThatAddsTheFewestPixels) {
     std::vector<SDL_Rect> areas;
-    for (int i = 0; i < 12; ++i) {
-        areas.push_back({i * 30, i * 20, 10, 10});
+    for (int i = 0; i < 8; ++i) {
+        areas.push_back({i * 40, i * 30, 10, 10});
     }
-    mergeAreas(areas);
-    EXPECT_EQ(text(areas), "[0 0 340 230]");
+    areas.push_back({290, 210, 10, 10});  // beside the last one: joined, no pixel added
+    mergeAreas(areas, 8);
+    EXPECT_EQ(text(areas), "[0 0 10 10][40 30 10 10][80 60 10 10][120 90 10 10][160 120 10 10][200 150 10 10]"
+                           "[240 180 10 10][280 210 20 10]");
+    mergeAreas(areas, 1);
+    EXPECT_EQ(text(areas), "[0 0 300 220]");
 }
 
 TEST(FrameDamage, AreasGrowToHoldTheStretchedCopiesTheyCut) {

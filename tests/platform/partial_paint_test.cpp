@@ -41,7 +41,9 @@ struct SoftwareTarget {
     }
 };
 
-// Gradients with a soft-edged disc: stretching and blending both show in them.
+// Gradients with a soft-edged disc: stretching and blending both show in
+// them. Those of even index are opaque, so that copies may hide what is
+// under them.
 std::shared_ptr<VectorImage> gradientPicture(int index, int designWidth, int designHeight) {
     std::ostringstream svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << designWidth << "\" height=\"" << designHeight
@@ -49,7 +51,7 @@ std::shared_ptr<VectorImage> gradientPicture(int index, int designWidth, int des
            "stop-color=\"#"
         << (index % 2 ? "ff8040" : "40a0ff") << "\"/><stop offset=\"100%\" stop-color=\"#203010\"/>"
         << "</linearGradient></defs><rect width=\"" << designWidth << "\" height=\"" << designHeight
-        << "\" rx=\"6\" fill=\"url(#g)\"/><circle cx=\"" << designWidth / 2 << "\" cy=\"" << designHeight / 2
+        << "\" rx=\"" << (index % 2 ? 6 : 0) << "\" fill=\"url(#g)\"/><circle cx=\"" << designWidth / 2 << "\" cy=\"" << designHeight / 2
         << "\" r=\"" << std::min(designWidth, designHeight) / 3 << "\" fill=\"#ffffff\" fill-opacity=\"0.6\"/></svg>";
     return std::make_shared<VectorImage>("gradient" + std::to_string(index), svg.str(), designWidth, designHeight);
 }

@@ -27,65 +27,136 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-void add(std::vector<SDL_Rect>& areas, const SDL_Rect& area, const SDL_Rect& frame) {
-    const SDL_Rect shown = intersection(area, frame);
-    if (!isEmpty(shown)) {
-        areas.push_back(shown);
+// Takes the hole out of each piece, leaving up to four pieces around it.
+void subtract(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole) {
+    std::vector<SDL_Rect> kept;
+    for (const SDL_Rect& piece : pieces) {
+        if (!overlaps(piece, hole)) {
+            kept.push_back(piece);
+            continue;
+        }
+        const int pieceBottom = piece.y + piece.h;
+        const int holeBottom = hole.y + hole.h;
+        const int top = std::max(piece.y, hole.y);
+        const int bottom = std::min(pieceBottom, holeBottom);
+        const SDL_Rect around[] = {
+            {piece.x, piece.y, piece.w, hole.y - piece.y},
+            {piece.x, holeBottom, piece.w, pieceBottom - holeBottom},
+            {piece.x, top, hole.x - piece.x, bottom - top},
+            {hole.x + hole.w, top, piece.x + piece.w - (hole.x + hole.w), bottom - top},
+        };
+        for (const SDL_Rect& part : around) {
+            if (!isEmpty(part)) {
+                kept.push_back(part);
+            }
+        }
     }
+    pieces.swap(kept);
 }
 
 }  // namespace
 
 SDL_Rect Blit::area() const { return clipped ? intersection(target, clip) : target; }
 
+SDL_Rect Blit::hidden() const { return intersection(opaque, area()); }
+
 bool Blit::sameAs(const Blit& other) const {
     return serial == other.serial && alpha == other.alpha && clipped == other.clipped &&
            SDL_RectEquals(&target, &other.target) && (!clipped || SDL_RectEquals(&clip, &other.clip));
 }
 
-// Copies in the same order outside the changed stretch of the list leave
-// every pixel they alone cover as it was; inside it, a pair of copies that
-// differ damages both their areas, and lists of different lengths damage the
-// areas of the whole stretch.
+namespace {
+
+// The changed copies of two frames and the unchanged opaque ones that may
+// hide them.
+class DamageFinder {
+public:
+    DamageFinder(const FramePlan& before, const FramePlan& after)
+        : old(before.blits), now(after.blits), frame{0, 0, after.width, after.height} {}
+
+    // Copies in the same order outside the changed stretch of the list leave
+    // every pixel they alone cover as it was; inside it, a pair of copies
+    // that differ damages both their areas, and lists of different lengths
+    // damage the areas of the whole stretch. What an unchanged opaque copy
+    // above a changed one covers stays as it was.
+    std::vector<SDL_Rect> areas() {
+        std::size_t first = 0;
+        while (first < old.size() && first < now.size() && old[first].sameAs(now[first])) {
+            ++first;
+        }
+        std::size_t tail = 0;
+        while (tail < old.size() - first && tail < now.size() - first &&
+               old[old.size() - 1 - tail].sameAs(now[now.size() - 1 - tail])) {
+            ++tail;
+        }
+        const std::size_t oldEnd = old.size() - tail;
+        const std::size_t nowEnd = now.size() - tail;
+        const bool paired = oldEnd == nowEnd;
+        for (std::size_t j = paired ? first : nowEnd; j < now.size(); ++j) {
+            if (!isEmpty(now[j].hidden()) && (j >= nowEnd || old[j].sameAs(now[j]))) {
+                occluders.push_back(j);
+            }
+        }
+        if (paired) {
+            for (std::size_t i = first; i < oldEnd; ++i) {
+                if (!old[i].sameAs(now[i])) {
+                    addVisible(old[i].area(), i + 1);
+                    addVisible(now[i].area(), i + 1);
+                }
+            }
+        } else {
+            for (std::size_t i = first; i < oldEnd; ++i) {
+                addVisible(old[i].area(), nowEnd);
+            }
+            for (std::size_t i = first; i < nowEnd; ++i) {
+                addVisible(now[i].area(), nowEnd);
+            }
+        }
+        mergeAreas(found);
+        return found;
+    }
+
+private:
+    static constexpr std::size_t maxPieces = 16;
+
+    // The area less what the occluders from index `from` on cover.
+    void addVisible(const SDL_Rect& area, std::size_t from) {
+        std::vector<SDL_Rect> pieces{intersection(area, frame)};
+        for (std::size_t j : occluders) {
+            if (j >= from && pieces.size() <= maxPieces && !pieces.empty()) {
+                subtract(pieces, now[j].hidden());
+            }
+        }
+        for (const SDL_Rect& piece : pieces) {
+            if (!isEmpty(piece)) {
+                found.push_back(piece);
+            }
+        }
+    }
+
+    const std::vector<Blit>& old;
+    const std::vector<Blit>& now;
+    const SDL_Rect frame;
+    std::vector<std::size_t> occluders;  // indexes in `now`, ascending
+    std::vector<SDL_Rect> found;
+};
+
+}  // namespace
+
 std::vector<SDL_Rect> damageBetween(const FramePlan& before, const FramePlan& after) {
     const SDL_Rect frame{0, 0, after.width, after.height};
     if (before.width != after.width || before.height != after.height || !(before.background == after.background)) {
         return isEmpty(frame) ? std::vector<SDL_Rect>{} : std::vector<SDL_Rect>{frame};
     }
-    const auto& old = before.blits;
-    const auto& now = after.blits;
-    std::size_t first = 0;
-    while (first < old.size() && first < now.size() && old[first].sameAs(now[first])) {
-        ++first;
-    }
-    std::size_t tail = 0;
-    while (tail < old.size() - first && tail < now.size() - first &&
-           old[old.size() - 1 - tail].sameAs(now[now.size() - 1 - tail])) {
-        ++tail;
-    }
-    std::vector<SDL_Rect> areas;
-    const std::size_t oldEnd = old.size() - tail;
-    const std::size_t nowEnd = now.size() - tail;
-    if (oldEnd - first == nowEnd - first) {
-        for (std::size_t i = first; i < oldEnd; ++i) {
-            if (!old[i].sameAs(now[i])) {
-                add(areas, old[i].area(), frame);
-                add(areas, now[i].area(), frame);
-            }
-        }
-    } else {
-        for (std::size_t i = first; i < oldEnd; ++i) {
-            add(areas, old[i].area(), frame);
-        }
-        for (std::size_t i = first; i < nowEnd; ++i) {
-            add(areas, now[i].area(), frame);
-        }
-    }
-    mergeAreas(areas);
-    return areas;
+    return DamageFinder(before, after).areas();
 }
 
-void mergeAreas(std::vector<SDL_Rect>& areas, std::size_t maxAreas) {
+namespace {
+
+long long pixels(const SDL_Rect& rect) { return static_cast<long long>(rect.w) * rect.h; }
+
+// Joins every two areas that overlap, until none do.
+void joinOverlapping(std::vector<SDL_Rect>& areas) {
     for (bool joined = true; joined;) {
         joined = false;
         for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
@@ -99,12 +170,30 @@ void mergeAreas(std::vector<SDL_Rect>& areas, std::size_t maxAreas) {
             }
         }
     }
-    if (areas.size() > maxAreas) {
-        SDL_Rect all = areas.front();
-        for (const SDL_Rect& area : areas) {
-            all = unite(all, area);
+}
+
+}  // namespace
+
+// Too many areas: the two whose union adds the fewest pixels become one,
+// again and again.
+void mergeAreas(std::vector<SDL_Rect>& areas, std::size_t maxAreas) {
+    joinOverlapping(areas);
+    while (areas.size() > std::max<std::size_t>(1, maxAreas)) {
+        std::size_t bestI = 0, bestJ = 1;
+        long long bestCost = -1;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const long long cost = pixels(unite(areas[i], areas[j])) - pixels(areas[i]) - pixels(areas[j]);
+                if (bestCost < 0 || cost < bestCost) {
+                    bestCost = cost;
+                    bestI = i;
+                    bestJ = j;
+                }
+            }
         }
-        areas.assign(1, all);
+        areas[bestI] = unite(areas[bestI], areas[bestJ]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestJ));
+        joinOverlapping(areas);
     }
 }
 

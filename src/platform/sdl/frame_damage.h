@@ -19,8 +19,8 @@ std::vector<SDL_Rect> damageBetween(const FramePlan& before, const FramePlan& af
 // shifted by a pixel; whole, it comes out as in a full frame.
 void includeStretchedWhole(std::vector<SDL_Rect>& areas, const FramePlan& plan);
 
-// Joins overlapping areas, and all of them into one when there are more than
-// maxAreas or they would cover most of the union anyway.
+// Joins overlapping areas, then, while there are more than maxAreas, the two
+// whose union adds the fewest pixels.
 void mergeAreas(std::vector<SDL_Rect>& areas, std::size_t maxAreas = 8);
 
 }  // namespace qs

@@ -18,9 +18,12 @@ struct Blit {
     bool clipped = false;
     Uint8 alpha = 255;
     bool scaled = false;  // the texture is stretched to the target
+    SDL_Rect opaque{};    // target pixels the copy makes fully opaque (within its area); empty for none
 
     // The pixels the copy can touch.
     SDL_Rect area() const;
+    // The pixels whose colour is this copy's own whatever lies beneath.
+    SDL_Rect hidden() const;
     // Same pixels drawn the same way (the texture by its identity).
     bool sameAs(const Blit& other) const;
 };

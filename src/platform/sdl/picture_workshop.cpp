@@ -72,11 +72,16 @@ PictureWorkshop::Collected PictureWorkshop::collect(const Key& key, bool exactSi
     }
     Surfaces& surfaces = found->second;
     if (surfaces.failed) {
-        Collected failure{nullptr, false, surfaces.error};
+        Collected failure;
+        failure.error = surfaces.error;
         ready.erase(found);
         return failure;
     }
-    const Collected taken{exactSize ? surfaces.exact : surfaces.cover, exactSize && surfaces.stretched, {}};
+    const bool sameSurface = surfaces.exact == surfaces.cover;
+    Collected taken;
+    taken.surface = exactSize ? surfaces.exact : surfaces.cover;
+    taken.stretched = exactSize && surfaces.stretched;
+    taken.opaque = exactSize || sameSurface ? surfaces.exactOpaque : SDL_Rect{};
     if (surfaces.exact == surfaces.cover) {
         surfaces.exact = surfaces.cover = nullptr;
     } else {
@@ -111,6 +116,9 @@ PictureWorkshop::Surfaces PictureWorkshop::rasterise(const Order& order) {
                      ? stretchedCopy(made.cover, width, height)
                      : made.cover;
     made.stretched = made.exact != made.cover;
+    if (made.exact) {
+        made.exactOpaque = opaqueArea(*made.exact);
+    }
     made.failed = !made.cover || !made.exact;
     if (made.failed) {
         made.error = SDL_GetError();  // this thread's own error text

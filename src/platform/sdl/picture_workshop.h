@@ -42,6 +42,7 @@ public:
     struct Collected {
         SDL_Surface* surface = nullptr;  // the caller's; null when not finished or failed
         bool stretched = false;          // made to its size from a larger raster
+        SDL_Rect opaque{};               // surface pixels all fully opaque (empty for none)
         std::string error;               // why rasterising failed
     };
     // That finished picture.
@@ -64,6 +65,7 @@ private:
         SDL_Surface* cover = nullptr;
         SDL_Surface* exact = nullptr;  // == cover when no stretch was needed
         bool stretched = false;
+        SDL_Rect exactOpaque{};  // of `exact`; `cover`, when it differs, is drawn stretched and hides nothing
         bool failed = false;
         std::string error;
     };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <thread>
 #include <iostream>
+#include <optional>
 
 #include "platform/sdl/frame_damage.h"
 #include "platform/sdl/surface_makers.h"
@@ -180,6 +181,9 @@ void SdlPainter::addBlit(FramePlan& result, const CachedTexture& entry, const SD
     }
     blit.alpha = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     blit.scaled = entry.width != target.w || entry.height != target.h;
+    if (blit.alpha == 255 && !blit.scaled) {
+        blit.opaque = {target.x + entry.opaque.x, target.y + entry.opaque.y, entry.opaque.w, entry.opaque.h};
+    }
     result.blits.push_back(blit);
 }
 
@@ -187,18 +191,17 @@ void SdlPainter::addBlit(FramePlan& result, const CachedTexture& entry, const SD
 // same, seen through the area, so the pixels inside come out as a whole frame
 // would have them (stretched copies the area cuts excepted: see
 // includeStretchedWhole).
+//
+// A copy opaque over the whole area hides everything before it, so the
+// painting starts there.
 void SdlPainter::replay(const FramePlan& frameShown, const SDL_Rect* area) {
-    const Color& background = frameShown.background;
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-    if (!area) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderClear(renderer);
-    } else {
-        SDL_RenderSetClipRect(renderer, area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, area);
+    const SDL_Rect whole{0, 0, frameShown.width, frameShown.height};
+    const std::optional<std::size_t> cover = coveringBlit(frameShown, area ? *area : whole);
+    if (!cover) {
+        layBackground(frameShown.background, area);
     }
-    for (const Blit& blit : frameShown.blits) {
+    for (std::size_t i = cover.value_or(0); i < frameShown.blits.size(); ++i) {
+        const Blit& blit = frameShown.blits[i];
         SDL_Rect clip = blit.clip;
         if (area) {
             clip = intersect(blit.clipped ? blit.clip : *area, *area);
@@ -211,6 +214,29 @@ void SdlPainter::replay(const FramePlan& frameShown, const SDL_Rect* area) {
         SDL_RenderCopy(renderer, blit.texture, nullptr, &blit.target);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlPainter::layBackground(const Color& background, const SDL_Rect* area) {
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    if (!area) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer, area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, area);
+}
+
+// The last copy opaque over all of the area.
+std::optional<std::size_t> SdlPainter::coveringBlit(const FramePlan& frameShown, const SDL_Rect& area) {
+    for (std::size_t i = frameShown.blits.size(); i-- > 0;) {
+        const SDL_Rect covered = intersect(area, frameShown.blits[i].hidden());
+        if (SDL_RectEquals(&area, &covered)) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 // What a new scene does not show is not coming back soon: its textures go
@@ -287,6 +313,7 @@ CachedTexture* SdlPainter::storePicture(const VectorImage& image, const PictureK
     const auto [imageId, width, height] = key;
     const bool shownSize = made.surface && made.surface->w == width && made.surface->h == height;
     CachedTexture entry = makeTexture(made.surface);
+    entry.opaque = made.opaque;
     // Made to the size from a larger raster: not what SDL shows of a cut picture.
     entry.stretched = made.stretched;
     entry.lastUsedFrame = frame;

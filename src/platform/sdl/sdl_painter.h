@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -78,6 +79,8 @@ private:
     void addBlit(FramePlan& plan, const CachedTexture& entry, const SDL_Rect& target, const SDL_Rect* clip,
                  double alpha);
     void replay(const FramePlan& plan, const SDL_Rect* area);
+    void layBackground(const Color& background, const SDL_Rect* area);
+    static std::optional<std::size_t> coveringBlit(const FramePlan& plan, const SDL_Rect& area);
     void releaseUnused(std::uint64_t scene);
     void evictLeastRecentlyUsed();
     FramePlan completePlan(const DrawList& list);
