@@ -9,7 +9,7 @@ namespace qs {
 PictureWorkshop::PictureWorkshop(unsigned threads, std::function<void()> onFinished)
     : finished(std::move(onFinished)) {
     for (unsigned i = 0; i < threads; ++i) {
-        workers.emplace_back([this](std::stop_token stop) { work(stop); });
+        workers.emplace_back([this] { work(); });
     }
 }
 
@@ -17,12 +17,12 @@ PictureWorkshop::~PictureWorkshop() {
     {
         std::lock_guard lock(mutex);
         queued.clear();
-    }
-    for (auto& worker : workers) {
-        worker.request_stop();
+        stopping = true;
     }
     wake.notify_all();
-    workers.clear();
+    for (auto& worker : workers) {
+        worker.join();
+    }
     for (auto& entry : ready) {
         release(entry.second);
     }
@@ -127,12 +127,13 @@ PictureWorkshop::Surfaces PictureWorkshop::rasterise(const Order& order) {
     return made;
 }
 
-void PictureWorkshop::work(const std::stop_token& stop) {
+void PictureWorkshop::work() {
     for (;;) {
         Order order;
         {
             std::unique_lock lock(mutex);
-            if (!wake.wait(lock, stop, [this] { return !queued.empty(); })) {
+            wake.wait(lock, [this] { return stopping || !queued.empty(); });
+            if (stopping) {
                 return;
             }
             order = std::move(queued.front());

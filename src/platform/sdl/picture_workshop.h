@@ -70,19 +70,20 @@ private:
         std::string error;
     };
 
-    void work(const std::stop_token& stop);
+    void work();
     Surfaces rasterise(const Order& order);
     static void release(Surfaces& surfaces);
 
     std::function<void()> finished;
     std::atomic<std::int64_t> rasterisedCount{0};
     mutable std::mutex mutex;
-    std::condition_variable_any wake;
+    std::condition_variable wake;
+    bool stopping = false;
     std::condition_variable done;
     std::deque<Order> queued;
     std::set<Key> inHand;
     std::map<Key, Surfaces> ready;
-    std::vector<std::jthread> workers;  // last: joined before the rest goes
+    std::vector<std::thread> workers;  // last: joined before the rest goes
 };
 
 }  // namespace qs
