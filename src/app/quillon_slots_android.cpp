@@ -5,6 +5,7 @@
 
 #include "app/history_rows.h"
 #include "app/notification_time.h"
+#include "client/frame_art.h"
 #include "client/log.h"
 #include "runtime/text_field.h"
 
@@ -83,7 +84,8 @@ void QuillonSlotsAndroid::start() {
 }
 
 // Scaled to the display height and centred: a splash wider than the display
-// is cut equally on both sides.
+// is cut equally on both sides. Its content (logo, progress, message) shrinks
+// where the display shows less than the content's width, so none of it is cut.
 void QuillonSlotsAndroid::showSplash() {
     auto& stage = services.stage;
     int width = std::max(stage.width(), stage.height());
@@ -96,12 +98,19 @@ void QuillonSlotsAndroid::showSplash() {
     preloader->scaleX = preloader->scaleY = scale;
     preloader->x = -std::floor((newWidth - width) / 2 + 0.5);
     preloader->y = 0;
+    if (auto* content = preloader->find("content_mc")) {
+        const double shown = width / scale;  // splash units across the display
+        const double fit = std::min(1.0, shown / (splashContentWidth * 1.04));
+        content->scaleX = content->scaleY = fit;
+        content->x = (bounds.width - splashContentWidth * fit) / 2;
+        content->y = (bounds.height - splashContentHeight * fit) / 2;
+    }
     stage.addChild(preloader);
     setSplashProgress(0.2);
 }
 
 void QuillonSlotsAndroid::setSplashProgress(double fraction) {
-    if (auto* fill = preloader ? preloader->find("progress_mc.fill_mc") : nullptr) {
+    if (auto* fill = preloader ? preloader->find("content_mc.progress_mc.fill_mc") : nullptr) {
         fill->scaleX = fraction;
     }
 }
@@ -261,10 +270,10 @@ void QuillonSlotsAndroid::refuse(const std::string& reason) {
 
 void QuillonSlotsAndroid::stop(const std::string& reason, const std::string& shown) {
     failure = reason;
-    if (auto* text = preloader ? preloader->findAs<TextField>("message_txt") : nullptr) {
+    if (auto* text = preloader ? preloader->findAs<TextField>("content_mc.message_txt") : nullptr) {
         text->setText(shown);
         text->visible = true;
-        if (auto* progress = preloader->find("progress_mc")) {
+        if (auto* progress = preloader->find("content_mc.progress_mc")) {
             progress->visible = false;
         }
     }

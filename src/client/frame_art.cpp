@@ -51,25 +51,35 @@ std::shared_ptr<MovieClip> buttonColumn(const AssetCatalogue& catalogue, const c
     return column;
 }
 
+// A pop-up over the dimmed screen: short texts on one line, longer ones
+// wrapped over up to four, all centred in the panel. The dim lets touches
+// through, so the page goes on being played while a message shows.
 std::shared_ptr<MovieClip> messageBox(const AssetCatalogue& catalogue) {
     auto box = std::make_shared<MovieClip>();
     box->name = "message_box_mc";
     auto panel = picture(catalogue, "ui/message_box");
+    box->x = (screenWidth - panel->width()) / 2;
+    box->y = (screenHeight - panel->height()) / 2;
+    auto dim = std::make_shared<Shape>();
+    dim->rect(-box->x, -box->y, screenWidth, screenHeight, Fill::solid(Color{4, 2, 12, 130}));
+    dim->covers = true;
+    dim->mouseEnabled = false;
+    box->addChild(dim);
+    panel->covers = true;
     box->addChild(panel);
     TextStyle style;
     style.size = 22;
     style.bold = true;
     style.color = rgb(0xf3cd5c);
     style.align = TextAlign::center;
-    auto text = std::make_shared<TextField>("", style, 488, 44);
+    style.verticalAlign = VerticalAlign::middle;
+    auto text = std::make_shared<TextField>("", style, 476, 96);
     text->name = "message_txt";
-    text->x = 36;
-    text->y = 12;
+    text->x = 42;
+    text->y = 15;
     text->setMultiline(true);
     text->mouseEnabled = false;
     box->addChild(text);
-    box->x = (screenWidth - panel->width()) / 2;
-    box->y = (screenHeight - panel->height()) / 2;
     box->buttonMode = true;
     return box;
 }
@@ -102,15 +112,21 @@ DisplayObjectPtr makeFrame(const AssetCatalogue& catalogue) {
     return frame;
 }
 
-DisplayObjectPtr makePreloader(const AssetCatalogue& catalogue) {
-    auto splash = std::make_shared<MovieClip>();
-    auto background = picture(catalogue, "ui/preloader");
-    splash->addChild(background);
+// The splash's content in an 800 x 600 box that the start-up shows whole on
+// any display: the logo, the progress bar and, on a failure, its message.
+std::shared_ptr<Container> preloaderContent(const AssetCatalogue& catalogue) {
+    auto content = std::make_shared<Container>();
+    content->name = "content_mc";
+    auto logo = picture(catalogue, "ui/preloader_logo");
+    logo->setSize(720, 720 * logo->height() / logo->width());
+    logo->x = (splashContentWidth - logo->width()) / 2;
+    logo->y = 30;
+    content->addChild(logo);
 
     auto progress = std::make_shared<Container>();
     progress->name = "progress_mc";
     auto track = picture(catalogue, "ui/progress_track");
-    progress->x = (background->width() - track->width()) / 2;
+    progress->x = (splashContentWidth - track->width()) / 2;
     progress->y = 510 - track->height() / 2;
     progress->addChild(track);
     auto fill = picture(catalogue, "ui/progress_fill");
@@ -119,20 +135,29 @@ DisplayObjectPtr makePreloader(const AssetCatalogue& catalogue) {
     fill->y = 4;
     fill->scaleX = 0;
     progress->addChild(fill);
-    splash->addChild(progress);
+    content->addChild(progress);
 
     TextStyle style;
     style.size = 17;
     style.color = rgb(0xfff4d0);
     style.align = TextAlign::center;
-    // Within the middle 800 units, which every landscape display shows.
-    auto message = std::make_shared<TextField>("", style, 760, 70);
+    style.verticalAlign = VerticalAlign::middle;
+    auto message = std::make_shared<TextField>("", style, 760, 150);
     message->name = "message_txt";
     message->setMultiline(true);
-    message->x = (background->width() - 760) / 2;
-    message->y = 466;  // over the progress bar, which a failure hides
+    message->x = (splashContentWidth - 760) / 2;
+    message->y = 420;  // over the progress bar, which a failure hides
     message->visible = false;
-    splash->addChild(message);
+    content->addChild(message);
+    return content;
+}
+
+DisplayObjectPtr makePreloader(const AssetCatalogue& catalogue) {
+    auto splash = std::make_shared<MovieClip>();
+    auto background = picture(catalogue, "ui/preloader");
+    background->name = "background_mc";
+    splash->addChild(background);
+    splash->addChild(preloaderContent(catalogue));
     return splash;
 }
 

@@ -4,6 +4,10 @@
 
 namespace qs {
 
+// The splash's content box (design units), which start-up shows whole.
+inline constexpr double splashContentWidth = 800;
+inline constexpr double splashContentHeight = 600;
+
 // Registers the client's own clips, built from the ui/ pictures (the
 // catalogue must hold them, e.g. by loadImages of the assets folder):
 //
@@ -15,9 +19,11 @@ namespace qs {
 //                      message_box_mc with message_txt, and the settings
 //                      button settings_btn (placed by the client). Height 600 units.
 //   "SettingsPage"     the settings page (settings_page_art.h).
-//   "ClientPreloader"  the splash, 1200x600, with progress_mc.fill_mc (its
-//                      scaleX is the progress, 0..1) and a hidden message_txt
-//                      for a start-up failure.
+//   "ClientPreloader"  the splash: background_mc (1200x600, to cover the
+//                      display) and content_mc (800x600, to be shown whole)
+//                      with the logo, progress_mc.fill_mc (its scaleX is the
+//                      progress, 0..1) and a hidden message_txt for a
+//                      start-up failure.
 void registerFrameArt(AssetCatalogue& catalogue);
 
 }  // namespace qs

@@ -373,8 +373,8 @@ void CardsBonus::closeWinMessage() {
     });
 }
 
+// The cards go before the status, so the empty table shows its prompt again.
 void CardsBonus::hideWinMessage() {
-    setStatus(statusChooseTicket);
     show("message_mc", false);
     showBackgrounds(1);
     MovieClip& layer = clip("cards_layer_mc");
@@ -384,6 +384,7 @@ void CardsBonus::hideWinMessage() {
     cards.clear();
     selectedCardIndex = -1;
     cursor = -1;
+    setStatus(statusChooseTicket);
 }
 
 void CardsBonus::doubleWin() { client().initGambleBonus(pendingWin, GambleBonus::cardsBonusPage); }

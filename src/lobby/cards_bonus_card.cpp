@@ -18,7 +18,10 @@ constexpr std::array<double, CardsBonusCard::frames> turnWidths{1, 0.75, 0.5, 0.
 
 std::shared_ptr<MovieClip> valueClip() {
     auto values = makeClip("multiplier_mc", CardsBonusTables::cardsCount, 10, 39);
-    auto text = makeText("value_txt", "", textStyle(25, rgb(0x7a1c05)), 0, 0, 76, 50);
+    TextStyle style = textStyle(25, rgb(0xffe27a));
+    style.shadow = rgb(0x1a0630);
+    style.verticalAlign = VerticalAlign::middle;
+    auto text = makeText("value_txt", "", style, 0, 0, 76, 50);
     values->addChild(text);
     values->addFrameAnimator([field = text.get()](int frame) {
         field->setText(std::to_string(CardsBonusTables::cardsWins[static_cast<std::size_t>(frame - 1)]));

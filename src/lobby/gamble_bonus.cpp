@@ -104,6 +104,10 @@ GambleBonus::GambleBonus(GameClient& client, Money win, int fromPage)
 
 // --- Status and texts -----------------------------------------------------------
 
+namespace {
+const std::string offerPrompt = "A COLOUR DOUBLES THE STAKE, A SUIT QUADRUPLES IT. OR COLLECT IT";
+}  // namespace
+
 void GambleBonus::setStatus(int status) {
     gameStatus = status;
     setMask(status == 0 ? choiceMask : busyMask);
@@ -133,6 +137,7 @@ void GambleBonus::showAmounts(Money amount) {
 
 void GambleBonus::clearTable() {
     clip("card_mc").gotoAndStop(cardBackFrame);
+    show("result_mc", false);
     for (const char* colour : colourNames) {
         show(std::string("select_") + colour + "_mc", false);
     }
@@ -156,6 +161,7 @@ void GambleBonus::showAllIn() {
     setText("double_win_txt", "");
     setText("quadruple_win_txt", "");
     showHistory();
+    setText("prompt_txt", "YOUR BALANCE GOES ON THE TABLE");
     countUp(
         showAllInTimer, stake, CountUp::defaultVolume,
         [this](Money collected, Money) {
@@ -166,6 +172,7 @@ void GambleBonus::showAllIn() {
         [this] {
             showCredits();
             showAmounts(stake);
+            setText("prompt_txt", offerPrompt);
             loopSound("SoundDrumroll");
             setStatus(0);
         });
@@ -179,6 +186,7 @@ void GambleBonus::showGamble() {
     clearTable();
     showAmounts(stake);
     showHistory();
+    setText("prompt_txt", offerPrompt);
     loopSound("SoundDrumroll");
     setStatus(0);
 }
@@ -209,10 +217,21 @@ void GambleBonus::select(const GambleBet& bet) {
     }
     game.gambleIcons[0] = outcome.card;
     showHistory();
+    showResult(outcome);
     if (outcome.won) {
         playSound("SoundGambleWin1");
     }
     after(continueGambleTimer, waitContinueGambleTimeout, [this] { continueGambleResult(); });
+}
+
+// The ribbon over the card and the line below say what the card decided.
+void GambleBonus::showResult(const GambleOutcome& outcome) {
+    MovieClip& ribbon = clip("result_mc");
+    ribbon.gotoAndStop(outcome.won ? 1 : 2);
+    ribbon.visible = true;
+    setText("result_mc.result_txt", outcome.won ? "YOU WIN!" : "NO LUCK");
+    setText("prompt_txt", outcome.won ? "RIGHT GUESS: THE STAKE IS NOW " + std::to_string(outcome.win)
+                                      : std::string("WRONG GUESS: THE STAKE IS LOST"));
 }
 
 void GambleBonus::settle(const GambleOutcome& outcome) {
@@ -241,6 +260,7 @@ void GambleBonus::continueGambleResult() {
 void GambleBonus::takeGambleWin() {
     setStatus(-1);
     removeAllSounds();
+    setText("prompt_txt", "THE STAKE GOES INTO YOUR BALANCE");
     countIntoBalance(takeWinTimer, stake, "gamble_amount_txt", [this] {
         stake = 0;
         showCredits();

@@ -53,6 +53,7 @@ private:
     void showGamble();
     void select(const GambleBet& bet);
     void settle(const GambleOutcome& outcome);
+    void showResult(const GambleOutcome& outcome);
     void continueGambleResult();
     void takeGambleWin();
     void closeGamble();

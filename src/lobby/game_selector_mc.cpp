@@ -343,15 +343,37 @@ void GameSelectorMc::showFirstDepositBanner() {
     client().gameFirstStart = false;
     show("first_deposit_mc", visible);
     onTouch("first_deposit_mc.area_mc", [this] {
-        show("first_deposit_mc", false);
+        hideFirstDepositBanner();
         feed(paymentsCode);
     });
-    onTouch("first_deposit_mc.close_mc", [this] { show("first_deposit_mc", false); });
+    onTouch("first_deposit_mc.close_mc", [this] { hideFirstDepositBanner(); });
+    // A touch beside the panel or the banner closes it, as the buy button and
+    // the banner's close do.
+    onTouch("modal_dim_mc", [this] {
+        if (paymentsOpen) {
+            feed(closePaymentsCode);
+        } else {
+            hideFirstDepositBanner();
+        }
+    });
+    showModalDim();
 }
 
+void GameSelectorMc::hideFirstDepositBanner() {
+    show("first_deposit_mc", false);
+    showModalDim();
+}
+
+void GameSelectorMc::showModalDim() { show("modal_dim_mc", paymentsOpen || part("first_deposit_mc").visible); }
+
+// The offer is over once the first pack is bought: the banner goes too.
 void GameSelectorMc::firstDepositChanged() {
+    const bool offered = client().terminal().firstDeposit() != 1;
     if (paymentsOpen) {
-        show("payments_mc.first_deposit_mc", client().terminal().firstDeposit() != 1);
+        show("payments_mc.first_deposit_mc", offered);
+    }
+    if (!offered) {
+        hideFirstDepositBanner();
     }
 }
 
@@ -362,6 +384,7 @@ void GameSelectorMc::showPayments() {
     show("payments_mc.first_deposit_mc", client().terminal().firstDeposit() != 1);
     show("allin_mc", false);
     setMask(paymentsMask);
+    showModalDim();
 }
 
 void GameSelectorMc::hidePayments() {
@@ -370,6 +393,7 @@ void GameSelectorMc::hidePayments() {
     show("payments_mc", false);
     showAllIn();
     setMask(lobbyMask);
+    showModalDim();
 }
 
 }  // namespace qs

@@ -56,6 +56,8 @@ private:
     void onTick();
     void showAllIn();
     void showFirstDepositBanner();
+    void hideFirstDepositBanner();
+    void showModalDim();
     void firstDepositChanged();
     void showPayments();
     void hidePayments();

@@ -248,7 +248,7 @@ TEST_F(StartupTest, ADamagedStoreIsLeftAloneAndExplained) {
     EXPECT_FALSE(app->isStarted());
     EXPECT_EQ(app->gameClient(), nullptr);
     EXPECT_FALSE(app->startupFailure().empty());
-    auto* text = world.stage.findAs<TextField>("preloader_mc.message_txt");
+    auto* text = world.stage.findAs<TextField>("preloader_mc.content_mc.message_txt");
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->visible);
     EXPECT_NE(text->text().find(file.string()), std::string::npos) << text->text();

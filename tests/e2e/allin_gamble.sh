@@ -25,6 +25,7 @@ for seed in $(seq 1 30); do
   rm -rf "$dir/stop"
   play stop "$seed" <<'SCRIPT'
 wait 500
+click PAGE.GameSelectorMc.lobby_mc.first_deposit_mc.close_mc
 click PAGE.GameSelectorMc.lobby_mc.allin_mc
 wait 4000
 dump DIR/gamble.json

@@ -19,6 +19,7 @@ dump DIR/dialog.json
 click store_dialog_mc.buy_btn
 wait 500
 dump DIR/bought.json
+wait 2600
 click CARDS.bronze_btn_mc
 wait 2200
 dump DIR/dealt.json

@@ -223,6 +223,14 @@ TEST_F(CardsBonusTest, TakingCountsTheWinIntoTheShownBalance) {
     EXPECT_EQ(shown.back(), 1000 + 12500);
     EXPECT_EQ(world.text("message_mc.win_txt"), "0");
     EXPECT_EQ(account().credits(), 10000 + 12500 * 10);  // counting moved no money
+
+    // The table is cleared and asks for a ticket again.
+    EXPECT_FALSE(world.visible("prompt_mc"));
+    world.advance(CardsBonus::hideWinMessageDelay);
+    EXPECT_EQ(page().status(), CardsBonus::statusChooseTicket);
+    EXPECT_EQ(page().dealtCards(), 0);
+    EXPECT_FALSE(world.visible("message_mc"));
+    EXPECT_TRUE(world.visible("prompt_mc"));
 }
 
 // --- Keys and labels ----------------------------------------------------------

@@ -108,9 +108,16 @@ TEST_P(GambleBets, MoveTheMoneyWhenTheCardShows) {
         EXPECT_EQ(world.saved.back(), world.client->terminal().record());
         EXPECT_EQ(world.frame("card_icon_0"), card + 1);
         EXPECT_EQ(world.text("gamble_amount_txt"), std::to_string(won ? stake * (c.suit ? 4 : 2) : 0));
+        // The player is told what the card decided until the next offer.
+        EXPECT_TRUE(world.visible("result_mc"));
+        EXPECT_EQ(world.frame("result_mc"), won ? 1 : 2);
+        EXPECT_EQ(world.text("result_mc.result_txt"), won ? "YOU WIN!" : "NO LUCK");
+        EXPECT_EQ(world.text("prompt_txt"), won ? "RIGHT GUESS: THE STAKE IS NOW " + std::to_string(page()->win())
+                                                : "WRONG GUESS: THE STAKE IS LOST");
         world.advance(GambleBonus::waitContinueGambleTimeout);
         if (won) {
             ASSERT_NE(page(), nullptr) << "a win keeps the page open";
+            EXPECT_FALSE(world.visible("result_mc"));
         } else {
             ASSERT_NE(world.standIn(), nullptr);
             EXPECT_EQ(world.standIn()->kind, c.fromPage == GambleBonus::mainPage ? "lobby" : "cards");

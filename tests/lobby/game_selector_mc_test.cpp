@@ -34,6 +34,16 @@ struct LobbyTest : ::testing::Test {
         return std::to_string(credits) + "#20000#0,0,0," + std::to_string(lastFreeTicket) + "#" +
                std::to_string(firstDeposit) + "#-1";
     }
+    // A finger on the middle of a part, through the stage's hit testing: what
+    // lies over the part takes the touch.
+    void tapOn(const std::string& path) {
+        DisplayObject& target = world.part(world.artPath(path));
+        const RectF area = target.globalTransform().apply(target.bounds());
+        const double x = area.x + area.width / 2;
+        const double y = area.y + area.height / 2;
+        world.stage.pointer({PointerEvent::Kind::down, x, y});
+        world.stage.pointer({PointerEvent::Kind::up, x, y});
+    }
     // The clock learns T, then counts its first second.
     void serverTimeArrives() {
         world.http.answer(std::to_string(T));
@@ -178,6 +188,38 @@ TEST_F(LobbyTest, TheBannerOpensThePaymentsPanel) {
     EXPECT_FALSE(world.visible("first_deposit_mc"));
     EXPECT_TRUE(lobby().isPaymentsShown());
     EXPECT_TRUE(world.visible("payments_mc.first_deposit_mc"));
+}
+
+TEST_F(LobbyTest, TheFirstPackBoughtEndsTheBannerToo) {
+    world.start();
+    ASSERT_TRUE(world.visible("first_deposit_mc"));
+    world.client->finishPurchase("", "vrx1000chips");
+    EXPECT_FALSE(world.visible("first_deposit_mc"));
+    EXPECT_FALSE(world.visible("modal_dim_mc"));
+}
+
+// The banner and the panel dim the lobby; a touch beside them closes them and
+// reaches nothing beneath: not the buy button, not the arrows (which would buy
+// packs while the panel is open).
+TEST_F(LobbyTest, WhatLiesUnderTheBannerOrThePanelTakesNoTouch) {
+    world.start(record(1000));
+    world.client->gameFirstStart = true;
+    world.client->initGameSelector();
+    ASSERT_TRUE(world.visible("first_deposit_mc"));
+    tapOn("button_buy_mc");
+    EXPECT_FALSE(world.visible("first_deposit_mc"));
+    EXPECT_FALSE(lobby().isPaymentsShown());
+
+    world.feed(8);
+    for (const char* beneath : {"button_left_mc", "button_right_mc", "allin_mc"}) {
+        SCOPED_TRACE(beneath);
+        world.feed(8);
+        ASSERT_TRUE(lobby().isPaymentsShown());
+        tapOn(beneath);
+        EXPECT_FALSE(lobby().isPaymentsShown());
+        EXPECT_TRUE(world.bought.empty());
+    }
+    EXPECT_FALSE(world.visible("modal_dim_mc"));
 }
 
 TEST_F(LobbyTest, TheFirstPackBoughtHidesThePanelsBadgeAtOnce) {

@@ -60,6 +60,7 @@ std::shared_ptr<MovieClip> makeStoreDialog(int stageWidth, int stageHeight, cons
     backdrop->rect(-dialog->x / scale, -dialog->y / scale, stageWidth / scale, stageHeight / scale,
                    Fill::solid(Color{0, 0, 0, 160}));
     backdrop->onPointerDown = [] {};
+    backdrop->covers = true;
     dialog->addChild(backdrop);
 
     auto body = std::make_shared<Shape>();

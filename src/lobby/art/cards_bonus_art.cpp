@@ -20,8 +20,10 @@ std::shared_ptr<MovieClip> ticketButton(const AssetCatalogue& catalogue, int tic
     const std::string kind = ticketNames[static_cast<std::size_t>(ticket)];
     auto button = makeButton(catalogue, kind + "_btn_mc", "cardsbonus/ticket_" + kind, ticketX,
                             firstTicketY + ticketStepY * ticket);
-    button->addChild(makeText("name_txt", ticketTitles[static_cast<std::size_t>(ticket)],
-                             textStyle(14, ticket == 0 ? creamText : outlineDark), 56, 27, 80, 26));
+    // Light letters with a dark shadow read on the green ticket and on bare metal alike.
+    TextStyle name = textStyle(14, ticket == 0 ? creamText : rgb(0xfffaf0));
+    name.shadow = outlineDark;
+    button->addChild(makeText("name_txt", ticketTitles[static_cast<std::size_t>(ticket)], name, 56, 27, 80, 26));
     return button;
 }
 
@@ -86,7 +88,9 @@ std::shared_ptr<MovieClip> multipliersPanel(const AssetCatalogue& catalogue) {
 
 std::shared_ptr<MovieClip> winMessage(const AssetCatalogue& catalogue) {
     auto message = makeClip("message_mc", 1, 190, 190);
-    message->addChild(makePicture(catalogue, "cardsbonus/win_panel"));
+    auto panel = makePicture(catalogue, "cardsbonus/win_panel");
+    panel->covers = true;
+    message->addChild(panel);
     message->onClick = [] {};  // keeps touches off the cards below
     message->addChild(makeText("win_txt", "", textStyle(27, goldText), 54, 70, 308, 42));
     auto close = makeButton(catalogue, "close_mc", "cardsbonus/btn_close", 40, 144);
@@ -96,6 +100,17 @@ std::shared_ptr<MovieClip> winMessage(const AssetCatalogue& catalogue) {
     doubling->addChild(makeText("label_txt", "DOUBLE", textStyle(20, creamText), 50, 15, 90, 30));
     message->addChild(doubling);
     return message;
+}
+
+// A tab on the balance box's top edge that names it.
+std::shared_ptr<MovieClip> balanceLabel() {
+    auto label = makeClip("balance_label_mc", 1, 662, 60);
+    auto pill = std::make_shared<Shape>();
+    pill->roundRect(0, 0, 80, 17, 8.5, Fill::solid(Color{10, 6, 24, 230}), Stroke{goldText, 1});
+    label->addChild(pill);
+    label->addChild(makeText("", "BALANCE", textStyle(11, creamText), 0, 2, 80, 14));
+    label->mouseEnabled = false;
+    return label;
 }
 
 // Shown on the empty table: what the page is for.
@@ -125,6 +140,7 @@ DisplayObjectPtr makeCardsBonus(const AssetCatalogue& catalogue) {
     for (int ticket = 1; ticket < 4; ++ticket) {
         page->addChild(boughtLabel(catalogue, ticket));
     }
+    page->addChild(balanceLabel());
     page->addChild(makeText("balance_txt", "", textStyle(22, goldText, true, TextAlign::right), 660, 78, 116, 30));
     page->addChild(multipliersPanel(catalogue));
     auto back = makeButton(catalogue, "back_btn_mc", "cardsbonus/back_button", 642, 530);

@@ -61,10 +61,23 @@ std::shared_ptr<MovieClip> historyIcon(const AssetCatalogue& catalogue, int icon
     return clip;
 }
 
+// Over the card's lower edge once it shows: frame 1 the guess won, 2 it lost.
+std::shared_ptr<MovieClip> resultRibbon(const AssetCatalogue& catalogue) {
+    auto ribbon = pictureFrames(catalogue, "result_mc", {"gamble/result_won", "gamble/result_lost"}, 280, 262);
+    ribbon->covers = true;
+    TextStyle style = textStyle(22, rgb(0xfffaf0));
+    style.shadow = outlineDark;
+    ribbon->addChild(makeText("result_txt", "", style, 34, 11, 172, 28));
+    ribbon->mouseEnabled = false;
+    ribbon->visible = false;
+    return ribbon;
+}
+
 DisplayObjectPtr makeGamble(const AssetCatalogue& catalogue) {
     auto page = makeClip("gamble_mc");
     page->addChild(makePicture(catalogue, "gamble/background"));
     page->addChild(playingCard(catalogue));
+    page->addChild(resultRibbon(catalogue));
     for (const BetButton& bet : betButtons) {
         const std::string kind = bet.kind;
         page->addChild(makeButton(catalogue, kind + "_btn", "gamble/btn_" + kind, bet.x, bet.y));
@@ -83,6 +96,7 @@ DisplayObjectPtr makeGamble(const AssetCatalogue& catalogue) {
     auto collect = makeButton(catalogue, "collect_btn", "gamble/btn_collect", 300, 472);
     collect->addChild(makeText("label_txt", "COLLECT", textStyle(24, outlineDark), 64, 20, 126, 32));
     page->addChild(collect);
+    page->addChild(makeText("prompt_txt", "", textStyle(15, creamText), 40, 568, 720, 22));
     return page;
 }
 

@@ -85,7 +85,9 @@ std::shared_ptr<MovieClip> packButton(const AssetCatalogue& catalogue, int pack)
 
 std::shared_ptr<MovieClip> paymentsPanel(const AssetCatalogue& catalogue) {
     auto panel = makeClip("payments_mc", 1, 50, 90);
-    panel->addChild(makePicture(catalogue, "lobby/payments_bg"));
+    auto background = makePicture(catalogue, "lobby/payments_bg");
+    background->covers = true;
+    panel->addChild(background);
     // The panel swallows touches so the tiles under it stay out of reach.
     panel->onClick = [] {};
     for (int pack = 0; pack < 8; ++pack) {
@@ -101,11 +103,16 @@ std::shared_ptr<MovieClip> paymentsPanel(const AssetCatalogue& catalogue) {
     return panel;
 }
 
+// The whole banner buys; its button under the frame says so.
 std::shared_ptr<MovieClip> firstDepositBanner(const AssetCatalogue& catalogue) {
-    auto banner = makeClip("first_deposit_mc", 1, 100, 150);
+    auto banner = makeClip("first_deposit_mc", 1, 100, 130);
     auto area = makeButton(catalogue, "area_mc", "lobby/first_deposit_banner", 0, 0);
+    area->childAt(0)->covers = true;
+    auto button = makePicture(catalogue, "lobby/banner_button", 158, 270);
+    button->covers = true;
+    area->addChild(button);
+    area->addChild(makeText("offer_txt", "BUY CREDITS NOW", textStyle(20, creamText), 178, 283, 240, 26));
     banner->addChild(area);
-    banner->addChild(makeText("offer_txt", "Touch to buy credits", textStyle(18, creamText), 150, 262, 300, 26));
     banner->addChild(makeButton(catalogue, "close_mc", "lobby/close_button", 546, 10));
     return banner;
 }
@@ -134,6 +141,18 @@ std::shared_ptr<MovieClip> allInConfirmation() {
     return confirm;
 }
 
+// Dims the lobby under the payments panel and the banner and takes the
+// touches meant for what lies beneath.
+std::shared_ptr<MovieClip> modalDim() {
+    auto dim = makeClip("modal_dim_mc");
+    auto shade = std::make_shared<Shape>();
+    shade->rect(0, 0, 800, 600, Fill::solid(Color{4, 2, 12, 150}));
+    shade->covers = true;
+    dim->addChild(shade);
+    dim->visible = false;
+    return dim;
+}
+
 DisplayObjectPtr makeLobby(const AssetCatalogue& catalogue) {
     auto page = makeClip("lobby_mc");
     page->addChild(makePicture(catalogue, "lobby/background"));
@@ -148,6 +167,7 @@ DisplayObjectPtr makeLobby(const AssetCatalogue& catalogue) {
     page->addChild(labelledButton(catalogue, "allin_mc", {"lobby/allin"}, "ALL IN", 310, 484, 62, 106));
     page->addChild(labelledButton(catalogue, "button_buy_mc", {"lobby/buy", "lobby/buy_active"}, "BUY", 580, 484,
                                   70, 98));
+    page->addChild(modalDim());
     page->addChild(paymentsPanel(catalogue));
     page->addChild(firstDepositBanner(catalogue));
     page->addChild(allInConfirmation());

@@ -159,6 +159,7 @@ TEST_F(SlotPageTest, InfoPagesSlideInThenReturnToTheGame) {
     EXPECT_EQ(first->findAs<TextField>("slot_0_5_txt")->text(), "300");
     EXPECT_EQ(first->findAs<TextField>("slot_0_5_double_txt")->text(), "600");
     EXPECT_EQ(first->findAs<TextField>("slot_0_2_txt")->text(), "6");
+    EXPECT_EQ(first->findAs<TextField>("next_txt")->text(), "PRESS INFO FOR THE NEXT PAGE");
 
     press(1);
     advance(13 * 20);
@@ -167,6 +168,8 @@ TEST_F(SlotPageTest, InfoPagesSlideInThenReturnToTheGame) {
     EXPECT_EQ(layer->numChildren(), 2u);  // the rules over the pay table
     // The rules close with the return the exact computation gives the tables.
     EXPECT_EQ(page().currentInfoPageMc()->findAs<TextField>("return_txt")->text(), "THEORETICAL RETURN 95.02 %");
+    // INFO now leads back to the game, and the last page says so.
+    EXPECT_EQ(page().currentInfoPageMc()->findAs<TextField>("next_txt")->text(), "PRESS INFO OR ESCAPE TO RETURN TO THE GAME");
 
     press(1);
     advance(13 * 20);

@@ -46,6 +46,8 @@ TEST_F(SlotGambleTest, PanelSlidesInFromTheRightThenWaitsForAColour) {
     EXPECT_GT(width, 600);
     EXPECT_EQ(page().status(), -1);
     EXPECT_FALSE(panel().find("card_mc")->visible);
+    // The panel covers the reels; the line markers beside them stay hidden till it goes.
+    EXPECT_FALSE(isVisible("lines_bet_mc"));
     advance(20);
     EXPECT_DOUBLE_EQ(layer->x, std::round(width * 11 / 12));
     advance(11 * 20);
@@ -121,6 +123,7 @@ TEST_F(SlotGambleTest, DoubledTwiceAndTakenPaysFourTimes) {
     EXPECT_DOUBLE_EQ(terminal().maxWin, bank);
     press(7);
     EXPECT_EQ(page().gamblePanel(), nullptr);
+    EXPECT_TRUE(isVisible("lines_bet_mc"));
     EXPECT_EQ(terminal().credits(), 10000 + 1000);
     EXPECT_DOUBLE_EQ(terminal().maxWin, bank - 1000);
     ASSERT_TRUE(advanceUntilStatus(0));

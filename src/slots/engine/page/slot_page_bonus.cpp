@@ -93,6 +93,10 @@ std::shared_ptr<MovieClip> SlotPage::makeInfoPage(int index) {
     if (index == 0) {
         initPayTable(*page);
     }
+    if (auto* prompt = page->findAs<TextField>("next_txt")) {
+        const bool last = index + 1 == static_cast<int>(tables.infoPagesClass.size());
+        prompt->setText(last ? "PRESS INFO OR ESCAPE TO RETURN TO THE GAME" : "PRESS INFO FOR THE NEXT PAGE");
+    }
     return page;
 }
 

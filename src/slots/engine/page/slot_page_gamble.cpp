@@ -41,6 +41,8 @@ void SlotPage::showGamble() {
     }
     showGambleIcons();
     showCardBack();
+    // The panel covers the reels; the line markers beside them would peek out.
+    show("lines_bet_mc", false);
     layer.addChild(gambleMc);
     gamblePanelWidth = gambleMc->bounds().x + gambleMc->bounds().width;
     layer.x = gamblePanelWidth;
@@ -93,6 +95,7 @@ void SlotPage::showGambleIcons() {
 }
 
 void SlotPage::removeGamblePanel() {
+    show("lines_bet_mc", true);
     if (gambleMc) {
         if (Container* layer = gambleMc->parent()) {
             layer->removeChild(gambleMc.get());

@@ -67,7 +67,9 @@ std::shared_ptr<MovieClip> makeHistoryIcon(const AssetCatalogue& catalogue, int 
 
 std::shared_ptr<MovieClip> makeGamblePanelArt(const AssetCatalogue& catalogue) {
     auto panel = makeClip("", 1);
-    panel->addChild(makePicture(catalogue, "ui/slot/gamble_panel", panelX, panelY));
+    auto felt = makePicture(catalogue, "ui/slot/gamble_panel", panelX, panelY);
+    felt->covers = true;
+    panel->addChild(felt);
     const TextStyle label = textStyle(12, creamText);
     panel->addChild(makeText("", "YOUR WIN", label, panelX + 34, panelY + 94, 160, 16));
     panel->addChild(makeText("", "A RIGHT GUESS PAYS", label, panelX + 406, panelY + 94, 160, 16));

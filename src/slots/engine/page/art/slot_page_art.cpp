@@ -107,7 +107,9 @@ void addBottomPanel(Container& page, const AssetCatalogue& catalogue) {
 std::shared_ptr<MovieClip> makeBonusMessage(const AssetCatalogue& catalogue, const SlotArtLook& look) {
     auto message = makeClip("main_bonus_message_mc", 1, 150, 150);
     message->mouseEnabled = false;
-    message->addChild(makePicture(catalogue, "ui/slot/freegames_panel", 0, 0));
+    auto panel = makePicture(catalogue, "ui/slot/freegames_panel", 0, 0);
+    panel->covers = true;
+    message->addChild(panel);
     auto inner = makeClip("message_mc", 3);
     const TextStyle title = textStyle(34, goldText);
     const TextStyle text = textStyle(19, creamText);
@@ -150,7 +152,9 @@ std::shared_ptr<MovieClip> makeSlotPageArt(const AssetCatalogue& catalogue, cons
 
     // Over the title only, so the win being shown stays readable below it.
     auto banner = makeClip("red_bonus_message_mc", 1, 248, -2);
-    banner->addChild(makePicture(catalogue, "ui/slot/freegames_banner", 0, 0, 304, 64));
+    auto ribbon = makePicture(catalogue, "ui/slot/freegames_banner", 0, 0, 304, 64);
+    ribbon->covers = true;
+    banner->addChild(ribbon);
     banner->mouseEnabled = false;
     page->addChild(banner);
     page->addChild(makeBonusMessage(catalogue, look));

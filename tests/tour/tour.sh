@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The tour of every screen at one window size:
+#   tests/tour/tour.sh GAME TIMESERVER CONTACT_SHEET WIDTHxHEIGHT OUT_DIR [PART ...]
+# Runs the parts below (each PART.tour beside this file, all of them unless
+# some are named) on the headless game. A `screen NAME` line of a part writes
+# OUT_DIR/NAME.png and checks that every text on the screen fits its box,
+# overlaps no other text and no ornament. OUT_DIR/contact-sheet.png then shows
+# every screen in the order of the parts. Fails when any check fails.
+set -euo pipefail
+game=$1
+timeserver=$2
+contact_sheet=$3
+size=$4
+out=$5
+shift 5
+wanted=" $* "
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+helpers=()  # time services and the lock holder, stopped at the end
+jobs=()     # the parts
+cleanup() {
+  for pid in "${helpers[@]}" "${jobs[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$out"
+rm -f "$out"/*.png
+no_clock=(--time-endpoint 127.0.0.1:9)
+order=()
+
+# A time service ahead of the machine's clock by $1 seconds; its endpoint
+# goes into the variable named $2. Started here, in the tour's own shell, so
+# that the clean-up stops it.
+start_time_service() {
+  "$timeserver" --port 0 --offset "$1" > "$work/server.$1" 2>&1 &
+  helpers+=($!)
+  for _ in $(seq 100); do
+    grep -q listening "$work/server.$1" 2>/dev/null && break
+    sleep 0.05
+  done
+  printf -v "$2" '%s' "$(sed -n 's/.*listening on \(.*\)/\1/p' "$work/server.$1")"
+}
+
+# run PART DATA_DIR [GAME OPTIONS...]: one part on its own game.
+run() {
+  local part=$1 data=$2
+  shift 2
+  sed "s|PAGE|client_mc.screen_mc.page_frame_mc|g; s|^screen \(.*\)|shot $out/\1.png\ncheck \1|" \
+    "$here/$part.tour" > "$work/$part.script"
+  "$game" --headless --size "$size" --data-dir "$data" --seed 11 --start-time 1797811200 \
+    --script "$work/$part.script" "$@" 2>"$work/$part.stderr" ||
+    { echo "FAIL: $part at $size:"; grep -v "^\(/\|Database is opened\|[0-9:.]*	\)" "$work/$part.stderr"; return 1; }
+}
+
+# part NAME ...: runs in the background; the parts named on the command line only.
+part() {
+  [ "$wanted" = "  " ] || [[ "$wanted" == *" $1 "* ]] || return 0
+  order+=("$1")
+  run "$@" &
+  jobs+=($!)
+}
+
+# The lobby starts the free ticket's period, four hours later it is ready.
+if [ "$wanted" = "  " ] || [[ "$wanted" == *" lobby "* ]]; then
+  start_time_service 0 clock_now
+  start_time_service 14500 clock_later
+  order+=(lobby lobby_ready)
+  { run lobby "$work/lobby" --store sandbox --time-endpoint "$clock_now" &&
+      run lobby_ready "$work/lobby" --store sandbox --time-endpoint "$clock_later"; } &
+  jobs+=($!)
+fi
+part store_failed "$work/store_failed" --store sandbox --store-fail-details "${no_clock[@]}"
+part cards_bonus "$work/cards" --store sandbox "${no_clock[@]}"
+part gamble "$work/gamble" --store none "${no_clock[@]}" --seed 2  # its first colour bet wins
+for title in ondavira nautaro tombaleth silvandro pirrano regalune; do
+  part "$title" "$work/$title" --store none "${no_clock[@]}"
+done
+
+# A saved game that is not a database at all.
+mkdir -p "$work/damaged"
+head -c 8192 /dev/urandom > "$work/damaged/properties.db"
+part damaged_save "$work/damaged" "${no_clock[@]}"
+
+# A saved game that another program keeps locked for writing: every save fails.
+if [ "$wanted" = "  " ] || [[ "$wanted" == *" unsaveable "* ]]; then
+  mkdir -p "$work/locked"
+  "$game" --headless --data-dir "$work/locked" "${no_clock[@]}" --script <(echo quit) 2>/dev/null
+  python3 -c '
+import sqlite3, sys, time
+db = sqlite3.connect(sys.argv[1], isolation_level=None)
+db.execute("BEGIN IMMEDIATE")
+db.execute("UPDATE properties SET value = value")
+print("locked", flush=True)
+time.sleep(120)' "$work/locked/properties.db" > "$work/locked.out" 2>&1 &
+  helpers+=($!)
+  for _ in $(seq 100); do grep -q locked "$work/locked.out" 2>/dev/null && break; sleep 0.05; done
+  part unsaveable "$work/locked" "${no_clock[@]}"
+fi
+
+failed=0
+for pid in "${jobs[@]}"; do
+  wait "$pid" || failed=1
+done
+
+shots=()
+for name in "${order[@]}"; do
+  for screen in $(sed -n 's/^screen //p' "$here/$name.tour"); do
+    [ -f "$out/$screen.png" ] && shots+=("$out/$screen.png")
+  done
+done
+[ ${#shots[@]} -eq 0 ] || "$contact_sheet" "$out/contact-sheet.png" --columns 6 --width 360 "${shots[@]}"
+[ $failed = 0 ] && echo "ok: ${#shots[@]} screens at $size, contact sheet $out/contact-sheet.png"
+exit $failed
