@@ -48,14 +48,24 @@ run() {
   sed "s|PAGE|client_mc.screen_mc.page_frame_mc|g; s|^screen \(.*\)|shot $out/\1.png\ncheck \1|" \
     "$here/$part.tour" > "$work/$part.script"
   "$game" --headless --size "$size" --data-dir "$data" --seed 11 --start-time 1797811200 \
-    --script "$work/$part.script" "$@" 2>"$work/$part.stderr" ||
-    { echo "FAIL: $part at $size:"; grep -v "^\(/\|Database is opened\|[0-9:.]*	\)" "$work/$part.stderr"; return 1; }
+    --script "$work/$part.script" "$@" 2>"$work/$part.stderr" || {
+    echo "FAIL: $part at $size:"
+    grep -v "^\(/\|Database is opened\|[0-9:.]*	\)" "$work/$part.stderr"
+    touch "$work/failed.$part"
+    return 1
+  }
 }
 
-# part NAME ...: runs in the background; the parts named on the command line only.
+# part NAME ...: runs in the background, a few at a time so that the three
+# sizes running side by side do not swamp the machine; the parts named on
+# the command line only.
+parallel_parts=4
 part() {
   [ "$wanted" = "  " ] || [[ "$wanted" == *" $1 "* ]] || return 0
   order+=("$1")
+  while [ "$(jobs -rp | wc -l)" -ge $((parallel_parts + ${#helpers[@]})) ]; do
+    wait -n || true
+  done
   run "$@" &
   jobs+=($!)
 }
@@ -97,10 +107,11 @@ time.sleep(120)' "$work/locked/properties.db" > "$work/locked.out" 2>&1 &
   part unsaveable "$work/locked" "${no_clock[@]}"
 fi
 
-failed=0
 for pid in "${jobs[@]}"; do
-  wait "$pid" || failed=1
+  wait "$pid" || true
 done
+failed=0
+compgen -G "$work/failed.*" > /dev/null && failed=1
 
 shots=()
 for name in "${order[@]}"; do

@@ -40,7 +40,7 @@ std::shared_ptr<MovieClip> bonusFace(const AssetCatalogue& catalogue) {
     face->addChild(time);
     auto offline = makeText("offline_txt", "OFFLINE", textStyle(18, rgb(0xff8a8a)), 80, 29, 110, 22);
     face->addChild(offline);
-    auto reason = makeText("reason_txt", "", textStyle(10, creamText), 80, 53, 110, 16);
+    auto reason = makeText("reason_txt", "", textStyle(11, creamText), 76, 53, 118, 16);
     face->addChild(reason);
     auto caption = makeText("caption_txt", "", textStyle(14, creamText), 0, -20, 200, 18);
     face->addChild(caption);
