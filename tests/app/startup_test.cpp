@@ -178,11 +178,11 @@ TEST_F(StartupTest, ARefusedStartSaysWhyAndTouchesNothing) {
         world.stage, world.catalogue, *store, &notifications, {}, "", [] { return mondayMs; }, {}});
     app->refuse("the game is already running here");
     EXPECT_EQ(app->startupFailure(), "the game is already running here");
-    auto* text = world.stage.findAs<TextField>("preloader_mc.message_txt");
+    auto* text = world.stage.findAs<TextField>("preloader_mc.content_mc.message_txt");
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->visible);
     EXPECT_EQ(text->text(), "the game is already running here");
-    EXPECT_FALSE(world.stage.find("preloader_mc.progress_mc")->visible);
+    EXPECT_FALSE(world.stage.find("preloader_mc.content_mc.progress_mc")->visible);
     EXPECT_TRUE(notifications.calls.empty());
     EXPECT_TRUE(std::filesystem::is_empty(dir.path));
 }
