@@ -168,8 +168,7 @@ TEST_F(SlotPageTest, InfoPagesSlideInThenReturnToTheGame) {
     EXPECT_EQ(layer->numChildren(), 2u);  // the rules over the pay table
     // The rules close with the return the exact computation gives the tables.
     EXPECT_EQ(page().currentInfoPageMc()->findAs<TextField>("return_txt")->text(), "THEORETICAL RETURN 95.02 %");
-    // INFO now leads back to the game, and the last page says so.
-    EXPECT_EQ(page().currentInfoPageMc()->findAs<TextField>("next_txt")->text(), "PRESS INFO OR ESCAPE TO RETURN TO THE GAME");
+    EXPECT_EQ(page().currentInfoPageMc()->findAs<TextField>("next_txt")->text(), "PRESS INFO FOR THE NEXT PAGE");
 
     press(1);
     advance(13 * 20);
@@ -177,6 +176,8 @@ TEST_F(SlotPageTest, InfoPagesSlideInThenReturnToTheGame) {
     MovieClip* history = page().currentInfoPageMc();
     ASSERT_NE(history, nullptr);
     EXPECT_EQ(history->findAs<TextField>("title_txt")->text(), "GAME HISTORY");  // after the rules, over them
+    // INFO now leads back to the game, and the last page says so.
+    EXPECT_EQ(history->findAs<TextField>("next_txt")->text(), "PRESS INFO OR ESCAPE TO RETURN TO THE GAME");
     EXPECT_NE(history->find("empty_txt"), nullptr);
 
     press(1);

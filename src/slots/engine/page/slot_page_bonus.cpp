@@ -84,18 +84,16 @@ int SlotPage::infoPageCount() const { return static_cast<int>(presentation.infoP
 
 // The game's own pages, then the history of its rounds.
 std::shared_ptr<MovieClip> SlotPage::makeInfoPage(int index) {
-    if (index == infoPageCount() - 1) {
-        return HistoryPageArt::make(client().catalogue(), presentation.slotClass, presentation.slotHeight,
-                                    client().terminal().history.of(tables.gameId));
-    }
-    auto page = client().catalogue().createAs<MovieClip>(presentation.infoPagesClass.at(index));
+    const bool history = index == infoPageCount() - 1;
+    auto page = history ? HistoryPageArt::make(client().catalogue(), presentation.slotClass, presentation.slotHeight,
+                                               client().terminal().history.of(tables.gameId))
+                        : client().catalogue().createAs<MovieClip>(presentation.infoPagesClass.at(index));
     // The first page is the pay table, filled with the present bet.
     if (index == 0) {
         initPayTable(*page);
     }
     if (auto* prompt = page->findAs<TextField>("next_txt")) {
-        const bool last = index + 1 == static_cast<int>(tables.infoPagesClass.size());
-        prompt->setText(last ? "PRESS INFO OR ESCAPE TO RETURN TO THE GAME" : "PRESS INFO FOR THE NEXT PAGE");
+        prompt->setText(history ? "PRESS INFO OR ESCAPE TO RETURN TO THE GAME" : "PRESS INFO FOR THE NEXT PAGE");
     }
     return page;
 }

@@ -5,16 +5,17 @@
 #include <ctime>
 
 #include "art/art_parts.h"
+#include "slots/engine/page/art/info_pages_art.h"
 
 namespace qs {
 
 namespace {
 
 // Inside the page's frame and clear of its corner ornaments.
-constexpr double firstRowY = 104;
-constexpr double columnX[] = {58, 410};
-constexpr double cellWidth = 332;
-constexpr double cellHeight = 112;
+constexpr double firstRowY = InfoPageArea::top;
+constexpr double columnX[] = {InfoPageArea::left, InfoPageArea::left + InfoPageArea::width / 2 + 10};
+constexpr double cellWidth = InfoPageArea::width / 2 - 10;
+constexpr double cellHeight = InfoPageArea::height / 4;
 constexpr double cell = 25;  // a miniature symbol's side
 constexpr double miniatureX = 10;
 constexpr double miniatureY = 12;
@@ -60,13 +61,13 @@ void addRound(Container& page, const AssetCatalogue& catalogue, const std::strin
     }
     const auto left = TextAlign::left;
     row->addChild(makeText("time_txt", HistoryPageArt::timeText(round.time), textStyle(13, creamText, false, left),
-                           textX, 10, textWidth, 18));
+                           textX, 8, textWidth, 18));
     row->addChild(makeText("bet_txt",
                            "BET " + std::to_string(round.bet) + " x " + std::to_string(round.lines) + " LINES",
-                           textStyle(14, creamText, true, left), textX, 32, textWidth, 20));
-    row->addChild(makeText("extras_txt", extras, textStyle(13, creamText, false, left), textX, 54, textWidth, 18));
+                           textStyle(14, creamText, true, left), textX, 28, textWidth, 20));
+    row->addChild(makeText("extras_txt", extras, textStyle(13, creamText, false, left), textX, 48, textWidth, 18));
     row->addChild(makeText("win_txt", round.win > 0 ? "WIN " + std::to_string(round.win) : "NO WIN",
-                           textStyle(17, round.win > 0 ? goldText : creamText, true, left), textX, 76, textWidth, 22));
+                           textStyle(17, round.win > 0 ? goldText : creamText, true, left), textX, 68, textWidth, 22));
     page.addChild(row);
 }
 
@@ -86,12 +87,8 @@ std::string HistoryPageArt::timeText(std::int64_t utcSeconds) {
 
 std::shared_ptr<MovieClip> HistoryPageArt::make(const AssetCatalogue& catalogue, const std::string& symbolClass,
                                                 double symbolSize, const std::vector<const GameRound*>& rounds) {
-    auto page = makeClip("history_mc", 1);
-    auto background = makePicture(catalogue, "ui/slot/info_bg", 0, 0);
-    background->covers = true;  // the page hides the game beneath it
-    page->addChild(background);
-    page->addChild(makeText("title_txt", "GAME HISTORY", textStyle(28, creamText), 100, 30, 600, 36));
-    page->addChild(makeText("", "PRESS INFO OR ESCAPE TO RETURN TO THE GAME", textStyle(12, creamText), 200, 572, 400, 16));
+    auto page = makeInfoPageFrame(catalogue, "GAME HISTORY", creamText);
+    page->name = "history_mc";
     const int shown = std::min(static_cast<int>(rounds.size()), roundsShown);
     for (int place = 0; place < shown; ++place) {
         addRound(*page, catalogue, symbolClass, symbolSize, *rounds[static_cast<std::size_t>(place)], place);

@@ -82,20 +82,20 @@ void addSpecialCell(MovieClip& page, const AssetCatalogue& catalogue, const Slot
 }  // namespace
 
 std::shared_ptr<MovieClip> makeInfoPageFrame(const AssetCatalogue& catalogue, const std::string& title,
-                                             const SlotArtLook& look) {
+                                             Color titleColour) {
     auto page = makeClip("", 1);
     auto background = makePicture(catalogue, "ui/slot/info_bg", 0, 0);
     background->covers = true;
     page->addChild(background);
     addCornerOrnaments(*page, catalogue);
-    page->addChild(makeText("title_txt", title, textStyle(28, look.titleColour), 100, 30, 600, 36));
+    page->addChild(makeText("title_txt", title, textStyle(28, titleColour), 100, 30, 600, 36));
     page->addChild(makeText("next_txt", "", textStyle(12, creamText), 150, 556, 500, 18));
     return page;
 }
 
 std::shared_ptr<MovieClip> makePayTablePageArt(const AssetCatalogue& catalogue, const SlotArtLook& look) {
     const SlotTables& tables = *look.tables;
-    auto page = makeInfoPageFrame(catalogue, "PAY TABLE", look);
+    auto page = makeInfoPageFrame(catalogue, "PAY TABLE", look.titleColour);
     std::vector<int> ordinary;
     for (int symbol = tables.symbolCount - 1; symbol >= 0; --symbol) {
         if (symbol != tables.wildSlotIndex && symbol != tables.bonusSlotIndex) {
@@ -143,7 +143,7 @@ void addTheoreticalReturn(MovieClip& page, const SlotArtLook& look, double y) {
 }  // namespace
 
 std::shared_ptr<MovieClip> makeRulesPageArt(const AssetCatalogue& catalogue, const SlotArtLook& look) {
-    auto page = makeInfoPageFrame(catalogue, "HOW TO PLAY", look);
+    auto page = makeInfoPageFrame(catalogue, "HOW TO PLAY", look.titleColour);
     // The rules share the body's height evenly, above the theoretical return;
     // a paragraph too long for its share is laid out smaller.
     const double returnHeight = look.theoreticalReturn ? 40 : 0;

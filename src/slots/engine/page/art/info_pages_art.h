@@ -24,7 +24,7 @@ struct InfoPageArea {
 // body's corner ornaments, the title and the prompt `next_txt` in the footer,
 // which the page fills for its place in the series.
 std::shared_ptr<MovieClip> makeInfoPageFrame(const AssetCatalogue& catalogue, const std::string& title,
-                                             const SlotArtLook& look);
+                                             Color titleColour);
 
 // The pay table page: each symbol's picture with a field "slot_S_N_txt" per
 // paying count N and, in games where a wild doubles the pay,

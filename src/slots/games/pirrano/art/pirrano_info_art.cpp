@@ -58,7 +58,7 @@ void addNote(MovieClip& page, const SlotArtLook& look, const std::string& headin
 }  // namespace
 
 std::shared_ptr<MovieClip> makePirranoPayTable(const AssetCatalogue& catalogue, const SlotArtLook& look) {
-    auto page = makeInfoPageFrame(catalogue, "PAY TABLE", look);
+    auto page = makeInfoPageFrame(catalogue, "PAY TABLE", look.titleColour);
     static constexpr std::array<int, 8> ordinary{7, 6, 5, 4, 3, 2, 1, 0};
     for (std::size_t index = 0; index < ordinary.size(); ++index) {
         addSymbolCell(*page, catalogue, look, ordinary[index], bodyX + cellWidth * static_cast<double>(index % 4),

@@ -53,7 +53,7 @@ void addBookPanel(MovieClip& page, const AssetCatalogue& catalogue, const SlotAr
 }  // namespace
 
 std::shared_ptr<MovieClip> makeTombalethPayTable(const AssetCatalogue& catalogue, const SlotArtLook& look) {
-    auto page = makeInfoPageFrame(catalogue, "PAY TABLE", look);
+    auto page = makeInfoPageFrame(catalogue, "PAY TABLE", look.titleColour);
     for (int index = 0; index < 9; ++index) {
         const int symbol = 8 - index;  // the pharaoh first
         addSymbolCell(*page, catalogue, look, symbol, InfoPageArea::left + cellWidth * (index % 3),
