@@ -91,17 +91,23 @@ mkdir -p "$work/damaged"
 head -c 8192 /dev/urandom > "$work/damaged/properties.db"
 part damaged_save "$work/damaged" "${no_clock[@]}"
 
-# A saved game that another program keeps locked for writing: every save fails.
+# A saved game that another program holds locked for writing until the
+# game's first save has failed (the game says so); later saves go through,
+# so the part does not wait out every save's timeout.
 if [ "$wanted" = "  " ] || [[ "$wanted" == *" unsaveable "* ]]; then
   mkdir -p "$work/locked"
   "$game" --headless --data-dir "$work/locked" "${no_clock[@]}" --script <(echo quit) 2>/dev/null
   python3 -c '
-import sqlite3, sys, time
+import os, sqlite3, sys, time
 db = sqlite3.connect(sys.argv[1], isolation_level=None)
 db.execute("BEGIN IMMEDIATE")
 db.execute("UPDATE properties SET value = value")
 print("locked", flush=True)
-time.sleep(120)' "$work/locked/properties.db" > "$work/locked.out" 2>&1 &
+for _ in range(1200):
+    if os.path.exists(sys.argv[2]) and "database is locked" in open(sys.argv[2], errors="replace").read():
+        break
+    time.sleep(0.05)
+db.execute("ROLLBACK")' "$work/locked/properties.db" "$work/unsaveable.stderr" > "$work/locked.out" 2>&1 &
   helpers+=($!)
   for _ in $(seq 100); do grep -q locked "$work/locked.out" 2>/dev/null && break; sleep 0.05; done
   part unsaveable "$work/locked" "${no_clock[@]}"
