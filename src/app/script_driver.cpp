@@ -1,6 +1,8 @@
 #include "app/script_driver.h"
 
 #include <charconv>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -212,10 +214,19 @@ void ScriptDriver::check(const std::string& name) {
     }
     DrawList list;
     target.stage.buildDrawList(list);
-    for (const auto& fault : auditLayout(list, *target.stage.textMeasure)) {
+    for (const auto& fault : auditLayout(list, *target.stage.textMeasure, pagePixelsPerUnit())) {
         std::cerr << "check " << name << ": " << fault << "\n";
         ++faults;
     }
+}
+
+// How large the page's design units are drawn: the game screen's scale once
+// the client shows, else the splash's (its height is the display's).
+double ScriptDriver::pagePixelsPerUnit() const {
+    if (const DisplayObject* screen = target.stage.find("client_mc.screen_mc")) {
+        return std::abs(screen->globalTransform().scaleY);
+    }
+    return std::min(target.stage.width(), target.stage.height()) / 600.0;
 }
 
 void ScriptDriver::force(const std::vector<std::string>& words) {

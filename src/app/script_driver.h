@@ -72,6 +72,7 @@ private:
     void shot(const std::string& file);
     void dump(const std::string& file);
     void check(const std::string& name);
+    double pagePixelsPerUnit() const;
     void force(const std::vector<std::string>& words);
     void pressAt(DisplayObject& target, const std::string& what);
 

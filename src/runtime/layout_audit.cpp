@@ -73,7 +73,8 @@ bool coveredBy(const Drawn& drawn, const Drawn& cover) {
 
 class Audit {
 public:
-    Audit(const DrawList& list, const TextMeasure& measure) : measure(measure) {
+    Audit(const DrawList& list, const TextMeasure& measure, double pixelsPerUnit)
+        : measure(measure), pixelsPerUnit(pixelsPerUnit) {
         for (std::size_t i = 0; i < list.commands.size(); ++i) {
             collect(list.commands[i], i);
         }
@@ -132,6 +133,8 @@ private:
         Drawn text{order, &command, layout.inkRects(box.x, box.y), Role::other, false, {}};
         if (!layout.fits) {
             text.fault = layout.shortened ? " is shortened to fit its box" : " does not fit its box";
+        } else if (layout.pixelSize < smallestReadableSize * pixelsPerUnit - 0.5) {
+            text.fault = " is too small to read (" + std::to_string(layout.pixelSize) + " px)";
         }
         if (command.clipped) {
             bool cut = false;
@@ -177,6 +180,7 @@ private:
     }
 
     const TextMeasure& measure;
+    double pixelsPerUnit;
     std::vector<Drawn> texts;
     std::vector<Drawn> pictures;  // ornaments and covers
     std::vector<std::string> found;
@@ -184,8 +188,8 @@ private:
 
 }  // namespace
 
-std::vector<std::string> auditLayout(const DrawList& list, const TextMeasure& measure) {
-    return Audit(list, measure).problems();
+std::vector<std::string> auditLayout(const DrawList& list, const TextMeasure& measure, double pixelsPerUnit) {
+    return Audit(list, measure, pixelsPerUnit).problems();
 }
 
 std::string pathOf(const DisplayObject& node) {

@@ -39,7 +39,7 @@ public:
     std::vector<std::string> faults() {
         DrawList list;
         screen.collectDrawing(list, Transform{}, 1, nullptr);
-        return auditLayout(list, measure);
+        return auditLayout(list, measure, 1);
     }
 };
 
@@ -95,6 +95,25 @@ TEST_F(LayoutAuditTest, EachFaultIsNamedWithTheTextAndWhereItIs) {
         c.build(*this);
         EXPECT_EQ(faults(), std::vector<std::string>{c.fault});
     }
+}
+
+// The rule reads sizes in the page's units, whatever the scale of the
+// clip a text sits in and of the page on the display.
+TEST_F(LayoutAuditTest, ATextDrawnBelowTheReadableSizeOfThePageIsTooSmall) {
+    auto badge = std::make_shared<Container>();
+    badge->name = "badge_mc";
+    text(*badge, "pays_txt", "5 - 100", 0, 0);  // 20 units in the badge
+    screen.addChild(badge);
+    const double pixelsPerUnit = 1.5;
+    auto faultsAt = [&](double badgeScale) {
+        badge->scaleX = badge->scaleY = badgeScale;
+        DrawList list;
+        screen.collectDrawing(list, Transform{pixelsPerUnit, pixelsPerUnit, 0, 0}, 1, nullptr);
+        return auditLayout(list, measure, pixelsPerUnit);
+    };
+    EXPECT_TRUE(faultsAt(0.5).empty());  // 10 page units
+    EXPECT_EQ(faultsAt(0.45),            // 9 page units, 13.5 pixels
+              std::vector<std::string>{"\"5 - 100\" (badge_mc.pays_txt) is too small to read (14 px)"});
 }
 
 TEST_F(LayoutAuditTest, WhatACoverHidesEntirelyIsNotLookedAtButWhatItHoldsIs) {

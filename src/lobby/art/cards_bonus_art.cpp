@@ -36,8 +36,8 @@ std::shared_ptr<MovieClip> freeLabel(const AssetCatalogue& catalogue) {
                                ticketX, firstTicketY + 82);
     auto time = makeText("time_txt", "", textStyle(17, goldText), 34, 6, 110, 22);
     auto word = makeText("state_txt", "", textStyle(14, creamText), 34, 8, 110, 20);
-    auto offline = makeText("offline_txt", "OFFLINE", textStyle(12, rgb(0xff8a8a)), 34, 3, 110, 15);
-    auto reason = makeText("reason_txt", "", textStyle(9, creamText), 34, 18, 110, 12);
+    auto offline = makeText("offline_txt", "OFFLINE", textStyle(12, rgb(0xff8a8a)), 34, 2, 112, 15);
+    auto reason = makeText("reason_txt", "", textStyle(10.5, creamText), 34, 17, 112, 14);
     label->addChild(time);
     label->addChild(word);
     label->addChild(offline);

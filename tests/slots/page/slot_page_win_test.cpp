@@ -52,6 +52,14 @@ TEST_F(SlotPageTest, FiveWildsOnLine1AtBet2RingThenPlayTheirOwnSound) {
     EXPECT_EQ(lines->numChildren(), 0u);
     EXPECT_EQ(text("win_action_paid_txt"), "");
     EXPECT_EQ(audio.played.back().name, "SoundWait");
+    // The winning symbols glow until the win is taken, then rest.
+    EXPECT_TRUE(page().pictureAt(1)->isPlaying());
+    press(7);
+    for (int reel = 0; reel < 5; ++reel) {
+        MovieClip* picture = page().pictureAt(reel * 3 + 1);
+        EXPECT_FALSE(picture->isPlaying());
+        EXPECT_EQ(picture->currentFrame(), 1);
+    }
 }
 
 TEST_F(SlotPageTest, RingsStartAtAHundredCredits) {

@@ -76,10 +76,7 @@ protected:
 
     std::int64_t now() const { return loop.now(); }
 
-    MovieClip* pictureAt(int cell) const {
-        MovieClip* clip = page().reels().getSlotMc(cell / rowCount, cell % rowCount);
-        return clip ? dynamic_cast<MovieClip*>(clip->childAt(0)) : nullptr;
-    }
+    MovieClip* pictureAt(int cell) const { return page().pictureAt(cell); }
     std::string pictureLabel(int cell) const { return pictureAt(cell)->currentLabel(); }
     int symbolShown(int cell) const {
         return page().reels().getSlotMc(cell / rowCount, cell % rowCount)->currentFrame() - 1;
@@ -261,6 +258,7 @@ TEST_F(TombalethPageTest, TheFirstAwardOpensTheBookAndSettlesOnTheBonusSymbol) {
     EXPECT_TRUE(book().visible);
     EXPECT_TRUE(isVisible("main_bonus_message_mc"));
     EXPECT_EQ(frameOf("main_bonus_message_mc.message_mc"), 1);
+    EXPECT_EQ(text("main_bonus_message_mc.message_mc.award_txt"), "THE BOOK PICKS A SYMBOL");
 
     // The book opens frame by frame and stops at frame 50, where the symbols cycle.
     while (playedAt("SoundTBLBonusSymbolChange") < 0 && now() - opened < 3000) {
@@ -280,6 +278,8 @@ TEST_F(TombalethPageTest, TheFirstAwardOpensTheBookAndSettlesOnTheBonusSymbol) {
     EXPECT_EQ(playedAt("SoundTBLBonusStart"), cycling + 4000);
     EXPECT_EQ(frameOf("bonus_book_mc.bonus_sym_mc"), 1 + symbol);
     EXPECT_FALSE(page().findClip("bonus_book_mc.bonus_sym_mc")->isPlaying());
+    // The award no longer says the book is choosing once it has chosen.
+    EXPECT_EQ(text("main_bonus_message_mc.message_mc.award_txt"), "THE BONUS SYMBOL IS CHOSEN");
 
     // On its way to rest the book carries the symbol's picture and pays.
     advance(1500);

@@ -85,6 +85,8 @@ public:
     void initNextInfoPage();
     void closeInfoPages();
 
+    // The picture clip of the symbol in a screen cell (0..14), or null.
+    MovieClip* pictureAt(int cell) const;
     // The pages on show in pay_table_layer_mc (null when none).
     MovieClip* currentInfoPageMc() const { return currentInfoPage.get(); }
     MovieClip* gamblePanel() const { return gambleMc.get(); }
@@ -209,6 +211,8 @@ private:
     bool continueFreeGames();
     void offerTakeOrGamble();
     void startWinAnimations();
+    void stopWinAnimations();
+    std::set<int> winningCells() const;
     void finishTake();
     void continueRoundIdle();
     void showGambleAnimation();

@@ -16,7 +16,7 @@ void SlotPage::showFreeGamesBanner(bool shown) {
     DisplayObject& banner = part("red_bonus_message_mc");
     banner.visible = shown;
     // The banner takes the title's place while free games are awarded.
-    show("title_txt", !shown);
+    show("title_mc", !shown);
 }
 
 // The large message (won, or won again during free games), the banner and

@@ -41,6 +41,7 @@ void SlotPage::showGamble() {
     }
     showGambleIcons();
     showCardBack();
+    stopWinAnimations();
     // The panel covers the reels; the line markers beside them would peek out.
     show("lines_bet_mc", false);
     layer.addChild(gambleMc);

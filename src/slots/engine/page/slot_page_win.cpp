@@ -84,18 +84,36 @@ void SlotPage::continueAfterNoWin() {
 }
 
 void SlotPage::startWinAnimations() {
+    for (const int cell : winningCells()) {
+        if (MovieClip* picture = pictureAt(cell)) {
+            picture->gotoAndPlay(winAnimationLabel(cell));
+        }
+    }
+}
+
+// Once the win is taken or goes into the double-up, its symbols rest again.
+void SlotPage::stopWinAnimations() {
+    for (const int cell : winningCells()) {
+        if (MovieClip* picture = pictureAt(cell)) {
+            picture->gotoAndStop(1);
+        }
+    }
+}
+
+std::set<int> SlotPage::winningCells() const {
     std::set<int> cells;
     for (const WinAction& action : winActions) {
         cells.insert(action.cells.begin(), action.cells.end());
     }
-    for (const int cell : cells) {
-        MovieClip* clip = slotReels->getSlotMc(cell / rowCount, cell % rowCount);
-        if (clip && clip->numChildren() > 0) {
-            if (auto* picture = dynamic_cast<MovieClip*>(clip->childAt(0))) {
-                picture->gotoAndPlay(winAnimationLabel(cell));
-            }
-        }
+    return cells;
+}
+
+MovieClip* SlotPage::pictureAt(int cell) const {
+    MovieClip* clip = slotReels->getSlotMc(cell / rowCount, cell % rowCount);
+    if (!clip || clip->numChildren() == 0) {
+        return nullptr;
     }
+    return dynamic_cast<MovieClip*>(clip->childAt(0));
 }
 
 // --- Stepping through the actions ----------------------------------------------------
@@ -231,6 +249,7 @@ void SlotPage::hideWinAction(int index) {
 void SlotPage::takeWin() {
     setGameStatus(busyStatus);
     SlotRound(math, game, account).takeWin();
+    stopWinAnimations();
     noteRound(false);
     setMessageText("");
     removeAllSounds();

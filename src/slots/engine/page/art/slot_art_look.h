@@ -16,7 +16,6 @@ class AssetCatalogue;
 struct SlotArtLook {
     const SlotTables* tables = nullptr;  // symbol count, pay table, wild and scatter
     std::string imageFolder;  // "ondavira": symbol_N and background pictures
-    std::string title;        // shown in the page header
     Color titleColour = rgb(0xfff4d0);
     Color glowColour = rgb(0xffe27a);  // symbols' win glow
     Color panelAccent = rgb(0x3bd8ff);  // small headings on the info pages

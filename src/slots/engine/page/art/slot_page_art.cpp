@@ -2,6 +2,8 @@
 
 #include "art/art_parts.h"
 
+#include <algorithm>
+
 namespace qs {
 
 namespace {
@@ -15,6 +17,9 @@ constexpr double messageX = 120;
 constexpr double messageY = 440;
 constexpr double plaqueY = 532;
 constexpr double labelY = 514;
+constexpr double logoTop = 10;     // the logo's place above the reel frame
+constexpr double logoWidth = 330;
+constexpr double logoHeight = 54;
 
 std::shared_ptr<Container> makeReels(const AssetCatalogue& catalogue) {
     auto slots = makeLayer("slots_mc", windowX, windowY);
@@ -26,6 +31,18 @@ std::shared_ptr<Container> makeReels(const AssetCatalogue& catalogue) {
     shade->mouseEnabled = false;
     slots->addChild(shade);
     return slots;
+}
+
+// The game's name as its lobby tile shows it, centred over the reels.
+std::shared_ptr<Picture> makeLogo(const AssetCatalogue& catalogue, const SlotArtLook& look) {
+    auto logo = makePicture(catalogue, look.imageFolder + "/logo");
+    const double height = std::min(logoHeight, logoWidth * logo->height() / logo->width());
+    logo->setSize(height * logo->width() / logo->height(), height);
+    logo->x = (800 - logo->width()) / 2;
+    logo->y = logoTop + (logoHeight - height) / 2;
+    logo->name = "title_mc";
+    logo->mouseEnabled = false;
+    return logo;
 }
 
 std::shared_ptr<TextField> promptText(const std::string& text) {
@@ -114,7 +131,7 @@ std::shared_ptr<MovieClip> makeBonusMessage(const AssetCatalogue& catalogue, con
     const TextStyle title = textStyle(34, goldText);
     const TextStyle text = textStyle(19, creamText);
     inner->addTimelineChild(makeText("", look.freeGamesWonTitle, title, 60, 80, 376, 42), 1, 1);
-    inner->addTimelineChild(makeText("", look.freeGamesWonText, text, 60, 132, 376, 26), 1, 1);
+    inner->addTimelineChild(makeText("award_txt", look.freeGamesWonText, text, 60, 132, 376, 26), 1, 1);
     inner->addTimelineChild(makeText("", look.freeGamesOverTitle, title, 60, 74, 376, 42), 2, 2);
     inner->addTimelineChild(makeText("", look.freeGamesOverText, text, 60, 118, 376, 24), 2, 2);
     inner->addTimelineChild(makeText("win_txt", "", textStyle(32, rgb(0xffffff)), 60, 142, 376, 40), 2, 2);
@@ -135,7 +152,7 @@ std::shared_ptr<MovieClip> makeSlotPageArt(const AssetCatalogue& catalogue, cons
     page->addChild(makeLayer("lines_win_mc", windowX, windowY));
     page->addChild(makeLayer("lines_bet_mc", windowX, windowY));
 
-    page->addChild(makeText("title_txt", look.title, textStyle(34, look.titleColour), 200, 18, 400, 42));
+    page->addChild(makeLogo(catalogue, look));
     page->addChild(makeText("win_action_type_txt", "", textStyle(17, creamText, true, TextAlign::right),
                             170, 65, 226, 22));
     page->addChild(makeText("win_action_paid_txt", "", textStyle(19, goldText, true, TextAlign::left),

@@ -26,7 +26,6 @@ const SlotArtLook& nautaroLook() {
     static const SlotArtLook look{
         .tables = &nautaroTables(),
         .imageFolder = "nautaro",
-        .title = "NAUTARO",
         .titleColour = rgb(0xaef6ff),
         .glowColour = rgb(0x4fe6ff),
         .panelAccent = rgb(0x6ff0e0),

@@ -17,7 +17,6 @@ const SlotArtLook& ondaviraLook() {
     static const SlotArtLook look{
         .tables = &ondaviraTables(),
         .imageFolder = "ondavira",
-        .title = "ONDAVIRA",
         .titleColour = rgb(0xbff4ff),
         .glowColour = rgb(0x7ff0ff),
         .panelAccent = rgb(0x7fe3ff),

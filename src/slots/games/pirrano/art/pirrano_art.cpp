@@ -20,7 +20,6 @@ const SlotArtLook& pirranoLook() {
     static const SlotArtLook look{
         .tables = &pirranoTables(),
         .imageFolder = "pirrano",
-        .title = "PIRRANO",
         .titleColour = rgb(0xffd27a),
         .glowColour = rgb(0xffc14a),
         .panelAccent = rgb(0xff9a5a),

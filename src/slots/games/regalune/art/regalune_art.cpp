@@ -20,7 +20,6 @@ const SlotArtLook& regaluneLook() {
     static const SlotArtLook look{
         .tables = &regaluneTables(),
         .imageFolder = "regalune",
-        .title = "REGALUNE",
         .titleColour = rgb(0xf4e3a1),
         .glowColour = rgb(0xc9a8ff),
         .panelAccent = rgb(0xd2b6ff),

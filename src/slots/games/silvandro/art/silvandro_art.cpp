@@ -53,20 +53,19 @@ const SlotArtLook& silvandroLook() {
     static const SlotArtLook look{
         .tables = &silvandroTables(),
         .imageFolder = "silvandro",
-        .title = "SILVANDRO",
         .titleColour = rgb(0xd8ffc4),
         .glowColour = rgb(0xb8ff7a),
         .panelAccent = rgb(0x9fe88a),
         .background = makeBackground,
         .freeGamesWonText = "10 FREE GAMES",
         .freeGamesAgainText = "10 MORE FREE GAMES",
-        .wildNote = "The rune stone stands in for every symbol. Wilds alone pay these amounts.",
+        .wildNote = "The emerald medallion stands in for every symbol. Wilds alone pay these amounts.",
         .scatterNote = "Potions land on reels 1, 3 and 5. One on each starts 10 free games.",
         .rules = {
             theGameRule,
             lineWinsRule,
-            {"WILD", "The rune stone stands in for every symbol. A win completed with rune stones pays the "
-                     "symbol's own amount. Rune stones alone pay their own amounts."},
+            {"WILD", "The emerald medallion stands in for every symbol. A win completed with medallions pays the "
+                     "symbol's own amount. Medallions alone pay their own amounts."},
             {"POTIONS AND FREE GAMES", "Potions land only on reels 1, 3 and 5 and pay nothing. One on each "
                                        "awards 10 free games at x2, where potions count as wilds."},
             {"GROWING MULTIPLIER", "Three potions during free games start 10 fresh free games, and every win "

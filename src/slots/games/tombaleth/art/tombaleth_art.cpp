@@ -18,7 +18,6 @@ const SlotArtLook& tombalethLook() {
     static const SlotArtLook look{
         .tables = &tombalethTables(),
         .imageFolder = "tombaleth",
-        .title = "TOMBALETH",
         .titleColour = rgb(0xffe08a),
         .glowColour = rgb(0xffc94a),
         .panelAccent = tombTurquoise,
@@ -84,7 +83,7 @@ MovieClipPtr makeTombalethPage(const AssetCatalogue& catalogue) {
         message->scaleX = 0.6;
         message->scaleY = 0.6;
         message->x = 250;
-        message->y = 58;
+        message->y = 96;  // under the title's plaque
     }
     return page;
 }

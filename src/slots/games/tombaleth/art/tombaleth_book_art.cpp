@@ -18,16 +18,18 @@ constexpr int lastFrame = 76;      // at rest in the corner
 
 // Where it opens and where it rests (page units).
 constexpr double openCenterX = 400;
-constexpr double openCenterY = 318;
+constexpr double openCenterY = 342;  // under the free-games message
 constexpr double closedSize = 200;
 constexpr double openScale = 1.4;  // of the 200 x 140 open book
 constexpr double openWidth = 200;
 constexpr double openHeight = 140;
 constexpr double symbolCenterX = 100;  // the glow on the open pages
 constexpr double symbolCenterY = 68;
-constexpr double restX = 4;
-constexpr double restY = 0;
-constexpr double restScale = 0.8;  // of the 160 x 110 book at rest
+// At rest in the top-left corner, above the frame round the reels, with its
+// pays on a plaque beside it, left of the title.
+constexpr double restX = 8;
+constexpr double restY = 2;
+constexpr double restScale = 0.72;  // of the 160 x 110 book at rest
 constexpr double restWidth = 160;
 constexpr double restHeight = 110;
 
@@ -70,8 +72,15 @@ std::shared_ptr<MovieClip> makeRestingBook(const AssetCatalogue& catalogue) {
         symbol->addTimelineChild(makePicture(catalogue, image, 0, 0, 56, 56), index + 1, index + 1);
     }
     book->addChild(symbol);
-    // Room for "5 - 1500000", the pharaoh at the highest bet.
-    auto pays = makeText("book_txt", "", textStyle(9.5, rgb(0x4a2508), false, TextAlign::center), 82, 20, 72, 66);
+    // The plaque beside the book (in its units): room for "5 - 1500000", the
+    // pharaoh at the highest bet, in letters of the page's readable size.
+    auto plaque = std::make_shared<Shape>();
+    plaque->roundRect(166, 6, 150, 104, 14,
+                      Fill::linear({{0, Color{28, 40, 110, 235}}, {1, Color{8, 12, 44, 240}}}), {tombGold, 2.5});
+    book->addChild(plaque);
+    TextStyle style = textStyle(17, tombGold, true, TextAlign::center);
+    style.verticalAlign = VerticalAlign::middle;
+    auto pays = makeText("book_txt", "", style, 170, 12, 142, 92);
     pays->setMultiline(true);
     book->addChild(pays);
     return book;

@@ -14,6 +14,9 @@ constexpr std::array<const char*, 4> framePlayedParts{"background_mc.top_mc", "b
 constexpr std::array<const char*, 4> frameSeparators{"background_mc.sep0_mc", "background_mc.sep1_mc",
                                                      "background_mc.sep2_mc", "background_mc.sep3_mc"};
 
+// The award's line once the book has made its choice, while the page waits for a key.
+constexpr const char* symbolChosenText = "THE BONUS SYMBOL IS CHOSEN";
+
 }  // namespace
 
 // --- Award sequence ----------------------------------------------------------------------
@@ -86,6 +89,8 @@ void TombalethGame::selectSymbol() {
     MovieClip& bonusBook = book();
     bonusBook.gotoAndPlay(tombalethTimings.bookOpenedFrame + 1);
     bonusBook.onEnterFrame = [this] { moveBookAnimation(); };
+    // The award no longer says the book is still choosing.
+    setText("main_bonus_message_mc.message_mc.award_txt", symbolChosenText);
     playSound("SoundTBLBonusStart");
     after(timerNames.waitBonus, tombalethTimings.waitBonusTimeout, [this] { waitBonus(); });
 }

@@ -48,14 +48,6 @@ void TombalethGame::placeSymbol(MovieClip& clip, int symbol, int reel) const {
     }
 }
 
-MovieClip* TombalethGame::pictureAt(int cell) const {
-    MovieClip* clip = slotReels->getSlotMc(cell / rowCount, cell % rowCount);
-    if (!clip || clip->numChildren() == 0) {
-        return nullptr;
-    }
-    return dynamic_cast<MovieClip*>(clip->childAt(0));
-}
-
 // A free spin keeps the free-games music: only the one-shots stop and the
 // reel loop stays silent. The first spin after a wait for a key starts it.
 void TombalethGame::startSpinSounds() {

@@ -60,7 +60,6 @@ private:
     // Reel looks.
     void placeSymbol(MovieClip& clip, int symbol, int reel) const;
     bool marksBonusSymbol() const { return game.freeGame != 0 && state.bonusSymbol >= 0; }
-    MovieClip* pictureAt(int cell) const;
     MovieClip& book() const { return clip("bonus_book_mc"); }
 
     TombalethProperties& state;
