@@ -62,8 +62,8 @@ SpinContext contextOf(const Options& options) {
     context.freeGamesTotal = options.free ? 1 : 0;
     context.bonusSymbol = options.bonusSymbol.value_or(-1);
     if (options.pirates) {
-        context.withPirates = true;
-        context.pirates = *options.pirates;
+        context.inFreeGames = true;
+        context.reelMarks = *options.pirates;
     }
     return context;
 }

@@ -88,8 +88,8 @@ TEST_P(AllGamesTest, ScreenPayIsTheAnywherePayPlusEveryLine) {
         SpinContext context;
         context.freeGamesTotal = (i % 2) * math().tables().freeGames;
         if (i % 4 == 3) {
-            context.withPirates = true;
-            context.pirates = {i % 3 - 1, 1, -1, i % 3};
+            context.inFreeGames = true;
+            context.reelMarks = {i % 3 - 1, 1, -1, i % 3};
         }
         const Screen screen = math().getRandomSlots(context, random);
         const int lines = 1 + i % 9;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace qs {
 namespace {
@@ -19,7 +20,22 @@ constexpr int bonus = PirranoMath::bonus;
 constexpr int shark = PirranoMath::shark;
 
 SpinContext freeGameWith(std::array<int, 4> pirates) {
-    return SpinContext{.freeGamesTotal = 10, .withPirates = true, .pirates = pirates};
+    return SpinContext{.freeGamesTotal = 10, .inFreeGames = true, .reelMarks = pirates};
+}
+
+// The chests opened on a screen, read back from the engine's extra-win records.
+struct OpenedChests {
+    int sum = 0;
+    std::vector<ChestEntry> chests;
+};
+
+OpenedChests openChests(const Screen& screen, const SpinContext& context, RandomSource& random, bool plain) {
+    ExtraWinList records;
+    OpenedChests opened{pirranoMath().extraWins(screen, context, random, plain, &records), {}};
+    for (int index = 0; index < records.size; ++index) {
+        opened.chests.push_back(PirranoMath::chestOf(records[index]));
+    }
+    return opened;
 }
 
 TEST(PirranoDistributionTest, AppendsTheExtraBonusEntriesAfterTheShark) {
@@ -134,23 +150,21 @@ TEST(PirranoScreenTest, ShipReadsAsAWildOnTheLinesThroughItInFreeGames) {
 TEST(PirranoChestTest, TheShipOpensTheChestNextToItOnlyInFreeGames) {
     const Screen screen = screenFromRows({0, chest, 3, 4, 5}, {bonus, 1, 2, 3, 4}, {7, 5, 1, 0, 2});
     RandomSource random(42);
-    ChestList chests;
-    EXPECT_GT(pirranoMath().openChests(screen, freeGameWith({-1, -1, -1, -1}), random, true, &chests), 0);
-    ASSERT_EQ(chests.size, 1);
-    EXPECT_EQ(chests[0].pirateReel, 0);
-    EXPECT_EQ(chests[0].reelOffset, 1);
-    EXPECT_EQ(chests[0].rowOffset, -1);
-    EXPECT_EQ(pirranoMath().openChests(screen, {}, random, true, &chests), 0);
-    EXPECT_EQ(chests.size, 0);
+    const OpenedChests free = openChests(screen, freeGameWith({-1, -1, -1, -1}), random, true);
+    EXPECT_GT(free.sum, 0);
+    ASSERT_EQ(free.chests.size(), 1U);
+    EXPECT_EQ(free.chests[0], (ChestEntry{0, 1, -1, free.sum}));
+    const OpenedChests base = openChests(screen, {}, random, true);
+    EXPECT_EQ(base.sum, 0);
+    EXPECT_TRUE(base.chests.empty());
 }
 
 TEST(PirranoChestTest, AChestBetweenTwoSearchersIsOpenedByEach) {
     // The ship on row 1 of reel 0, a pirate on row 1 of reel 2, a chest on row 1 of reel 1.
     const Screen screen = screenFromRows({0, 2, 3, 4, 5}, {bonus, chest, 2, 3, 4}, {7, 5, 1, 0, 2});
     RandomSource random(43);
-    ChestList chests;
-    const int sum = pirranoMath().openChests(screen, freeGameWith({-1, 1, -1, -1}), random, false, &chests);
-    ASSERT_EQ(chests.size, 2);
+    const auto [sum, chests] = openChests(screen, freeGameWith({-1, 1, -1, -1}), random, false);
+    ASSERT_EQ(chests.size(), 2U);
     EXPECT_EQ(chests[0], (ChestEntry{0, 1, 0, chests[0].multiplier}));
     EXPECT_EQ(chests[1], (ChestEntry{2, -1, 0, chests[1].multiplier}));
     EXPECT_EQ(sum, chests[0].multiplier + chests[1].multiplier);
@@ -161,18 +175,16 @@ TEST(PirranoChestTest, AChestBetweenTwoSearchersIsOpenedByEach) {
 TEST(PirranoChestTest, APirateOnHisOwnChestOpensIt) {
     const Screen screen = screenFromRows({0, 2, 3, 4, 5}, {1, 7, chest, 3, 4}, {7, 5, 1, 0, 2});
     RandomSource random(44);
-    ChestList chests;
-    pirranoMath().openChests(screen, freeGameWith({-1, 1, -1, -1}), random, true, &chests);
-    ASSERT_EQ(chests.size, 1);
-    EXPECT_EQ(chests[0], (ChestEntry{2, 0, 0, chests[0].multiplier}));
+    const auto [sum, chests] = openChests(screen, freeGameWith({-1, 1, -1, -1}), random, true);
+    ASSERT_EQ(chests.size(), 1U);
+    EXPECT_EQ(chests[0], (ChestEntry{2, 0, 0, sum}));
 }
 
 TEST(PirranoPirateTest, ASharkOnThePirateTakesHisWildAndHisChests) {
     const Screen screen = screenFromRows({0, 2, 3, 4, 5}, {1, chest, shark, 3, 4}, {7, 5, 1, 0, 2});
     const SpinContext free = freeGameWith({-1, 1, -1, -1});
     RandomSource random(45);
-    ChestList chests;
-    EXPECT_EQ(pirranoMath().openChests(screen, free, random, true, &chests), 0);
+    EXPECT_EQ(openChests(screen, free, random, true).sum, 0);
     EXPECT_EQ(pirranoMath().lineScreen(screen, free)[cellOf(2, 1)], shark);
     // At the next free game he is gone before the move.
     EXPECT_EQ(PirranoMath::movePirates({-1, 1, -1, -1}, screen), (std::array<int, 4>{-1, -1, -1, -1}));
@@ -217,8 +229,8 @@ TEST(PirranoDecisionTest, FreeGamesPayLinesAndChestsWithoutAMultiplier) {
         for (const ChestEntry& entry : state.chests) {
             multipliers += entry.multiplier;
         }
-        ASSERT_EQ(outcome.chestWin, multipliers * 2 * 9);
-        ASSERT_EQ(state.paid() - before, 2 * pirranoMath().getWin(state.slots, 9, context) + outcome.chestWin);
+        ASSERT_EQ(outcome.extraWin, multipliers * 2 * 9);
+        ASSERT_EQ(state.paid() - before, 2 * pirranoMath().getWin(state.slots, 9, context) + outcome.extraWin);
         chestSpins += state.chests.empty() ? 0 : 1;
         state.freeGames = 10;
     }
@@ -241,8 +253,7 @@ TEST(PirranoDecisionTest, RefusedFreeGameShowsANullScreenForTheCurrentPirates) {
         EXPECT_TRUE(state.chests.empty());
         const SpinContext context = pirranoMath().spinContext(state);
         EXPECT_EQ(pirranoMath().getWin(state.slots, 9, context), 0);
-        ChestList chests;
-        EXPECT_EQ(pirranoMath().openChests(state.slots, context, random, true, &chests), 0);
+        EXPECT_EQ(openChests(state.slots, context, random, true).sum, 0);
     }
 }
 

@@ -5,7 +5,7 @@ namespace qs {
 SpinOutcome SlotMath::getScrollingGameResult(SlotGameProperties& state, const SlotAccount& account,
                                              RandomSource& random) const {
     SpinOutcome outcome;
-    ChestList chests;
+    ExtraWinList extras;
     const bool freeGame = state.freeGames != 0;
     // The pooled draw is made on every spin so that free spins use the pool alike.
     const double chance = random.rand(false);
@@ -16,37 +16,37 @@ SpinOutcome SlotMath::getScrollingGameResult(SlotGameProperties& state, const Sl
         if (freeGame) {
             beforeCandidates(state);
         }
-        if (!drawCandidates(state, account, random, outcome, chests)) {
+        if (!drawCandidates(state, account, random, outcome, extras)) {
             outcome.refused = true;
-            chests.clear();
+            extras.clear();
             outcome.slots = getRandomNullSlots(spinContext(state), random);
         }
     }
-    finishOutcome(state, outcome, chests, random);
+    finishOutcome(state, outcome, extras, random);
     return outcome;
 }
 
 SpinOutcome SlotMath::decideScreen(SlotGameProperties& state, const Screen& screen,
                                    RandomSource& random) const {
     SpinOutcome outcome;
-    ChestList chests;
+    ExtraWinList extras;
     if (state.freeGames != 0) {
         beforeCandidates(state);
     }
     const SpinContext context = spinContext(state);
     outcome.slots = screen;
     outcome.screenWin = getWin(screen, state.lines, context);
-    outcome.chestWin = Money{openChests(screen, context, random, true, &chests)} * state.betPerLine * state.lines;
-    finishOutcome(state, outcome, chests, random);
+    outcome.extraWin = Money{extraWins(screen, context, random, true, &extras)} * state.betPerLine * state.lines;
+    finishOutcome(state, outcome, extras, random);
     return outcome;
 }
 
 // Stores the decided screen and what it pays, its trigger stops and any award.
-void SlotMath::finishOutcome(SlotGameProperties& state, SpinOutcome& outcome, const ChestList& chests,
+void SlotMath::finishOutcome(SlotGameProperties& state, SpinOutcome& outcome, const ExtraWinList& extras,
                              RandomSource& random) const {
     state.slots = outcome.slots;
     payOutcome(state, outcome);
-    storeChests(state, chests);
+    storeExtraWins(state, extras);
     const unsigned triggerReels = triggerReelSet(outcome.slots);
     outcome.triggerStops = triggerStopsOf(triggerReels);
     if (reelsIn(triggerReels) >= table.triggerCount) {
@@ -58,7 +58,7 @@ void SlotMath::finishOutcome(SlotGameProperties& state, SpinOutcome& outcome, co
 // Draws candidates with pooled numbers until one fits under the bank; false
 // when the last allowed one is refused too.
 bool SlotMath::drawCandidates(SlotGameProperties& state, const SlotAccount& account,
-                              RandomSource& random, SpinOutcome& outcome, ChestList& chests) const {
+                              RandomSource& random, SpinOutcome& outcome, ExtraWinList& extras) const {
     const bool freeGame = state.freeGames != 0;
     const SpinContext context = spinContext(state);
     const ScreenDraw draw = screenDraw(context);
@@ -70,12 +70,12 @@ bool SlotMath::drawCandidates(SlotGameProperties& state, const SlotAccount& acco
     for (int count = 1; count <= maxCandidates; ++count) {
         const Screen screen = drawScreen(draw, random, false);
         const Money win = getWin(screen, state.lines, context);
-        const Money chestWin = openChests(screen, context, random, false, &chests) * bet * state.lines;
-        const Money value = (already + multiplier * bet * win + chestWin) * denomination;
+        const Money extraWin = extraWins(screen, context, random, false, &extras) * bet * state.lines;
+        const Money value = (already + multiplier * bet * win + extraWin) * denomination;
         if (static_cast<double>(value) <= bank) {
             outcome.slots = screen;
             outcome.screenWin = static_cast<int>(win);
-            outcome.chestWin = chestWin;
+            outcome.extraWin = extraWin;
             outcome.candidates = count;
             return true;
         }
@@ -88,7 +88,7 @@ bool SlotMath::drawCandidates(SlotGameProperties& state, const SlotAccount& acco
 void SlotMath::payOutcome(SlotGameProperties& state, SpinOutcome& outcome) const {
     const bool freeGame = state.freeGames != 0;
     const Money multiplier = freeGame ? freeSpinMultiplier(state) : 1;
-    outcome.win = multiplier * state.betPerLine * outcome.screenWin + outcome.chestWin;
+    outcome.win = multiplier * state.betPerLine * outcome.screenWin + outcome.extraWin;
     state.setPaid(freeGame ? state.paid() + outcome.win : outcome.win);
 }
 
@@ -115,7 +115,7 @@ void SlotMath::endFreeGames(SlotGameProperties& state) const {
 
 void SlotMath::beforeCandidates(SlotGameProperties&) const {}
 
-void SlotMath::storeChests(SlotGameProperties&, const ChestList&) const {}
+void SlotMath::storeExtraWins(SlotGameProperties&, const ExtraWinList&) const {}
 
 void SlotMath::awardFreeGames(SlotGameProperties& state, RandomSource&) const {
     state.freeGames += table.freeGames;

@@ -218,7 +218,7 @@ bool SlotMath::isNullScreen(const Screen& screen, const SpinContext& check, Rand
     if (getWin(screen, payLineCount, check) != 0 || awards(screen)) {
         return false;
     }
-    return openChests(screen, check, random, true, nullptr) == 0;
+    return extraWins(screen, check, random, true, nullptr) == 0;
 }
 
 // --- Evaluation --------------------------------------------------------------
@@ -298,7 +298,7 @@ std::array<int, reelCount> SlotMath::triggerStopsOf(unsigned triggerReels) const
     return stops;
 }
 
-int SlotMath::openChests(const Screen&, const SpinContext&, RandomSource&, bool, ChestList* out) const {
+int SlotMath::extraWins(const Screen&, const SpinContext&, RandomSource&, bool, ExtraWinList* out) const {
     if (out != nullptr) {
         out->clear();
     }

@@ -70,11 +70,11 @@ public:
         return triggerStopsOf(triggerReelSet(screen));
     }
 
-    // Chests opened on a screen: the sum of their multipliers (each pays
-    // multiplier x bet per line x lines); entries go to out unless it is null.
-    // None by default.
-    virtual int openChests(const Screen& screen, const SpinContext& context, RandomSource& random,
-                           bool plain, ChestList* out) const;
+    // The game's extra wins on a screen, drawn with it: the sum of their
+    // multipliers (each pays multiplier x bet per line x lines); the records
+    // go to out unless it is null. None by default.
+    virtual int extraWins(const Screen& screen, const SpinContext& context, RandomSource& random, bool plain,
+                          ExtraWinList* out) const;
 
     // Decides a spin whose stake has been taken (or a free spin): sets the
     // state's slots and paid, may award free games.
@@ -98,7 +98,8 @@ protected:
     // Writes the line-reading screen to out and returns true when any symbol stands in for the wild.
     virtual bool substituteWilds(const Screen& screen, const SpinContext& context, Screen& out) const;
     virtual void beforeCandidates(SlotGameProperties& state) const;
-    virtual void storeChests(SlotGameProperties& state, const ChestList& chests) const;
+    // Keeps the accepted screen's extra wins in the state (nothing by default).
+    virtual void storeExtraWins(SlotGameProperties& state, const ExtraWinList& extras) const;
     virtual void awardFreeGames(SlotGameProperties& state, RandomSource& random) const;
 
 private:
@@ -107,8 +108,8 @@ private:
     void drawReels(const ReelDraw* draws, int reels, RandomSource& random, bool plain, int* cells) const;
     bool isNullScreen(const Screen& screen, const SpinContext& check, RandomSource& random) const;
     bool drawCandidates(SlotGameProperties& state, const SlotAccount& account, RandomSource& random,
-                        SpinOutcome& outcome, ChestList& chests) const;
-    void finishOutcome(SlotGameProperties& state, SpinOutcome& outcome, const ChestList& chests,
+                        SpinOutcome& outcome, ExtraWinList& extras) const;
+    void finishOutcome(SlotGameProperties& state, SpinOutcome& outcome, const ExtraWinList& extras,
                        RandomSource& random) const;
     void payOutcome(SlotGameProperties& state, SpinOutcome& outcome) const;
     std::array<int, reelCount> triggerStopsOf(unsigned triggerReels) const;

@@ -54,7 +54,7 @@ struct SlotTables {
     // Symbols and their draw.
     int symbolCount = 0;
     int wildSlotIndex = 0;
-    // The bonus symbol: the scatter in most games (Pirrano: the ship and island).
+    // The bonus symbol: the scatter in most games.
     // Its bonusSlotAdd extra entries close the flat distribution; the base game
     // never draws them, and where scatters stand in for the wild it is this symbol.
     int bonusSlotIndex = 0;

@@ -20,10 +20,13 @@ struct SpinContext {
     int freeGamesTotal = 0;  // free games awarded in the round, 0 in the base game;
                              // games with a mere free-games flag read "above 0"
     int bonusSymbol = -1;    // a symbol that pays anywhere in these free games, or -1
-    bool withPirates = false;  // a pirate list is given (it stands for free games)
-    std::array<int, 4> pirates{-1, -1, -1, -1};  // row of the pirate on reels 1..4, or -1
+    // A game's own free-games state given instead of a count: free-games rules
+    // apply, and reelMarks hold a row the game marks on each of reels 1..4 (say,
+    // where a figure stands in for the wild), -1 for none.
+    bool inFreeGames = false;
+    std::array<int, 4> reelMarks{-1, -1, -1, -1};
 
-    bool isFree() const { return freeGamesTotal > 0 || withPirates; }
+    bool isFree() const { return freeGamesTotal > 0 || inFreeGames; }
 };
 
 // A line's result: pay in multiples of the bet per line, the paying symbol and
@@ -35,32 +38,21 @@ struct LineWin {
     bool operator==(const LineWin&) const = default;
 };
 
-// A chest opened by a pirate (reel 0: the ship) at an offset from him.
-struct ChestEntry {
-    int pirateReel = 0;  // 0..4
-    int reelOffset = 0;  // -1, 0, 1
-    int rowOffset = 0;   // -1, 0, 1
-    int multiplier = 0;  // pays multiplier * betPerLine * lines
-    bool operator==(const ChestEntry&) const = default;
-};
-
-// Chests opened on one screen, at most nine around each of five searchers.
-struct ChestList {
+// Wins a game finds on a screen beyond its lines and anywhere pays, drawn with
+// each candidate screen: each a record of four numbers the game gives meaning
+// to. At most 45 on one screen.
+struct ExtraWinList {
     static constexpr int capacity = 45;
+    using Record = std::array<int, 4>;
     int size = 0;
 
     void clear() { size = 0; }
-    void push(const ChestEntry& entry) {
-        cells[size++] = {entry.pirateReel, entry.reelOffset, entry.rowOffset, entry.multiplier};
-    }
-    ChestEntry operator[](int index) const {
-        const auto& cell = cells[index];
-        return {cell[0], cell[1], cell[2], cell[3]};
-    }
+    void push(const Record& record) { records[size++] = record; }
+    const Record& operator[](int index) const { return records[index]; }
 
 private:
     // Left uninitialised: every decision declares a list, and most games never fill it.
-    std::array<std::array<int, 4>, capacity> cells;
+    std::array<Record, capacity> records;
 };
 
 // How one reel is drawn: indexes 0..lastIndex of the flat distribution, never
@@ -79,7 +71,7 @@ using ScreenDraw = std::array<ReelDraw, reelCount>;
 struct SpinOutcome {
     Screen slots{};
     int screenWin = 0;   // getWin of the screen, multiples of the bet per line
-    Money chestWin = 0;  // credits the chests pay
+    Money extraWin = 0;  // credits the extra wins pay
     Money win = 0;       // credits this spin adds to paid
     int candidates = 0;  // screens drawn against the bank
     bool nullSpin = false;  // forced to a null screen by the null-spin chance

@@ -39,7 +39,7 @@ std::vector<WinAction> winActions(const SlotMath& math, const Screen& screen, in
 // The multiplier the presentation applies to the state's screen: the free-spin
 // multiplier while free games are awarded, except on the spin that has just
 // awarded them, which was paid without it (a further award in free games keeps
-// it). Silvandro shows its own growing multiplier instead.
+// it). A game with a multiplier of its own shows that instead.
 int presentationMultiplier(const SlotMath& math, const SlotGameProperties& state);
 
 // The cells of a screen that hold a symbol, in cell order.

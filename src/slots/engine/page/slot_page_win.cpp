@@ -166,7 +166,7 @@ std::int64_t SlotPage::passDuration() const {
     std::int64_t total = 0;
     for (const WinAction& action : winActions) {
         const int row = action.type == WinActionType::line ? action.slot : tables.bonusSlotIndex;
-        // A game's own kinds of action (a chest, a pirate) last what the game says:
+        // A game's own kinds of action last what the game says:
         // the engine's tables have no time for them.
         if (action.slots < 1 || action.slots > reelCount || row < 0 || row >= maxSymbols) {
             continue;

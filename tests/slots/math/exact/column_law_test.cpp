@@ -22,8 +22,8 @@ struct DrawCase {
 SpinContext withPirates(const std::array<int, 4>& pirates) {
     SpinContext context;
     context.freeGamesTotal = 10;
-    context.withPirates = true;
-    context.pirates = pirates;
+    context.inFreeGames = true;
+    context.reelMarks = pirates;
     return context;
 }
 

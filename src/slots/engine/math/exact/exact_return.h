@@ -41,10 +41,10 @@ ExactReturn exactReturn(const SlotMath& math, int lines, double percentage, cons
 double exactRtp(const SlotMath& math, int lines, double percentage, const FreeRoundLaw& freeRound);
 
 // A free-games round in which an award adds free games and the draw depends
-// only on how many were awarded (thinning scatters, Ondavira; none, Nautaro):
-// a chain over the awarded total until the draw stops changing. first is the
-// context of the round's first spin but for the awarded total (Tombaleth's
-// bonus symbol).
+// only on how many were awarded (scatters thinning as awards add up, or not at
+// all): a chain over the awarded total until the draw stops changing. first is
+// the context of the round's first spin but for the awarded total (a bonus
+// symbol, say).
 FreeRoundLaw addingFreeRound(const SlotMath& math, int lines, const SpinContext& first = {});
 
 }  // namespace qs

@@ -5,7 +5,7 @@
 namespace qs {
 
 // A free-games round as a chain over what it carries from one free spin to
-// the next (the awarded total, the pirates on the reels): a free spin played
+// the next (the awarded total, marks on the reels): a free spin played
 // in state s pays reward[s] on average and leads to another state, awarding
 // `games` more free games or not. Rounds start with `games` free games.
 struct FreeGamesChain {

@@ -32,7 +32,7 @@ private:
 using ReelLaws = std::array<std::shared_ptr<const ReelLaw>, reelCount>;
 
 // The exact law of one spin's screen in a context (base game, free games,
-// pirates), taken from the game's own draw: the reels are drawn one after the
+// the game's marks), taken from the game's own draw: the reels are drawn one after the
 // other and independently, each by its ReelLaw.
 class ScreenLaw {
 public:

@@ -45,7 +45,7 @@ double both(const ColumnLaw& column, int rowA, int a, int rowB, int b) {
 // The mean number of chests opened: every searcher (the ship on reel 0, each
 // pirate no shark stands on) opens each chest of the nine cells round him.
 double meanChestsOpened(const ScreenLaw& law) {
-    const Pirates& pirates = law.context().pirates;
+    const Pirates& pirates = law.context().reelMarks;
     double opened = 0;
     for (int reel = 0; reel < reelCount; ++reel) {
         for (int row = 0; row < rowCount; ++row) {
@@ -117,7 +117,7 @@ Screen screenOf(const Events& events, const Pirates& pirates) {
 
 // Every combination of events with its chance under the screen law.
 std::vector<std::pair<Events, double>> eventsOf(const ScreenLaw& law) {
-    const Pirates& pirates = law.context().pirates;
+    const Pirates& pirates = law.context().reelMarks;
     std::vector<std::pair<Events, double>> all{{Events{}, 1.0}};
     const auto branch = [&all](auto&& split) {
         std::vector<std::pair<Events, double>> more;
@@ -170,13 +170,13 @@ FreeRoundLaw pirranoFreeRound(int lines) {
     // all 256 states.
     SpinContext free;
     free.freeGamesTotal = math.tables().freeGames;
-    free.withPirates = true;
+    free.inFreeGames = true;
     std::array<std::array<std::shared_ptr<const ReelLaw>, 4>, reelCount> reelLaws;
     for (int reel = 0; reel < reelCount; ++reel) {
         for (int row = -1; row < rowCount; ++row) {
             SpinContext alone = free;
             if (reel > 0) {
-                alone.pirates[reel - 1] = row;
+                alone.reelMarks[reel - 1] = row;
             }
             reelLaws[reel][row + 1] = std::make_shared<const ReelLaw>(math, alone, reel);
         }
@@ -188,17 +188,17 @@ FreeRoundLaw pirranoFreeRound(int lines) {
     chain.steps.resize(pirateStates);
     for (int state = 0; state < pirateStates; ++state) {
         SpinContext context = free;
-        context.pirates = piratesOf(state);
+        context.reelMarks = piratesOf(state);
         ReelLaws reels{reelLaws[0][0]};
         for (int reel = 1; reel < reelCount; ++reel) {
-            reels[reel] = reelLaws[reel][context.pirates[reel - 1] + 1];
+            reels[reel] = reelLaws[reel][context.reelMarks[reel - 1] + 1];
         }
         const ScreenLaw law(math, context, reels);
         chain.reward[state] = multiplier * law.meanWin(lines) + chestMultiplier * meanChestsOpened(law) * lines;
         std::map<int, FreeGamesChain::Step> steps;
         for (const auto& [events, chance] : eventsOf(law)) {
-            const Screen screen = screenOf(events, context.pirates);
-            const int next = stateOf(PirranoMath::movePirates(context.pirates, screen));
+            const Screen screen = screenOf(events, context.reelMarks);
+            const int next = stateOf(PirranoMath::movePirates(context.reelMarks, screen));
             FreeGamesChain::Step& step = steps[next];
             step.next = next;
             (math.awards(screen) ? step.withAward : step.withoutAward) += chance;

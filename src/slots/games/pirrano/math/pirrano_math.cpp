@@ -74,9 +74,9 @@ void PirranoMath::adjustDraw(ScreenDraw& draws, const SpinContext& context) cons
         if (!free) {
             draw.excluded |= symbolBit(shark);
         }
-        if (free && context.withPirates && reel > 0 && context.pirates[reel - 1] >= 0) {
+        if (free && context.inFreeGames && reel > 0 && context.reelMarks[reel - 1] >= 0) {
             // A pirate never stands on a scatter or an island.
-            draw.guardRow = context.pirates[reel - 1];
+            draw.guardRow = context.reelMarks[reel - 1];
             draw.guardedSymbols = symbolBit(scatter) | symbolBit(bonus);
         }
     }
@@ -105,14 +105,14 @@ int searcherRow(const Screen& screen, const SpinContext& context, int reel) {
     if (reel == 0) {
         return shipRow(screen);
     }
-    const int row = context.pirates[reel - 1];
+    const int row = context.reelMarks[reel - 1];
     return row >= 0 && screen[cellOf(reel, row)] != PirranoMath::shark ? row : -1;
 }
 
 }  // namespace
 
 bool PirranoMath::substituteWilds(const Screen& screen, const SpinContext& context, Screen& out) const {
-    if (!context.withPirates) {
+    if (!context.inFreeGames) {
         return false;
     }
     out = screen;
@@ -125,12 +125,13 @@ bool PirranoMath::substituteWilds(const Screen& screen, const SpinContext& conte
     return true;
 }
 
-int PirranoMath::openChests(const Screen& screen, const SpinContext& context, RandomSource& random,
-                            bool plain, ChestList* out) const {
+// The chests the pirates open: each record is a ChestEntry's four numbers in order.
+int PirranoMath::extraWins(const Screen& screen, const SpinContext& context, RandomSource& random, bool plain,
+                           ExtraWinList* out) const {
     if (out != nullptr) {
         out->clear();
     }
-    if (!context.withPirates) {
+    if (!context.inFreeGames) {
         return 0;
     }
     int sum = 0;
@@ -163,8 +164,8 @@ int PirranoMath::openChests(const Screen& screen, const SpinContext& context, Ra
 SpinContext PirranoMath::spinContext(const SlotGameProperties& state) const {
     SpinContext context = SlotMath::spinContext(state);
     if (state.freeGames != 0) {
-        context.withPirates = true;
-        context.pirates = stateOf(state).pirates;
+        context.inFreeGames = true;
+        context.reelMarks = stateOf(state).pirates;
     }
     return context;
 }
@@ -185,11 +186,11 @@ void PirranoMath::beforeCandidates(SlotGameProperties& state) const {
     game.pirates = movePirates(game.pirates, game.slots);
 }
 
-void PirranoMath::storeChests(SlotGameProperties& state, const ChestList& chests) const {
+void PirranoMath::storeExtraWins(SlotGameProperties& state, const ExtraWinList& chests) const {
     auto& stored = stateOf(state).chests;
     stored.clear();
     for (int index = 0; index < chests.size; ++index) {
-        stored.push_back(chests[index]);
+        stored.push_back(chestOf(chests[index]));
     }
 }
 

@@ -26,10 +26,15 @@ public:
     const std::vector<int>& chestDistribution() const { return chestIndexes; }
     int drawChestMultiplier(RandomSource& random, bool plain) const;
 
-    int openChests(const Screen& screen, const SpinContext& context, RandomSource& random, bool plain,
-                   ChestList* out) const override;
+    int extraWins(const Screen& screen, const SpinContext& context, RandomSource& random, bool plain,
+                  ExtraWinList* out) const override;
     SpinContext spinContext(const SlotGameProperties& state) const override;
     void endFreeGames(SlotGameProperties& state) const override;
+
+    // A chest as its record among the extra wins.
+    static ChestEntry chestOf(const ExtraWinList::Record& record) {
+        return {record[0], record[1], record[2], record[3]};
+    }
 
     // The pirates of the next free game, from the screen still shown.
     static std::array<int, 4> movePirates(const std::array<int, 4>& pirates, const Screen& shown);
@@ -38,7 +43,7 @@ protected:
     void adjustDraw(ScreenDraw& draw, const SpinContext& context) const override;
     bool substituteWilds(const Screen& screen, const SpinContext& context, Screen& out) const override;
     void beforeCandidates(SlotGameProperties& state) const override;
-    void storeChests(SlotGameProperties& state, const ChestList& chests) const override;
+    void storeExtraWins(SlotGameProperties& state, const ExtraWinList& chests) const override;
 
 private:
     std::vector<int> chestIndexes;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "account/slot_game_properties.h"
-#include "slots/engine/math/slot_types.h"
 
 #include <array>
 #include <map>
@@ -9,6 +8,15 @@
 #include <vector>
 
 namespace qs {
+
+// A chest opened by a pirate (reel 0: the ship) at an offset from him.
+struct ChestEntry {
+    int pirateReel = 0;  // 0..4
+    int reelOffset = 0;  // -1, 0, 1
+    int rowOffset = 0;   // -1, 0, 1
+    int multiplier = 0;  // pays multiplier * betPerLine * lines
+    bool operator==(const ChestEntry&) const = default;
+};
 
 // Pirrano's state: the engine's, the pirates standing on the reels and the
 // chests they opened.
