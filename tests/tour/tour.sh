@@ -85,6 +85,8 @@ part gamble "$work/gamble" --store none "${no_clock[@]}" --seed 2  # its first c
 for title in ondavira nautaro tombaleth silvandro pirrano regalune; do
   part "$title" "$work/$title" --store none "${no_clock[@]}"
 done
+part big_wins "$work/big_wins" --store none "${no_clock[@]}"
+part settings "$work/settings" --store sandbox "${no_clock[@]}"
 
 # A saved game that is not a database at all.
 mkdir -p "$work/damaged"
