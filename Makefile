@@ -5,6 +5,7 @@
 # make run-web  build, serve the page with the time service and print the address to open
 # make fuzz   build and run the record-parser fuzzer (clang)
 # make fuzz-play  random play of every page, money and saved record checked after every step (10000 sequences)
+# make kill-play  the headless game killed at 200 random moments of play, each restart checked
 # make bench  build and run the benchmarks
 # make bench-web  the browser page's download, time to the lobby and CPU in headless Chromium
 # make sanitize  build and run the tests with address and undefined-behaviour sanitizers
@@ -18,7 +19,7 @@ CLANG_CXX ?= clang++-14
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build clang-build run test fuzz fuzz-play bench sanitize par exact-check clean web run-web bench-web
+.PHONY: all deps configure build clang-build run test fuzz fuzz-play kill-play bench sanitize par exact-check clean web run-web bench-web
 
 all: build
 
@@ -61,6 +62,11 @@ fuzz: deps
 PLAY_SEQUENCES ?= 10000
 fuzz-play: deps build
 	@$(BUILD_DIR)/bin/fuzz_play --sequences $(PLAY_SEQUENCES) --jobs $(JOBS)
+
+KILLS ?= 200
+kill-play: deps build
+	@SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(BUILD_DIR)/bin/kill_play \
+		--game $(BUILD_DIR)/bin/quillon-slots --kills $(KILLS) --jobs 4
 
 bench: deps build
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done

@@ -92,6 +92,7 @@ public:
     GameClient* gameClient() const { return client.get(); }
     BillingService* billing() const { return billingService.get(); }
     MovieClip* splash() const { return preloader.get(); }
+    PropertiesHolder& store() const { return services.properties; }
     // Requests made to the store whose answer has not arrived yet.
     int storeRequestsInFlight() const { return inFlight; }
     // Why start-up stopped (the store could not be used, or refuse()), or "".

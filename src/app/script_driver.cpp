@@ -67,7 +67,15 @@ bool isInside(const DisplayObject* object, const DisplayObject* ancestor) {
 ScriptError::ScriptError(const std::string& source, int line, const std::string& message)
     : std::runtime_error(source + ":" + std::to_string(line) + ": " + message), lineNumber(line) {}
 
-ScriptDriver::ScriptDriver(Target given) : target(std::move(given)) {}
+ScriptDriver::ScriptDriver(Target given) : target(std::move(given)) {
+    storeListener = target.app.store().addEventListener(PropertiesEvent::WRITE_RESULT, [this](const PropertiesEvent& event) {
+        if (event.data.name == QuillonSlotsAndroid::TERMINAL_DATA_PROPERTY && event.data.value) {
+            confirmedRecords.push_back(*event.data.value);
+        }
+    });
+}
+
+ScriptDriver::~ScriptDriver() { target.app.store().removeEventListener(storeListener); }
 
 void ScriptDriver::run(std::istream& script, const std::string& source) {
     int lineNumber = 0;
@@ -201,8 +209,10 @@ void ScriptDriver::shot(const std::string& file) {
 }
 
 void ScriptDriver::dump(const std::string& file) {
+    nlohmann::json state = stateDump(target.app, target.stage, forced());
+    state["saved"] = std::exchange(confirmedRecords, {});
     std::ofstream out(file, std::ios::trunc);
-    out << stateDump(target.app, target.stage, forced()).dump(2) << '\n';
+    out << state.dump(2) << '\n';
     if (!out) {
         throw std::runtime_error("cannot write " + file);
     }

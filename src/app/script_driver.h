@@ -33,7 +33,8 @@ private:
 //   click PATH         pointer down and up on the object at a dotted path from the stage
 //   key NAME           press and release a key ("Return", "Space", "A" ...)
 //   shot FILE          write a PNG of the display
-//   dump FILE          write the game's state as JSON
+//   dump FILE          write the game's state as JSON, with "saved": the account
+//                      records the store has confirmed since the previous dump
 //   check NAME         check the screen's texts (each fits its box, overlaps no
 //                      other text, no ornament, no cover in part); every fault is
 //                      written to the diagnostic output under NAME
@@ -53,6 +54,9 @@ public:
     };
 
     explicit ScriptDriver(Target target);
+    ~ScriptDriver();
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
 
     // Throws ScriptError at the first line that fails.
     void run(std::istream& script, const std::string& source);
@@ -78,6 +82,8 @@ private:
 
     Target target;
     int forcedScreens = 0;
+    int storeListener = 0;
+    std::vector<std::string> confirmedRecords;  // account records the store confirmed since the last dump
     int faults = 0;
 };
 
