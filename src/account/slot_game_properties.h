@@ -3,7 +3,6 @@
 #include "account/money.h"
 
 #include <array>
-#include <functional>
 
 namespace qs {
 
@@ -29,18 +28,10 @@ public:
     Screen slots{};          // the screen shown
     std::array<int, 6> gambleIcons{};  // gamble history, newest first, cards 0..3
 
-    // The current win in credits. Every assignment asks the account to save,
-    // an equal value too: a spin that wins what the last, taken spin won
-    // still makes the win pending, and the record must now hold it.
+    // The current win in credits. Setting it saves nothing: the round that
+    // changes it ends its step with a save (SlotAccount::endStep).
     Money paid() const { return paidCredits; }
-    void setPaid(Money value) {
-        paidCredits = value;
-        if (onSave) {
-            onSave();
-        }
-    }
-
-    std::function<void()> onSave;
+    void setPaid(Money value) { paidCredits = value; }
 
 private:
     Money paidCredits = 0;

@@ -23,7 +23,6 @@ Terminal::Terminal(const AccountRecord& parsed, SaveFunction saveFunction, Rando
             throw std::invalid_argument("two states for game " + std::to_string(made.gameId));
         }
         std::unique_ptr<SlotGameProperties> game = made.make(random);
-        game->onSave = [this] { onSave(); };
         for (int& icon : game->gambleIcons) {
             icon = random.randRange(0, 3);
         }

@@ -85,6 +85,7 @@ TEST_F(TerminalTest, FoldsUncollectedWinsIntoTheRecordOnly) {
     collectAll(terminal);
     game(terminal, 1).isTaken = false;
     game(terminal, 1).setPaid(50);
+    terminal.onSave();
     EXPECT_EQ(saved.back().substr(0, 9), "1000#400#");
     EXPECT_EQ(terminal.credits(), 500);
     EXPECT_EQ(terminal.maxWin, 900);
@@ -92,12 +93,14 @@ TEST_F(TerminalTest, FoldsUncollectedWinsIntoTheRecordOnly) {
     game(terminal, 69).isTaken = false;
     game(terminal, 69).setPaid(20);
     game(terminal, 1).setPaid(30);
+    terminal.onSave();
     EXPECT_EQ(saved.back().substr(0, 9), "1000#400#");
 }
 
 TEST_F(TerminalTest, ATakenWinIsNotFolded) {
     Terminal terminal(std::string("500#900"), recorder(), random, sixGames());
     game(terminal, 17).setPaid(50);
+    terminal.onSave();
     EXPECT_EQ(saved.back().substr(0, 8), "500#900#");
 }
 
@@ -130,6 +133,7 @@ TEST_F(TerminalTest, FoldPassesThe32BitLimitExactly) {
     collectAll(terminal);
     game(terminal, 13).isTaken = false;
     game(terminal, 13).setPaid(1000);
+    terminal.onSave();
     EXPECT_EQ(saved.back().substr(0, 17), "2147493000#-10000");
 }
 
@@ -143,15 +147,17 @@ TEST_F(TerminalTest, WritesTheRecordOnlyWhenItChanges) {
     EXPECT_EQ(saved, (std::vector<std::string>{"10000#20000#0,0,0,-1#0#-1", "10000#100#0,0,0,-1#0#-1"}));
 }
 
-// A taken win of 4, then a new spin that wins 4 again: assigning the same
-// value still writes the record, now with the win pending.
+// A taken win of 4, then a new spin that wins 4 again: the same pending win
+// as the last one is still written, now folded in.
 TEST_F(TerminalTest, AnEqualWinThatBecomesPendingIsWritten) {
     Terminal terminal(std::string("500#900"), recorder(), random, sixGames());
     collectAll(terminal);
     game(terminal, 1).setPaid(4);
+    terminal.onSave();
     EXPECT_EQ(saved.back().substr(0, 8), "500#900#");
     game(terminal, 1).isTaken = false;
     game(terminal, 1).setPaid(4);
+    terminal.onSave();
     EXPECT_EQ(saved.back().substr(0, 8), "540#860#");
 }
 

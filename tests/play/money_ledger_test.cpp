@@ -25,8 +25,7 @@ struct MoneyLedgerTest : ::testing::Test {
 
 TEST_F(MoneyLedgerTest, AWinPendingButNotSavedIsFound) {
     SlotGameProperties& game = *account.gameProperties(1);
-    game.onSave = nullptr;  // as if the assignment did not save
-    game.isTaken = false;
+    game.isTaken = false;  // a step that leaves this win unsaved
     game.setPaid(40);
     endStep();
     ASSERT_FALSE(ledger.violations().empty());

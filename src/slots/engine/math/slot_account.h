@@ -18,8 +18,8 @@ public:
     virtual int denomination() const = 0;   // money units per credit, 10
 
     // The changes between these are one step of a round (a spin's stake and
-    // decision, a take, a doubling): an account that saves writes them as one
-    // record at endStep. Steps do not nest.
+    // decision, a take, a doubling): an account that saves writes them, the
+    // game state's included, as one record at endStep. Steps do not nest.
     virtual void beginStep() {}
     virtual void endStep() {}
 };

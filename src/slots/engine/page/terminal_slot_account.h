@@ -6,7 +6,9 @@
 namespace qs {
 
 // The player's account as a slot round sees it: every change goes straight
-// to the Terminal, which writes the record once at the end of each step.
+// to the Terminal, which writes the record once at the end of each step. The
+// end of a step always asks for a save, as the step may have changed only a
+// game's state (a pending win the record folds in), which asks for none.
 class TerminalSlotAccount : public SlotAccount {
 public:
     explicit TerminalSlotAccount(Terminal& terminal) : account(terminal) {}
@@ -18,7 +20,10 @@ public:
     double percentage() const override { return account.percentage; }
     int denomination() const override { return account.denomination; }
     void beginStep() override { account.holdSaves(); }
-    void endStep() override { account.releaseSaves(); }
+    void endStep() override {
+        account.releaseSaves();
+        account.onSave();
+    }
 
 private:
     Terminal& account;
