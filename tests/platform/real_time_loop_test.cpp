@@ -54,6 +54,13 @@ TEST_F(RealTimeLoopTest, ATaskPostedFromAnotherThreadWakesTheLoop) {
     EXPECT_GE(framesShown, 1);
 }
 
+TEST_F(RealTimeLoopTest, ATimerThatQuitsEndsTheLoopWithNothingElseToWaitFor) {
+    RealTimeLoop driver(loop, *window);
+    loop.setTimeout(1, [&] { loop.quit(); });
+    driver.run();  // would sleep until input if it waited after the quit
+    EXPECT_TRUE(loop.isQuitting());
+}
+
 TEST_F(RealTimeLoopTest, ClosingTheWindowReachesTheQuitCallback) {
     RealTimeLoop driver(loop, *window);
     window->onQuit = [&] { loop.quit(); };
@@ -87,8 +94,10 @@ TEST_F(RealTimeLoopTest, ShowsANewPictureAfterDisplayFramesRun) {
 }
 
 // A list that shows one picture at `pictureX`, and the count of the pictures
-// shown. The window's own first events (shown, exposed) may add a picture at
-// the start, so the tests count from their first tick on.
+// shown. The picture is rasterised on a worker thread, so the first one shows
+// whenever that is done (later under load), and the window's own first events
+// (shown, exposed) may add one at the start: the ticks start counting once the
+// first picture is up.
 struct PictureScene {
     PictureScene(EventLoop& eventLoop, SdlWindow& window) : loop(eventLoop), driver(eventLoop, window) {
         driver.buildFrame = [this](DrawList& list) {
@@ -99,16 +108,24 @@ struct PictureScene {
         driver.presented = [this] { ++shown; };
     }
 
-    // Runs the loop with a 5 ms timer that calls step(tick) for ticks 1 to
-    // lastTick, then ends it.
+    // Runs the loop with ticks 5 ms apart that, from the first picture shown
+    // on, call step(tick) for ticks 1 to lastTick, then end it. Each tick is
+    // set from the one before, never as an interval: a loop held up under load
+    // would catch up on an interval's ticks in one turn, showing one picture
+    // for two moves.
     void runTicks(int lastTick, const std::function<void(int)>& step) {
         int tick = 0;
-        loop.setInterval(5, [&] {
-            step(++tick);
+        std::function<void()> next = [&] {
+            if (shown > 0) {
+                step(++tick);
+            }
             if (tick == lastTick) {
                 loop.quit();
+            } else {
+                loop.setTimeout(5, next);
             }
-        });
+        };
+        loop.setTimeout(5, next);
         driver.run();
     }
 

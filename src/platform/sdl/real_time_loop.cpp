@@ -31,7 +31,9 @@ void RealTimeLoop::run() {
                 presented();
             }
         }
-        waitAndDispatch();
+        if (!loop.isQuitting()) {  // told to quit by what just ran: no waiting for input first
+            waitAndDispatch();
+        }
     }
 }
 
