@@ -2,8 +2,8 @@
 // (headless; without a GPU its WebGL rasterises on the CPU, in the GPU
 // process): what the page downloads, raw and compressed; the time from
 // navigation to the lobby on loopback; and the CPU the browser uses (all its
-// processes, and the page's main thread) while the lobby idles and while
-// Ondavira spins. `make bench-web` runs it.
+// processes, its GPU process, and the page's main thread) while the lobby
+// idles, while Ondavira stands still and while it spins. `make bench-web` runs it.
 //
 //   node page_figures.js --timeserver PATH --page DIR [--chromium PATH] [--runs N] [--seconds S] [--settle S]
 'use strict';
@@ -73,31 +73,36 @@ async function timeToLobby(page, url) {
   return Date.now() - started;
 }
 
-// CPU seconds of every process of the browser, from /proc.
+// CPU seconds of every process of the browser, from /proc, in all and in its
+// GPU process (where, without a GPU, SwiftShader composites the page on the CPU).
 function browserCpuSeconds(browser) {
-  const root = browser.process().pid;
   const ticks = 100;  // clock ticks a second (Linux's USER_HZ)
-  let total = 0;
+  const seconds = {all: 0, gpu: 0};
+  const children = new Map();
+  for (const entry of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      const parent = Number(fs.readFileSync(`/proc/${entry}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
+      children.set(parent, [...(children.get(parent) || []), Number(entry)]);
+    } catch (error) { /* gone */ }
+  }
   const walk = (pid) => {
     try {
       const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
-      total += (Number(stat[11]) + Number(stat[12])) / ticks;
+      const used = (Number(stat[11]) + Number(stat[12])) / ticks;
+      seconds.all += used;
+      if (fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=gpu-process')) seconds.gpu += used;
     } catch (error) {
       return;
     }
-    for (const line of fs.readdirSync('/proc').filter((entry) => /^\d+$/.test(entry))) {
-      try {
-        const parent = fs.readFileSync(`/proc/${line}/stat`, 'utf8').split(') ')[1].split(' ')[1];
-        if (Number(parent) === pid) walk(Number(line));
-      } catch (error) { /* gone */ }
-    }
+    for (const child of children.get(pid) || []) walk(child);
   };
-  walk(root);
-  return total;
+  walk(browser.process().pid);
+  return seconds;
 }
 
-// The browser's CPU (percent of one core, all processes) and the page's main
-// thread busy share over `seconds`, while `activity` runs.
+// The browser's CPU (percent of one core: all its processes, and the GPU
+// process among them) and the page's main thread busy share over `seconds`,
+// while `activity` runs.
 async function cpuWhile(browser, page, seconds, activity) {
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
@@ -108,8 +113,14 @@ async function cpuWhile(browser, page, seconds, activity) {
   const stop = Date.now() + seconds * 1000;
   await activity(stop);
   const wall = (Date.now() - wall0) / 1000;
-  return {browserPercent: 100 * (browserCpuSeconds(browser) - cpu0) / wall,
-          mainThreadPercent: 100 * (await busy() - busy0) / wall};
+  const cpu1 = browserCpuSeconds(browser);
+  return {browser: 100 * (cpu1.all - cpu0.all) / wall, gpu: 100 * (cpu1.gpu - cpu0.gpu) / wall,
+          mainThread: 100 * (await busy() - busy0) / wall};
+}
+
+function report(what, cpu) {
+  console.log(`${what} ${options.seconds} s: browser ${cpu.browser.toFixed(1)} % of a core ` +
+              `(GPU process ${cpu.gpu.toFixed(1)} %), page main thread busy ${cpu.mainThread.toFixed(1)} %`);
 }
 
 async function spinFor(page, stop) {
@@ -150,9 +161,9 @@ async function spinFor(page, stop) {
   await page.setViewport({width: 1280, height: 800});
   await timeToLobby(page, url);
   await sleep(Number(options.settle) * 1000);  // start-up's work, the sounds' synthesis among it, is over
-  const idle = await cpuWhile(browser, page, Number(options.seconds), (stop) => sleep(stop - Date.now()));
-  console.log(`lobby idle ${options.seconds} s: browser ${idle.browserPercent.toFixed(1)} % of a core, ` +
-              `page main thread busy ${idle.mainThreadPercent.toFixed(1)} %`);
+  // The lobby is never still: the chosen tile's glow breathes.
+  report('lobby idle (its glow breathing)', await cpuWhile(browser, page, Number(options.seconds),
+                                                            (stop) => sleep(stop - Date.now())));
   const tile = await page.evaluate(() => {
     const lobbyPath = 'client_mc.screen_mc.page_frame_mc.GameSelectorMc.lobby_mc';
     const offer = Module.qsScreenArea(lobbyPath + '.first_deposit_mc.close_mc');
@@ -162,10 +173,9 @@ async function spinFor(page, stop) {
   await sleep(500);
   await page.mouse.click(tile.tile.x + tile.tile.width / 2, tile.tile.y + tile.tile.height / 2);
   await page.waitForFunction(() => Module.qsState().page.class.startsWith('Ondavira'), {timeout: 20000});
-  await sleep(1500);
-  const spinning = await cpuWhile(browser, page, Number(options.seconds), (stop) => spinFor(page, stop));
-  console.log(`Ondavira spinning ${options.seconds} s: browser ${spinning.browserPercent.toFixed(1)} % of a core, ` +
-              `page main thread busy ${spinning.mainThreadPercent.toFixed(1)} %`);
+  await sleep(Number(options.settle) * 1000);  // the game's own sounds are made
+  report('Ondavira still', await cpuWhile(browser, page, Number(options.seconds), (stop) => sleep(stop - Date.now())));
+  report('Ondavira spinning', await cpuWhile(browser, page, Number(options.seconds), (stop) => spinFor(page, stop)));
   await close(browser);
   process.exit(0);
 })().catch((error) => {
