@@ -4,7 +4,9 @@
 // from the screen's pixels and from the state the page's tester window
 // (Module.qsState) shows.
 //
-//   node browser_test.js --timeserver PATH --page DIR [--chromium PATH] [--shots DIR]
+//   node browser_test.js --timeserver PATH --page DIR [--chromium PATH] [--shots DIR] [--only TEXT]
+//
+// --only runs the cases whose name holds TEXT.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -15,10 +17,10 @@ const path = require('node:path');
 const {PNG} = require('pngjs');
 const puppeteer = require('puppeteer-core');
 
-const options = {chromium: '/usr/bin/chromium', shots: null};
+const options = {chromium: '/usr/bin/chromium', shots: null, only: ''};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 assert.ok(options.timeserver && options.page,
-          'usage: browser_test.js --timeserver PATH --page DIR [--chromium PATH] [--shots DIR]');
+          'usage: browser_test.js --timeserver PATH --page DIR [--chromium PATH] [--shots DIR] [--only TEXT]');
 assert.ok(fs.existsSync(path.join(options.page, 'index.html')), 'no page in ' + options.page + ': make web builds it');
 
 const lobbyPath = 'client_mc.screen_mc.page_frame_mc.GameSelectorMc.lobby_mc';
@@ -340,8 +342,20 @@ scenario('a sandbox purchase is credited exactly once', async (browser) => {
   assert.equal(reloaded.account.credits, bought.account.credits, 'the purchase was credited again or lost');
 });
 
-scenario('on a phone held upright the game shows turned over the whole screen and a touch opens a game',
-         async (browser) => {
+scenario('without a store a pack is refused as on the desktop and nothing is credited', async (browser) => {
+  const {page, shown} = await openLobby(browser, '?store=none');
+  await closeFirstDepositOffer(page);
+  await click(page, lobbyPath + '.button_buy_mc');
+  await waitForState(page, 'the payments panel', (s) => findNode(s.stage, 'payments_mc') !== null);
+  await click(page, lobbyPath + '.payments_mc.button0_mc');
+  const refused = await waitForState(page, 'the refusal', (s) => s.message !== '');
+  assert.equal(refused.message, 'Current platform is not Android');
+  assert.equal(findNode(refused.stage, 'store_dialog_mc'), null, 'a store dialog opened without a store');
+  assert.equal(refused.account.credits, shown.account.credits);
+});
+
+scenario('on a phone held upright the game shows turned over the whole screen, and a touch starts the sound ' +
+         'and opens a game', async (browser) => {
   const {page} = await openLobby(browser, '', phone);
   await new Promise((resolve) => setTimeout(resolve, 500));
   const image = await screenshot(page, 'lobby-phone-390x844');
@@ -353,7 +367,9 @@ scenario('on a phone held upright the game shows turned over the whole screen an
   assert.ok(plaque.x > 390 / 2 && plaque.y > 844 / 2, 'the game is not turned: ' + JSON.stringify(plaque));
   assert.ok(plaque.height > plaque.width, 'the balance plaque is not turned');
   assert.ok(colourVariety(image, {x: 0, y: 0, width: image.width, height: image.height}) > 200, 'the game is not drawn');
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended', 'sound started before any touch');
   await openOndavira(page, true);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5000});
   await screenshot(page, 'ondavira-phone-390x844');
 });
 
@@ -381,7 +397,9 @@ scenario('the canvas follows the window, and the game its size', async (browser)
   process.on('exit', () => server.kill());
   options.url = url;
   let failed = 0;
-  for (const {name, body} of cases) {
+  const chosen = cases.filter(({name}) => name.includes(options.only));
+  assert.ok(chosen.length > 0, 'no case is named with "' + options.only + '"');
+  for (const {name, body} of chosen) {
     const started = Date.now();
     let browser = null;
     try {
@@ -395,7 +413,7 @@ scenario('the canvas follows the window, and the game its size', async (browser)
       if (browser) await closeBrowser(browser);
     }
   }
-  console.log(failed ? failed + ' of ' + cases.length + ' failed' : 'all ' + cases.length + ' passed');
+  console.log(failed ? failed + ' of ' + chosen.length + ' failed' : 'all ' + chosen.length + ' passed');
   process.exit(failed ? 1 : 0);
 })().catch((error) => {
   console.log('FAIL ' + (error.stack || error));
