@@ -38,7 +38,6 @@ namespace {
 
 constexpr std::int64_t settleLimitMs = 10000;  // wall time a worker may take to answer
 constexpr int scriptErrorStatus = 2;
-constexpr std::int64_t firstSoundDelayMs = 1000;  // without background threads: after start-up
 constexpr int checkFaultStatus = 1;
 constexpr int settingsProblemStatus = 2;
 constexpr int alreadyRunningStatus = 3;
@@ -105,6 +104,7 @@ struct Application::Parts {
     std::unique_ptr<PropertiesHolder> properties;
     std::unique_ptr<StoredNotifications> notifications;
     std::unique_ptr<QuillonSlotsAndroid> app;
+    std::function<bool()> soundsToMake;  // without background threads: made once the first page shows
 };
 
 namespace {
@@ -145,12 +145,11 @@ PlayerSettingsHost settingsHost(Application::Parts& p) {
 }
 
 // Without background threads the sounds are made on the event thread, one a
-// turn, once start-up has shown the lobby (a sound needed sooner is made
-// when it is looked up).
-void makeSoundsInTurns(EventLoop& loop, std::function<bool()> makeNext, std::int64_t delayMs) {
-    loop.setTimeout(delayMs, [&loop, makeNext = std::move(makeNext)]() mutable {
+// turn; a sound needed sooner is made when it is looked up.
+void makeSoundsInTurns(EventLoop& loop, std::function<bool()> makeNext) {
+    loop.setTimeout(1, [&loop, makeNext = std::move(makeNext)]() mutable {
         if (makeNext()) {
-            makeSoundsInTurns(loop, std::move(makeNext), 1);
+            makeSoundsInTurns(loop, std::move(makeNext));
         }
     });
 }
@@ -167,9 +166,7 @@ void registerArtAndPages(Application::Parts& p) {
         resident.push_back(std::move(name));
     }
     p.catalogue.prepareSounds(resident);
-    if (makeNext) {
-        makeSoundsInTurns(p.loop, std::move(makeNext), firstSoundDelayMs);
-    }
+    p.soundsToMake = std::move(makeNext);
     registerPages(p.pages, p.catalogue);
 }
 
@@ -310,6 +307,15 @@ std::function<void()> pageReporter(Application::Parts& p) {
     };
 }
 
+// Start-up does not wait for the sounds made on the event thread: they begin
+// once the first page has been shown.
+void makeSoundsOnceShown(Application::Parts& p) {
+    GameClient* client = p.app->gameClient();
+    if (p.soundsToMake && client && client->pageLoader().page()) {
+        makeSoundsInTurns(p.loop, std::exchange(p.soundsToMake, {}));
+    }
+}
+
 // True once the player closed the window; false when the host runs it on.
 bool runWindow(Application::Parts& p) {
     auto& window = *p.window;
@@ -318,10 +324,16 @@ bool runWindow(Application::Parts& p) {
     window.onResize = [&p](int width, int height) { p.stage.resize(width, height); };
     window.onActivate = [&p] { p.stage.activate(); };
     window.onQuit = [&p] { p.loop.quit(); };
+    auto presented = [&p, report = p.settings.reportPages ? pageReporter(p) : std::function<void()>()] {
+        if (report) {
+            report();
+        }
+        makeSoundsOnceShown(p);
+    };
     return p.host.runWindow(window, [&p, &window](DrawList& list) {
         p.stage.buildDrawList(list);
         window.setHandCursor(p.stage.wantsHandCursor());
-    }, p.settings.reportPages ? pageReporter(p) : std::function<void()>());
+    }, std::move(presented));
 }
 
 // The splash says why the game does not start until the window is closed (a
