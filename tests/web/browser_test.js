@@ -215,6 +215,14 @@ function findNode(node, name) {
   return null;
 }
 
+// BUY in the lobby, then the first pack of the payments panel.
+async function chooseFirstPack(page) {
+  await closeFirstDepositOffer(page);
+  await click(page, lobbyPath + '.button_buy_mc');
+  await waitForState(page, 'the payments panel', (s) => findNode(s.stage, 'payments_mc') !== null);
+  await click(page, lobbyPath + '.payments_mc.button0_mc');
+}
+
 async function openOndavira(page, touch = false) {
   await closeFirstDepositOffer(page, touch);
   const tile = lobbyPath + '.buttons_frame_mc.tile0_mc';
@@ -327,10 +335,7 @@ scenario('a second tab of the game is refused while the first plays on', async (
 
 scenario('a sandbox purchase is credited exactly once', async (browser) => {
   const {page, shown} = await openLobby(browser, '?store=sandbox');
-  await closeFirstDepositOffer(page);
-  await click(page, lobbyPath + '.button_buy_mc');
-  await waitForState(page, 'the payments panel', (s) => findNode(s.stage, 'payments_mc') !== null);
-  await click(page, lobbyPath + '.payments_mc.button0_mc');
+  await chooseFirstPack(page);
   await waitForState(page, 'the store dialog', (s) => findNode(s.stage, 'store_dialog_mc') !== null);
   await click(page, 'store_dialog_mc.buy_btn');
   const bought = await waitForState(page, 'the purchase message', (s) => s.message.includes('CREDITS ADDED'));
@@ -344,10 +349,7 @@ scenario('a sandbox purchase is credited exactly once', async (browser) => {
 
 scenario('without a store a pack is refused as on the desktop and nothing is credited', async (browser) => {
   const {page, shown} = await openLobby(browser, '?store=none');
-  await closeFirstDepositOffer(page);
-  await click(page, lobbyPath + '.button_buy_mc');
-  await waitForState(page, 'the payments panel', (s) => findNode(s.stage, 'payments_mc') !== null);
-  await click(page, lobbyPath + '.payments_mc.button0_mc');
+  await chooseFirstPack(page);
   const refused = await waitForState(page, 'the refusal', (s) => s.message !== '');
   assert.equal(refused.message, 'Current platform is not Android');
   assert.equal(findNode(refused.stage, 'store_dialog_mc'), null, 'a store dialog opened without a store');
