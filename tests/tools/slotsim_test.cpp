@@ -210,4 +210,15 @@ TEST(SlotsimParTest, WritesEverySectionAsMarkdownAndAsHtml) {
     EXPECT_EQ(tables, 5U);
 }
 
+// A game that draws extra wins states their multipliers' law; the others have no such table.
+TEST(SlotsimParTest, OnlyAGameWithExtraWinsListsTheirMultipliers) {
+    const ToolRun pirates = slotsim("par --game 17 --spins 1000");
+    ASSERT_EQ(pirates.status, 0) << pirates.err;
+    EXPECT_NE(pirates.out.find("| chest multiplier (x total bet) | weight | chance |"), std::string::npos);
+    EXPECT_NE(pirates.out.find("| 50 | 1 | 1.85 % |"), std::string::npos) << pirates.out;
+    const ToolRun plain = slotsim("par --game 1 --spins 1000");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("multiplier (x total bet)"), std::string::npos);
+}
+
 }  // namespace

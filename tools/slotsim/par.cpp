@@ -3,12 +3,12 @@
 #include "par_document.h"
 #include "simulate.h"
 
-#include "slots/games/pirrano/math/pirrano_math.h"
 #include "slots/games/registry/math/game_returns.h"
 #include "slots/games/registry/math/slot_games.h"
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <cstdio>
 #include <ostream>
 
@@ -153,11 +153,9 @@ private:
             std::to_string(multiplier) + "; a base spin is forced to pay nothing with the chance 1 - 95 / " +
             std::to_string(table.nullSpinDivisor) + "."));
         section.blocks.push_back(tableBlock(symbolsTable));
-        if (dynamic_cast<const PirranoMath*>(&math) != nullptr) {
-            section.blocks.push_back(paragraph(
-                "In free games the ship and every pirate open the chests around them; each chest pays a multiple of "
-                "the total bet drawn by these weights."));
-            section.blocks.push_back(chestMultipliers());
+        if (const std::optional<ExtraWinDraw> extras = extraWinDrawOf(table.gameId)) {
+            section.blocks.push_back(paragraph(extras->rule));
+            section.blocks.push_back(extraWinMultipliers(*extras));
         }
         if (table.scatterThinsWithAwards) {
             section.blocks.push_back(paragraph(
@@ -168,16 +166,16 @@ private:
         return section;
     }
 
-    // Each chest a pirate opens draws its multiplier of the total bet by these weights.
-    static ParBlock chestMultipliers() {
-        ParTable chests{{"chest multiplier (x total bet)", "weight", "chance"}, {}, "rrr"};
-        const auto& weights = pirranoExtras.chestWeights;
+    // Each extra win draws its multiplier of the total bet by these weights.
+    static ParBlock extraWinMultipliers(const ExtraWinDraw& draw) {
+        ParTable extras{{draw.name + " multiplier (x total bet)", "weight", "chance"}, {}, "rrr"};
+        const auto& weights = draw.weights;
         const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
         for (std::size_t index = 0; index < weights.size(); ++index) {
-            chests.rows.push_back({std::to_string(pirranoExtras.chestMulties[index]), std::to_string(weights[index]),
+            extras.rows.push_back({std::to_string(draw.multipliers[index]), std::to_string(weights[index]),
                                    percent(weights[index] / total, 2)});
         }
-        return tableBlock(chests);
+        return tableBlock(extras);
     }
 
     ParSection returns() const {

@@ -87,6 +87,16 @@ int PirranoMath::drawChestMultiplier(RandomSource& random, bool plain) const {
     return pirranoExtras.chestMulties[chestIndexes[index]];
 }
 
+ExtraWinDraw pirranoChestDraw() {
+    const auto& multipliers = pirranoExtras.chestMulties;
+    const auto& weights = pirranoExtras.chestWeights;
+    return {"In free games the ship and every pirate open the chests around them; each chest pays a multiple of "
+            "the total bet drawn by these weights.",
+            "chest",
+            {multipliers.begin(), multipliers.end()},
+            {weights.begin(), weights.end()}};
+}
+
 // --- Pay -----------------------------------------------------------------------
 
 namespace {

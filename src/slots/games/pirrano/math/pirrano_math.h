@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slots/engine/math/extra_win_draw.h"
 #include "slots/engine/math/slot_math.h"
 #include "slots/games/pirrano/math/pirrano_properties.h"
 
@@ -51,6 +52,8 @@ private:
 
 const SlotTables& pirranoTables();
 const PirranoMath& pirranoMath();
+// The chests' multipliers and their weights, as the PAR sheet gives them.
+ExtraWinDraw pirranoChestDraw();
 
 // The game's own rules beside its slot tables.
 struct PirranoTables {

@@ -13,6 +13,19 @@ const SlotMath* findSlotMath(int gameId) {
     return found;
 }
 
+std::optional<ExtraWinDraw> extraWinDrawOf(int gameId) {
+    std::optional<ExtraWinDraw> found;
+    SlotGameTable::forEach([&](auto game) {
+        using Game = typename decltype(game)::type;
+        if constexpr (requires { Game::extraWinDraw(); }) {
+            if (Game::id == gameId) {
+                found = Game::extraWinDraw();
+            }
+        }
+    });
+    return found;
+}
+
 std::vector<Terminal::GameState> slotGameStates() {
     std::vector<Terminal::GameState> states;
     SlotGameTable::forEach([&](auto game) {
