@@ -80,6 +80,7 @@ if [ "$wanted" = "  " ] || [[ "$wanted" == *" lobby "* ]]; then
   jobs+=($!)
 fi
 part store_failed "$work/store_failed" --store sandbox --store-fail-details "${no_clock[@]}"
+part first_big_pack "$work/first_big_pack" --store sandbox "${no_clock[@]}"
 part cards_bonus "$work/cards" --store sandbox "${no_clock[@]}"
 part gamble "$work/gamble" --store none "${no_clock[@]}" --seed 2  # its first colour bet wins
 for title in ondavira nautaro tombaleth silvandro pirrano regalune; do
