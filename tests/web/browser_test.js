@@ -76,6 +76,15 @@ async function openTab(browser, query = '', viewport = desktop) {
         this.suspend();
       }
     };
+    // The canvas's draw calls, counted to see that a still page draws nothing.
+    window.qsCanvasDraws = 0;
+    for (const name of ['drawArrays', 'drawElements']) {
+      const draw = WebGLRenderingContext.prototype[name];
+      WebGLRenderingContext.prototype[name] = function (...settings) {
+        window.qsCanvasDraws++;
+        return draw.apply(this, settings);
+      };
+    }
   });
   page.consoleLines = [];
   page.on('console', (message) => page.consoleLines.push(message.text()));
@@ -161,6 +170,13 @@ function colourVariety(image, box) {
 }
 
 const isBlack = ([r, g, b]) => r + g + b < 24;
+
+// How many times the page drew on its canvas in the next `ms`.
+async function drawsDuring(page, ms) {
+  const before = await page.evaluate(() => window.qsCanvasDraws);
+  await new Promise((resolve) => setTimeout(resolve, ms));
+  return (await page.evaluate(() => window.qsCanvasDraws)) - before;
+}
 
 // --- what a player does -------------------------------------------------------
 
@@ -253,7 +269,8 @@ async function spinUntilWin(page, spins) {
 const cases = [];
 function scenario(name, body) { cases.push({name, body}); }
 
-scenario('the lobby draws, sound waits for the first click, and Ondavira opens from its tile', async (browser) => {
+scenario('the lobby draws, sound waits for the first click, Ondavira opens from its tile and, still, draws nothing',
+         async (browser) => {
   const {page} = await openLobby(browser, '');
   await new Promise((resolve) => setTimeout(resolve, 500));  // the lobby's first frames
   const image = await screenshot(page, 'lobby-1280x800');
@@ -265,8 +282,10 @@ scenario('the lobby draws, sound waits for the first click, and Ondavira opens f
                'sound started before any click');
   // The sounds are made a turn at a time (no threads here); the lobby's music is among the first.
   await waitForState(page, 'the lobby music', (s) => s.sounds.includes('SoundLobbyMusic'));
+  assert.ok(await drawsDuring(page, 500) > 0, 'the lobby\'s glow does not breathe');
   await openOndavira(page);
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5000});
+  assert.equal(await drawsDuring(page, 1000), 0, 'a still game page is drawn again');
   console.log('    lobby shown ' + page.lobbyAfterMs + ' ms after navigation');
 });
 
