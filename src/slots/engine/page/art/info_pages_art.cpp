@@ -2,6 +2,7 @@
 
 #include "art/art_parts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -102,13 +103,15 @@ std::shared_ptr<MovieClip> makePayTablePageArt(const AssetCatalogue& catalogue, 
             ordinary.push_back(symbol);
         }
     }
+    const std::size_t rows = (ordinary.size() + columns - 1) / columns;
+    // A table of few symbols sits in the middle of the box, not at its top.
+    const double contentHeight = cellHeight * static_cast<double>(rows + 1);
     const double left = InfoPageArea::left;
-    const double top = InfoPageArea::top;
+    const double top = InfoPageArea::top + std::max(0.0, (InfoPageArea::height - contentHeight) / 2);
     for (std::size_t index = 0; index < ordinary.size(); ++index) {
         addSymbolCell(*page, catalogue, look, ordinary[index], left + cellWidth * static_cast<double>(index % columns),
                       top + cellHeight * static_cast<double>(index / columns), tables.wildDoubles);
     }
-    const std::size_t rows = (ordinary.size() + columns - 1) / columns;
     const std::size_t spare = rows * columns - ordinary.size();
     if (spare > 0 && tables.wildDoubles) {
         const double x = left + cellWidth * static_cast<double>(columns - spare);
