@@ -342,14 +342,19 @@ scenario('the settings, the schedule and the saved game are kept in the browser 
   assert.ok(files['properties.db'].startsWith('SQLite format 3'), 'the saved game is not an SQLite file');
 });
 
-scenario('a second tab of the game is refused while the first plays on', async (browser) => {
+scenario('a second tab of the game is refused while the first plays on, and plays once the first is closed',
+         async (browser) => {
   const {page: first} = await openLobby(browser, '');
   const second = await openTab(browser, '');
   await second.waitForSelector('#status.message', {timeout: defaultTimeoutMs});
   const text = await second.$eval('#status', (element) => element.textContent);
   assert.match(text, /already open in another tab/);
+  await screenshot(second, 'second-tab-refused');
   assert.equal(await state(second), null, 'the second tab started the game');
   assert.ok(inLobby(await state(first)), 'the first tab stopped');
+  await first.close({runBeforeUnload: false});
+  await second.reload();
+  await waitForState(second, 'the lobby in the tab left open', inLobby);
 });
 
 scenario('a sandbox purchase is credited exactly once', async (browser) => {

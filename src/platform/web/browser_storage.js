@@ -18,7 +18,7 @@ Module.qsStorage = (function () {
       navigator.locks.request(lockName, {ifAvailable: true}, function (lock) {
         if (!lock) {
           reject(new Error('Quillon Slots is already open in another tab or window of this browser. ' +
-                           'Close it there to play here.'));
+                           'Close it there, then reload this page to play here.'));
           return undefined;
         }
         resolve();
