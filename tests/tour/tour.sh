@@ -41,19 +41,28 @@ start_time_service() {
   printf -v "$2" '%s' "$(sed -n 's/.*listening on \(.*\)/\1/p' "$work/server.$1")"
 }
 
-# run PART DATA_DIR [GAME OPTIONS...]: one part on its own game.
+# Parts whose game refuses to start ends with the refusal's exit status
+# once its script has run; any other part ends with 0.
+declare -A refusal_status=([settings_file_error]=2 [already_running]=3)
+
+# run PART DATA_DIR [GAME OPTIONS...]: one part on its own game. It fails on
+# an unexpected exit status, a fault the check found, or a screen not taken.
 run() {
-  local part=$1 data=$2
+  local part=$1 data=$2 status=0 screen missing=""
   shift 2
   sed "s|PAGE|client_mc.screen_mc.page_frame_mc|g; s|^screen \(.*\)|shot $out/\1.png\ncheck \1|" \
     "$here/$part.tour" > "$work/$part.script"
   "$game" --headless --size "$size" --data-dir "$data" --seed 11 --start-time 1797811200 \
-    --script "$work/$part.script" "$@" 2>"$work/$part.stderr" || {
-    echo "FAIL: $part at $size:"
+    --script "$work/$part.script" "$@" 2>"$work/$part.stderr" || status=$?
+  for screen in $(sed -n 's/^screen //p' "$here/$part.tour"); do
+    [ -f "$out/$screen.png" ] || missing+=" $screen"
+  done
+  if [ "$status" != "${refusal_status[$part]:-0}" ] || grep -q "^check " "$work/$part.stderr" || [ -n "$missing" ]; then
+    echo "FAIL: $part at $size (exit status $status${missing:+, screens not taken:$missing}):"
     grep -v "^\(/\|Database is opened\|[0-9:.]*	\)" "$work/$part.stderr"
     touch "$work/failed.$part"
     return 1
-  }
+  fi
 }
 
 # part NAME ...: runs in the background, a few at a time so that the three
@@ -88,6 +97,21 @@ for title in ondavira nautaro tombaleth silvandro pirrano regalune; do
 done
 part big_wins "$work/big_wins" --store none "${no_clock[@]}"
 part settings "$work/settings" --store sandbox "${no_clock[@]}"
+
+# A settings file that cannot be read as settings.
+mkdir -p "$work/bad_settings"
+echo '{"volume": "loud"' > "$work/bad_settings/settings.json"
+part settings_file_error "$work/bad_settings" "${no_clock[@]}"
+
+# A data directory that another game holds: a process keeps its lock for the
+# length of the tour.
+if [ "$wanted" = "  " ] || [[ "$wanted" == *" already_running "* ]]; then
+  mkdir -p "$work/running"
+  ( exec 8<"$work/running" && flock 8 && exec sleep 600 ) &
+  helpers+=($!)
+  for _ in $(seq 100); do flock -n "$work/running" true || break; sleep 0.05; done
+  part already_running "$work/running" "${no_clock[@]}"
+fi
 
 # A saved game that is not a database at all.
 mkdir -p "$work/damaged"
