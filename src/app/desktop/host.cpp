@@ -4,11 +4,32 @@
 #include "platform/services/curl_http_client.h"
 #include "properties/thread_properties_worker.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace qs {
+
+namespace {
+
+// Pictures, their textures and sounds are large blocks that come and go with
+// the pages. glibc raises its threshold for giving such blocks their own
+// mapping each time one is freed, and then keeps later ones in heaps (one per
+// thread that made them) that seldom shrink: what a closed page let go stayed
+// in the process. A fixed threshold keeps them mapped apart, returned to the
+// system as they are freed.
+void returnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    constexpr int largeBlockBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+#endif
+}
+
+}  // namespace
 
 struct Host::State {};
 
-Host::Host(EventLoop& eventLoop) : loop(eventLoop), state(std::make_unique<State>()) {}
+Host::Host(EventLoop& eventLoop) : loop(eventLoop), state(std::make_unique<State>()) { returnLargeBlocksWhenFreed(); }
 
 Host::~Host() = default;
 
