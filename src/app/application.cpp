@@ -38,6 +38,7 @@ namespace {
 
 constexpr std::int64_t settleLimitMs = 10000;  // wall time a worker may take to answer
 constexpr int scriptErrorStatus = 2;
+constexpr std::int64_t firstSoundDelayMs = 1000;  // the latest start of the sound threads in the window
 constexpr int checkFaultStatus = 1;
 constexpr int settingsProblemStatus = 2;
 constexpr int alreadyRunningStatus = 3;
@@ -105,6 +106,7 @@ struct Application::Parts {
     std::unique_ptr<StoredNotifications> notifications;
     std::unique_ptr<QuillonSlotsAndroid> app;
     std::function<bool()> soundsToMake;  // without background threads: made once the first page shows
+    std::function<void()> startSounds;   // with them: lets them begin
 };
 
 namespace {
@@ -158,7 +160,14 @@ void registerArtAndPages(Application::Parts& p) {
     p.catalogue.loadImages(p.settings.assetsDir);
     registerFrameArt(p.catalogue);
     registerPanelButton(p.catalogue);
-    auto makeNext = registerSounds(p.catalogue, allSoundRecipes(), p.host.backgroundThreads(), !p.settings.headless);
+    // In the window the sound threads wait for the first page to show (see
+    // makeSoundsOnceShown), or a second.
+    const bool window = !p.settings.headless;
+    SoundMaking making = registerSounds(p.catalogue, allSoundRecipes(), p.host.backgroundThreads(), window, window);
+    p.startSounds = std::move(making.start);
+    if (window && !making.makeNext) {
+        p.loop.setTimeout(firstSoundDelayMs, [&p] { p.startSounds(); });
+    }
     // The lobby's sounds first, then those every page shares; a game's own
     // are made when its page opens.
     std::vector<std::string> resident = soundNames(lobbySoundRecipes());
@@ -166,7 +175,7 @@ void registerArtAndPages(Application::Parts& p) {
         resident.push_back(std::move(name));
     }
     p.catalogue.prepareSounds(resident);
-    p.soundsToMake = std::move(makeNext);
+    p.soundsToMake = std::move(making.makeNext);
     registerPages(p.pages, p.catalogue);
 }
 
@@ -307,11 +316,16 @@ std::function<void()> pageReporter(Application::Parts& p) {
     };
 }
 
-// Start-up does not wait for the sounds made on the event thread: they begin
-// once the first page has been shown.
+// Start-up does not wait for the sounds (the lobby's music among them),
+// which would take the processor from the first page's pictures: they begin
+// once that page has been shown, on the event thread or on their threads.
 void makeSoundsOnceShown(Application::Parts& p) {
     GameClient* client = p.app->gameClient();
-    if (p.soundsToMake && client && client->pageLoader().page()) {
+    if (!client || !client->pageLoader().page()) {
+        return;
+    }
+    p.startSounds();
+    if (p.soundsToMake) {
         makeSoundsInTurns(p.loop, std::exchange(p.soundsToMake, {}));
     }
 }

@@ -173,7 +173,7 @@ TEST(SoundCatalogue, WithoutThreadsTheCallerMakesTheSoundsStepByStep) {
     const std::vector<SoundRecipe> all = allSoundRecipes();
     const std::vector<SoundRecipe> recipes(all.begin(), all.begin() + 4);
     AssetCatalogue catalogue;
-    const auto makeNext = registerSounds(catalogue, recipes, 0);
+    const auto makeNext = registerSounds(catalogue, recipes, 0).makeNext;
     ASSERT_TRUE(makeNext);
     for (const auto& recipe : recipes) {
         EXPECT_FALSE(catalogue.isSoundReady(recipe.name)) << recipe.name << " made before any step";
@@ -189,7 +189,7 @@ TEST(SoundCatalogue, WithoutThreadsTheCallerMakesTheSoundsStepByStep) {
         EXPECT_TRUE(catalogue.isSoundReady(recipe.name)) << recipe.name;
         EXPECT_EQ(catalogue.sound(recipe.name)->samples, bank().find(recipe.name)->samples) << recipe.name;
     }
-    EXPECT_FALSE(registerSounds(catalogue, {}, 2)) << "threads need no steps";
+    EXPECT_FALSE(registerSounds(catalogue, {}, 2).makeNext) << "threads need no steps";
 }
 
 TEST(SoundCatalogue, AReleasedSoundIsMadeAgainOnItsNextLookupWhileTheOldOneStaysWhole) {
@@ -201,6 +201,18 @@ TEST(SoundCatalogue, AReleasedSoundIsMadeAgainOnItsNextLookupWhileTheOldOneStays
     const SoundDataPtr again = catalogue.sound("SoundRing1");
     EXPECT_NE(again.get(), first.get());
     EXPECT_EQ(again->samples, first->samples);
+    EXPECT_EQ(catalogue.sound("SoundRing2")->samples, bank().find("SoundRing2")->samples);
+}
+
+// Held, nothing asked for is made until the start, but a look-up that
+// cannot wait for it starts the threads rather than waiting for ever.
+TEST(SoundCatalogue, HeldThreadsMakeNothingUntilStartedOrALookUpNeedsASound) {
+    AssetCatalogue catalogue;
+    SoundMaking making = registerSounds(catalogue, allSoundRecipes(), 2, true, true);
+    catalogue.prepareSounds({"SoundRing1", "SoundRing2"});
+    EXPECT_FALSE(catalogue.isSoundReady("SoundRing1"));
+    EXPECT_EQ(catalogue.sound("SoundWin3")->samples, bank().find("SoundWin3")->samples);
+    making.start();  // once more: nothing to do
     EXPECT_EQ(catalogue.sound("SoundRing2")->samples, bank().find("SoundRing2")->samples);
 }
 

@@ -23,14 +23,17 @@ namespace {
 // the queue; owned by the catalogue's factories, when the last goes they stop
 // after the sound in hand and are joined.
 //
+// Held, the workers take nothing until start, or until a lookup that would
+// otherwise wait for them.
+//
 // Without worker threads (a host that has none) makeNext makes the queued
 // sounds, then the rest in the recipes' order, one a call; a lookup makes its
 // own sound if it comes first. Nothing would make a sound again there, so
 // none is released.
 class SynthesisQueue {
 public:
-    SynthesisQueue(std::vector<SoundRecipe> recipeList, unsigned threads)
-        : recipes(std::move(recipeList)), made(recipes.size()), state(recipes.size(), State::none) {
+    SynthesisQueue(std::vector<SoundRecipe> recipeList, unsigned threads, bool held)
+        : recipes(std::move(recipeList)), started(!held), made(recipes.size()), state(recipes.size(), State::none) {
         for (std::size_t i = 0; i < recipes.size(); ++i) {
             indexOf[recipes[i].name] = i;
         }
@@ -58,6 +61,7 @@ public:
             return makeHere(index);
         }
         if (state[index] != State::made) {
+            startWorkers();
             queue(index, true);
         }
         finished.wait(lock, [&] { return state[index] == State::made || failure.count(index); });
@@ -65,6 +69,11 @@ public:
             std::rethrow_exception(failure[index]);
         }
         return made[index];
+    }
+
+    void start() {
+        std::lock_guard lock(mutex);
+        startWorkers();
     }
 
     // Queues the sound when it is neither made nor on its way.
@@ -126,6 +135,14 @@ private:
     enum class State { none, queued, inHand, made };
 
     // Call with the mutex held.
+    void startWorkers() {
+        if (!started) {
+            started = true;
+            wake.notify_all();
+        }
+    }
+
+    // Call with the mutex held.
     void queue(std::size_t index, bool first) {
         if (state[index] == State::inHand || (state[index] == State::queued && !first)) {
             return;
@@ -159,7 +176,7 @@ private:
             std::size_t index = 0;
             {
                 std::unique_lock lock(mutex);
-                wake.wait(lock, [this] { return stopping || !waiting.empty(); });
+                wake.wait(lock, [this] { return stopping || (started && !waiting.empty()); });
                 if (stopping) {
                     return;
                 }
@@ -192,6 +209,7 @@ private:
     std::condition_variable wake;
     std::condition_variable finished;
     bool stopping = false;
+    bool started;
     std::vector<SoundDataPtr> made;
     std::vector<State> state;
     std::map<std::size_t, std::exception_ptr> failure;
@@ -219,11 +237,11 @@ std::vector<std::string> soundNames(const std::vector<SoundRecipe>& recipes) {
     return names;
 }
 
-std::function<bool()> registerSounds(AssetCatalogue& catalogue, std::vector<SoundRecipe> recipes,
-                                     unsigned threads, bool tellReadiness) {
+SoundMaking registerSounds(AssetCatalogue& catalogue, std::vector<SoundRecipe> recipes, unsigned threads,
+                           bool tellReadiness, bool held) {
     refuseDuplicates(recipes);
     const std::vector<std::string> names = soundNames(recipes);
-    auto synthesis = std::make_shared<SynthesisQueue>(std::move(recipes), threads);
+    auto synthesis = std::make_shared<SynthesisQueue>(std::move(recipes), threads, held);
     for (std::size_t i = 0; i < names.size(); ++i) {
         AssetCatalogue::SoundReadyProbe ready;
         if (tellReadiness) {
@@ -234,9 +252,9 @@ std::function<bool()> registerSounds(AssetCatalogue& catalogue, std::vector<Soun
     catalogue.setSoundKeeper({[synthesis](const std::vector<std::string>& wanted) { synthesis->prepare(wanted); },
                               [synthesis](const std::vector<std::string>& unwanted) { synthesis->release(unwanted); }});
     if (threads > 0) {
-        return {};
+        return {{}, [synthesis] { synthesis->start(); }};
     }
-    return [synthesis] { return synthesis->makeNext(); };
+    return {[synthesis] { return synthesis->makeNext(); }, [] {}};
 }
 
 }  // namespace qs

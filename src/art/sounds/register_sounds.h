@@ -25,8 +25,16 @@ class AssetCatalogue;
 // that music starts once ready rather than holding up the event thread;
 // without it every sound counts as ready and a look-up waits, which keeps a
 // run on the manual clock the same on any machine.
-std::function<bool()> registerSounds(AssetCatalogue& catalogue, std::vector<SoundRecipe> recipes,
-                                     unsigned threads = 4, bool tellReadiness = true);
+//
+// `held`, the threads make nothing until start is called (or a look-up would
+// wait for them): the sounds asked for at start-up then do not take the
+// processor from the first picture.
+struct SoundMaking {
+    std::function<bool()> makeNext;  // without threads: makes the next sound; empty with threads
+    std::function<void()> start;     // lets held threads begin; nothing to do otherwise
+};
+SoundMaking registerSounds(AssetCatalogue& catalogue, std::vector<SoundRecipe> recipes, unsigned threads = 4,
+                           bool tellReadiness = true, bool held = false);
 
 // The asset names of a table's recipes, in its order.
 std::vector<std::string> soundNames(const std::vector<SoundRecipe>& recipes);

@@ -28,6 +28,12 @@ PictureWorkshop::~PictureWorkshop() {
     }
 }
 
+namespace {
+std::int64_t pixelCount(const PictureWorkshop::Key& key) {
+    return std::int64_t{std::get<1>(key)} * std::get<2>(key);
+}
+}  // namespace
+
 void PictureWorkshop::release(Surfaces& surfaces) {
     if (surfaces.exact != surfaces.cover) {
         SDL_FreeSurface(surfaces.exact);
@@ -136,8 +142,13 @@ void PictureWorkshop::work() {
             if (stopping) {
                 return;
             }
-            order = std::move(queued.front());
-            queued.pop_front();
+            // The largest first: begun last, a page's biggest picture would
+            // decide alone when the page can show.
+            auto largest = std::max_element(queued.begin(), queued.end(), [](const Order& a, const Order& b) {
+                return pixelCount(a.key) < pixelCount(b.key);
+            });
+            order = std::move(*largest);
+            queued.erase(largest);
             inHand.insert(order.key);
         }
         Surfaces made = rasterise(order);

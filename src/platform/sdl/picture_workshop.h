@@ -20,10 +20,10 @@
 namespace qs {
 
 // Rasterises pictures on worker threads, several at once: a page's first
-// frame needs dozens, each taking milliseconds. Orders and collections are
-// made on one thread (the painter's); `finished` runs on a worker after each
-// picture, for waking that thread. With no threads an order is rasterised at
-// once, on the ordering thread.
+// frame needs dozens, each taking milliseconds; the largest are begun first.
+// Orders and collections are made on one thread (the painter's); `finished`
+// runs on a worker after each picture, for waking that thread. With no
+// threads an order is rasterised at once, on the ordering thread.
 class PictureWorkshop {
 public:
     using Key = std::tuple<std::uint64_t, int, int>;  // image id, pixel width, pixel height
