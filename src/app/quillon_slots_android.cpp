@@ -83,9 +83,10 @@ void QuillonSlotsAndroid::start() {
     initAndroidBilling();
 }
 
-// Scaled to the display height and centred: a splash wider than the display
-// is cut equally on both sides. Its content (logo, progress, message) shrinks
-// where the display shows less than the content's width, so none of it is cut.
+// Scaled to cover the display and centred: what is wider or taller than the
+// display is cut equally on both sides, so no bar is left beside it on a wide
+// display. Its content (logo, progress, message) shrinks where the display
+// shows less than the content's box, so none of it is cut.
 void QuillonSlotsAndroid::showSplash() {
     auto& stage = services.stage;
     int width = std::max(stage.width(), stage.height());
@@ -93,14 +94,16 @@ void QuillonSlotsAndroid::showSplash() {
     preloader = services.catalogue.createAs<MovieClip>("ClientPreloader");
     preloader->name = "preloader_mc";
     auto bounds = preloader->bounds();
-    double scale = height / bounds.height;
-    double newWidth = std::floor(height * bounds.width / bounds.height);
+    double scale = std::max(height / bounds.height, width / bounds.width);
     preloader->scaleX = preloader->scaleY = scale;
-    preloader->x = -std::floor((newWidth - width) / 2 + 0.5);
-    preloader->y = 0;
+    preloader->x = -std::floor((bounds.width * scale - width) / 2 + 0.5);
+    preloader->y = -std::floor((bounds.height * scale - height) / 2 + 0.5);
     if (auto* content = preloader->find("content_mc")) {
-        const double shown = width / scale;  // splash units across the display
-        const double fit = std::min(1.0, shown / (splashContentWidth * 1.04));
+        // Splash units across and down the display.
+        const double shownWidth = width / scale;
+        const double shownHeight = height / scale;
+        const double fit =
+            std::min({1.0, shownWidth / (splashContentWidth * 1.04), shownHeight / splashContentHeight});
         content->scaleX = content->scaleY = fit;
         content->x = (bounds.width - splashContentWidth * fit) / 2;
         content->y = (bounds.height - splashContentHeight * fit) / 2;

@@ -230,14 +230,35 @@ TEST_F(StartupTest, ANotificationWhileRunningAddsItsBonusAtOnce) {
     EXPECT_EQ(client().terminal().credits(), 20000) << "a payload without chips adds nothing";
 }
 
-TEST_F(StartupTest, TheSplashFitsTheDisplayHeightAndIsCentred) {
+// A wide, a tall and a narrow display: the splash leaves no bar beside it
+// and shows all of its content.
+struct SplashDisplayTest : StartupTest, testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SplashDisplayTest, TheSplashCoversTheDisplayAndShowsItsContentWhole) {
+    const auto [width, height] = GetParam();
+    world.stage.resize(width, height);
     start();
     auto* splash = app->splash();
     ASSERT_NE(splash, nullptr);
-    EXPECT_DOUBLE_EQ(splash->scaleY, 800.0 / 600.0);
-    EXPECT_EQ(splash->x, -160);  // 1600 wide on a 1280 display
+    const RectF drawn = splash->globalTransform().apply(splash->bounds());
+    EXPECT_LE(drawn.x, 0);
+    EXPECT_LE(drawn.y, 0);
+    EXPECT_GE(drawn.x + drawn.width, width) << "no bar on the right";
+    EXPECT_GE(drawn.y + drawn.height, height) << "no bar below";
+    EXPECT_NEAR(drawn.x + drawn.width / 2, width / 2.0, 1) << "centred";
+    const DisplayObject* content = splash->find("content_mc");
+    ASSERT_NE(content, nullptr);
+    const RectF shown = content->globalTransform().apply(content->bounds());
+    EXPECT_GE(shown.x, 0);
+    EXPECT_GE(shown.y, 0);
+    EXPECT_LE(shown.x + shown.width, width);
+    EXPECT_LE(shown.y + shown.height, height);
     settle();
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, SplashDisplayTest,
+                         testing::Values(std::pair{1280, 800}, std::pair{2400, 1080}, std::pair{900, 700},
+                                         std::pair{800, 600}));
 
 TEST_F(StartupTest, ADamagedStoreIsLeftAloneAndExplained) {
     auto file = dir.path / "properties.db";
