@@ -105,7 +105,7 @@ GambleBonus::GambleBonus(GameClient& client, Money win, int fromPage)
 // --- Status and texts -----------------------------------------------------------
 
 namespace {
-const std::string offerPrompt = "A COLOUR DOUBLES THE STAKE, A SUIT QUADRUPLES IT. OR COLLECT IT";
+const std::string offerPrompt = "PICK A COLOUR TO DOUBLE THE STAKE, A SUIT TO QUADRUPLE IT, OR COLLECT";
 }  // namespace
 
 void GambleBonus::setStatus(int status) {
