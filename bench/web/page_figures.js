@@ -58,19 +58,24 @@ async function close(browser) {
   fs.rmSync(browser.profile, {recursive: true, force: true});
 }
 
+// Resolves to the page's own clock when the lobby first shows: milliseconds
+// since the browser began the navigation.
 async function waitForLobby(page) {
-  await page.waitForFunction(() => {
+  const shown = await page.waitForFunction(() => {
     const s = window.Module && Module.qsState && Module.qsState();
-    return s && s.page && s.page.class === 'GameSelectorMc' && s.page.status >= 0;
+    return s && s.page && s.page.class === 'GameSelectorMc' && s.page.status >= 0 && Math.round(performance.now());
   }, {polling: 5, timeout: 30000});
+  return shown.jsonValue();
 }
 
-// Milliseconds from the start of navigation to the lobby's first state.
-async function timeToLobby(page, url) {
-  const started = Date.now();
-  await page.goto(url);
-  await waitForLobby(page);
-  return Date.now() - started;
+// Milliseconds from the start of the navigation to the lobby's first state.
+async function timeToLobby(page, navigate) {
+  await navigate();
+  return waitForLobby(page);
+}
+
+function reportTimes(what, times) {
+  console.log(`navigation to the lobby, ${what} (ms, the page's clock): median ${median(times)} of [${times.join(', ')}]`);
 }
 
 // CPU seconds of every process of the browser, from /proc, in all and in its
@@ -146,20 +151,17 @@ async function spinFor(page, stop) {
     const browser = await launch();
     const page = await browser.newPage();
     await page.setViewport({width: 1280, height: 800});
-    first.push(await timeToLobby(page, url));
-    const started = Date.now();
-    await page.reload();
-    await waitForLobby(page);
-    reload.push(Date.now() - started);
+    first.push(await timeToLobby(page, () => page.goto(url)));
+    reload.push(await timeToLobby(page, () => page.reload()));
     await close(browser);
   }
-  console.log(`navigation to the lobby, first visit (ms): median ${median(first)} of [${first.join(', ')}]`);
-  console.log(`navigation to the lobby, reload (ms):      median ${median(reload)} of [${reload.join(', ')}]`);
+  reportTimes('first visit', first);
+  reportTimes('reload', reload);
 
   const browser = await launch();
   const page = await browser.newPage();
   await page.setViewport({width: 1280, height: 800});
-  await timeToLobby(page, url);
+  await timeToLobby(page, () => page.goto(url));
   await sleep(Number(options.settle) * 1000);  // start-up's work, the sounds' synthesis among it, is over
   // The lobby is never still: the chosen tile's glow breathes.
   report('lobby idle (its glow breathing)', await cpuWhile(browser, page, Number(options.seconds),
