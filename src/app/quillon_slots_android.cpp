@@ -276,6 +276,9 @@ void QuillonSlotsAndroid::stop(const std::string& reason, const std::string& sho
     if (auto* text = preloader ? preloader->findAs<TextField>("content_mc.message_txt") : nullptr) {
         text->setText(shown);
         text->visible = true;
+        if (auto* plaque = preloader->find("content_mc.message_plaque_mc")) {
+            plaque->visible = true;
+        }
         if (auto* progress = preloader->find("content_mc.progress_mc")) {
             progress->visible = false;
         }

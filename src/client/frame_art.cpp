@@ -137,16 +137,24 @@ std::shared_ptr<Container> preloaderContent(const AssetCatalogue& catalogue) {
     progress->addChild(fill);
     content->addChild(progress);
 
+    // Behind a failure's message, so that the background's sparkles do not
+    // show through its words; shown with it.
+    auto plaque = makeRoundBox(10, 424, splashContentWidth - 20, 136, 18, Fill::solid(Color{10, 4, 24, 228}),
+                               {Color{243, 205, 92, 150}, 2});
+    plaque->name = "message_plaque_mc";
+    plaque->visible = false;
+    content->addChild(plaque);
+
     TextStyle style;
     style.size = 17;
     style.color = rgb(0xfff4d0);
     style.align = TextAlign::center;
     style.verticalAlign = VerticalAlign::middle;
-    auto message = std::make_shared<TextField>("", style, 760, 150);
+    auto message = std::make_shared<TextField>("", style, 760, 120);
     message->name = "message_txt";
     message->setMultiline(true);
     message->x = (splashContentWidth - 760) / 2;
-    message->y = 420;  // over the progress bar, which a failure hides
+    message->y = 432;  // over the progress bar, which a failure hides
     message->visible = false;
     content->addChild(message);
     return content;
