@@ -211,6 +211,10 @@ void SdlPainter::replay(const FramePlan& frameShown, const SDL_Rect* area) {
         }
         SDL_RenderSetClipRect(renderer, area || blit.clipped ? &clip : nullptr);
         SDL_SetTextureAlphaMod(blit.texture, blit.alpha);
+        // Blending a wholly opaque copy gives exactly its own pixels: copied
+        // straight they cost a fraction (a page's background, every frame).
+        SDL_SetTextureBlendMode(blit.texture,
+                                SDL_RectEquals(&blit.opaque, &blit.target) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(renderer, blit.texture, nullptr, &blit.target);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -362,7 +366,6 @@ CachedTexture SdlPainter::makeTexture(SDL_Surface* surface) {
     }
     entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (entry.texture) {
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         // Pictures shown unevenly scaled are stretched on one axis: smoothly.
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
         entry.serial = nextSerial++;
