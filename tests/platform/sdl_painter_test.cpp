@@ -106,6 +106,25 @@ TEST_F(SdlPainterTest, AlphaBlendsOverWhatIsBehind) {
     EXPECT_EQ(surface.pixel(50, 10), black);
 }
 
+// An opaque picture is copied rather than blended; one with transparent
+// parts must still let what is behind show through them, at full strength too.
+TEST_F(SdlPainterTest, APictureShowsWhatIsBehindThroughItsTransparentPartsOnly) {
+    auto blueSquare = solidPicture("Blue", 40, 40, "#0000ff");
+    auto halfRed = std::make_shared<VectorImage>(
+        "HalfRed",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\" viewBox=\"0 0 40 40\">"
+        "<rect x=\"0\" y=\"0\" width=\"20\" height=\"40\" fill=\"#ff0000\"/></svg>",
+        40, 40);
+    auto redSquare = solidPicture("Red", 10, 10, "#ff0000");
+    list.commands = {imageAt(*blueSquare, {0, 0, 40, 40}), imageAt(*halfRed, {0, 0, 40, 40}),
+                     imageAt(*blueSquare, {60, 0, 40, 40}), imageAt(*redSquare, {70, 10, 10, 10})};
+    surface.paint(list);
+    expectFilled({0, 0, 20, 40}, red);
+    EXPECT_EQ(surface.pixel(30, 20), blue);
+    expectFilled({70, 10, 10, 10}, red);
+    EXPECT_EQ(surface.pixel(85, 20), blue);
+}
+
 TEST_F(SdlPainterTest, RasterisesAPictureOncePerShownSize) {
     auto square = solidPicture("Red", 20, 20, "#ff0000");
     list.commands = {imageAt(*square, {0, 0, 20, 20}), imageAt(*square, {30, 0, 20, 20})};
