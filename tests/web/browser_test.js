@@ -380,8 +380,8 @@ scenario('without a store a pack is refused as on the desktop and nothing is cre
   assert.equal(refused.account.credits, shown.account.credits);
 });
 
-scenario('on a phone held upright the game shows turned over the whole screen, and a touch starts the sound ' +
-         'and opens a game', async (browser) => {
+scenario('on a phone held upright the game shows turned over the whole screen, and a touch starts the sound, ' +
+         'opens a game and spins it', async (browser) => {
   const {page} = await openLobby(browser, '', phone);
   await new Promise((resolve) => setTimeout(resolve, 500));
   const image = await screenshot(page, 'lobby-phone-390x844');
@@ -394,9 +394,12 @@ scenario('on a phone held upright the game shows turned over the whole screen, a
   assert.ok(plaque.height > plaque.width, 'the balance plaque is not turned');
   assert.ok(colourVariety(image, {x: 0, y: 0, width: image.width, height: image.height}) > 200, 'the game is not drawn');
   assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended', 'sound started before any touch');
-  await openOndavira(page, true);
+  const opened = await openOndavira(page, true);
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5000});
   await screenshot(page, 'ondavira-phone-390x844');
+  // START sits at the screen's edge once turned, where a wrongly turned touch would miss it.
+  await tap(page, pathOf(opened.stage, 'button7_mc'));
+  await waitForState(page, 'the spin\'s stake to be taken', (s) => s.account.credits < opened.account.credits);
 });
 
 scenario('the canvas follows the window, and the game its size', async (browser) => {
