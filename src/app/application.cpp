@@ -263,17 +263,23 @@ namespace {
 
 // Lets the store's and the time service's answers arrive, so that a script
 // sees the same state whatever the speed of the machine.
+// Only the time spent waiting for them counts: what the game does meanwhile
+// (a page opened, its sounds made, slow under the sanitizers) is no answer
+// coming late.
 void settle(EventLoop& loop, const QuillonSlotsAndroid& app) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(settleLimitMs);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration waited{};
     for (;;) {
         loop.runDue();
         if (app.storeRequestsInFlight() <= 0 && !loop.pollersBusy()) {
             return;
         }
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (waited > std::chrono::milliseconds(settleLimitMs)) {
             throw std::runtime_error("the store or the time service did not answer within 10 s");
         }
+        const Clock::time_point start = Clock::now();
         loop.waitForPosted(2);
+        waited += Clock::now() - start;
     }
 }
 
