@@ -263,17 +263,24 @@ namespace {
 
 // Lets the store's and the time service's answers arrive, so that a script
 // sees the same state whatever the speed of the machine.
-// Only the time spent waiting for them counts: what the game does meanwhile
-// (a page opened, its sounds made, slow under the sanitizers) is no answer
-// coming late.
+// A worker that answers nothing for 10 s is taken to be stuck. Only the time
+// spent waiting counts, and each answer of the store starts it again: what
+// the game does meanwhile (a page opened, its sounds made) and a long run of
+// saves, slow under the sanitizers on a loaded disk, are no answer missing.
 void settle(EventLoop& loop, const QuillonSlotsAndroid& app) {
     using Clock = std::chrono::steady_clock;
     Clock::duration waited{};
+    int lastInFlight = app.storeRequestsInFlight();
     for (;;) {
         loop.runDue();
-        if (app.storeRequestsInFlight() <= 0 && !loop.pollersBusy()) {
+        const int inFlight = app.storeRequestsInFlight();
+        if (inFlight <= 0 && !loop.pollersBusy()) {
             return;
         }
+        if (inFlight != lastInFlight) {
+            waited = {};
+        }
+        lastInFlight = inFlight;
         if (waited > std::chrono::milliseconds(settleLimitMs)) {
             throw std::runtime_error("the store or the time service did not answer within 10 s");
         }
