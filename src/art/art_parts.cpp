@@ -108,4 +108,14 @@ void scaleAbout(DisplayObject& object, double scale, double centerX, double cent
     object.y = centerY - height * scale / 2;
 }
 
+void addQuestionBox(Container& question, std::shared_ptr<Shape> shade, double x, double y, double width,
+                    double height) {
+    shade->onPointerDown = [] {};
+    shade->covers = true;
+    question.addChild(std::move(shade));
+    auto box = makeRoundBox(x, y, width, height, 18, verticalFill(rgb(0x4a1f3a), rgb(0x1a0716)), {goldText, 3});
+    box->covers = true;
+    question.addChild(std::move(box));
+}
+
 }  // namespace qs

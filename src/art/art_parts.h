@@ -52,6 +52,12 @@ Fill verticalFill(Color top, Color bottom);
 std::shared_ptr<MovieClip> makeFaceButton(const std::string& name, const std::string& label, double x, double y,
                                           double width, double height, Color top, Color bottom, double textSize);
 
+// A question asked over what lies beneath: `shade` (which this makes take the
+// touches meant for what it dims) and, on it, the plum box of x, y, width,
+// height in a gold rim, both added to `question`.
+void addQuestionBox(Container& question, std::shared_ptr<Shape> shade, double x, double y, double width,
+                    double height);
+
 // A clip that takes touches: a picture face and the hand cursor.
 std::shared_ptr<MovieClip> makeButton(const AssetCatalogue& catalogue, const std::string& name,
                                       const std::string& image, double x, double y);

@@ -113,13 +113,9 @@ std::shared_ptr<MovieClip> rowFocus() {
 
 std::shared_ptr<MovieClip> resetConfirmation() {
     auto confirm = makeClip("reset_confirm_mc");
-    auto shade = makeRoundBox(bodyX, bodyY, bodyWidth, bodyHeight, 22, Fill::solid(Color{0, 0, 0, 170}));
-    shade->onPointerDown = [] {};  // the rows under it are out of reach
-    shade->covers = true;
-    confirm->addChild(shade);
-    auto dialog = makeRoundBox(180, 170, 440, 262, 18, verticalFill(rgb(0x4a1f3a), rgb(0x1a0716)), {goldText, 3});
-    dialog->covers = true;
-    confirm->addChild(dialog);
+    // The shade puts the rows under it out of reach.
+    addQuestionBox(*confirm, makeRoundBox(bodyX, bodyY, bodyWidth, bodyHeight, 22, Fill::solid(Color{0, 0, 0, 170})),
+                   180, 170, 440, 262);
     confirm->addChild(makeText("confirm_title_txt", "START A NEW GAME?", textStyle(26, goldText), 180, 190, 440, 34));
     auto lost = makeText("lost_txt", "", textStyle(17, creamText, false), 204, 238, 392, 96);
     lost->setMultiline(true);

@@ -122,13 +122,8 @@ std::shared_ptr<MovieClip> firstDepositBanner(const AssetCatalogue& catalogue) {
 std::shared_ptr<MovieClip> allInConfirmation() {
     auto confirm = makeClip("allin_confirm_mc");
     auto shade = std::make_shared<Shape>();
-    shade->rect(0, 0, 800, 600, Fill::solid(Color{0, 0, 0, 160}));
-    shade->onPointerDown = [] {};  // the lobby under it is out of reach
-    shade->covers = true;
-    confirm->addChild(shade);
-    auto dialog = makeRoundBox(170, 170, 460, 260, 18, verticalFill(rgb(0x4a1f3a), rgb(0x1a0716)), {goldText, 3});
-    dialog->covers = true;
-    confirm->addChild(dialog);
+    shade->rect(0, 0, 800, 600, Fill::solid(Color{0, 0, 0, 160}));  // the lobby under it is out of reach
+    addQuestionBox(*confirm, std::move(shade), 170, 170, 460, 260);
     confirm->addChild(makeText("title_txt", "ALL IN?", textStyle(30, goldText), 170, 188, 460, 38));
     auto question = makeText("allin_txt", "", textStyle(18, creamText, false), 196, 236, 408, 72);
     question->setMultiline(true);
