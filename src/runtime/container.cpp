@@ -20,7 +20,15 @@ DisplayObject* Container::addChildAt(DisplayObjectPtr child, std::size_t index) 
     return raw;
 }
 
+void Container::keepWalkBeforeChange() {
+    for (Walk* open = walk; open && !open->copied; open = open->outer) {
+        open->rest.assign(children.begin() + static_cast<std::ptrdiff_t>(open->next), children.end());
+        open->copied = true;
+    }
+}
+
 void Container::attach(DisplayObjectPtr child, std::size_t index) {
+    keepWalkBeforeChange();
     child->parentContainer = this;
     children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
@@ -33,6 +41,7 @@ DisplayObjectPtr Container::removeChild(DisplayObject* child) {
     if (found == children.end()) {
         return nullptr;
     }
+    keepWalkBeforeChange();
     DisplayObjectPtr removed = std::move(*found);
     children.erase(found);
     removed->parentContainer = nullptr;
@@ -40,6 +49,7 @@ DisplayObjectPtr Container::removeChild(DisplayObject* child) {
 }
 
 void Container::removeChildren() {
+    keepWalkBeforeChange();
     for (auto& child : children) {
         child->parentContainer = nullptr;
     }
@@ -55,6 +65,7 @@ void Container::bringToTop(DisplayObject* child) {
     auto found = std::find_if(children.begin(), children.end(),
                               [child](const DisplayObjectPtr& c) { return c.get() == child; });
     if (found != children.end()) {
+        keepWalkBeforeChange();
         std::rotate(found, found + 1, children.end());
     }
 }
@@ -159,12 +170,27 @@ bool Container::needsFrames() const {
 
 void Container::advanceFrame() {
     DisplayObject::advanceFrame();
-    // A handler may add or remove children while we walk: step a snapshot, and
-    // only the children that are still ours.
-    const std::vector<DisplayObjectPtr> snapshot = children;
-    for (const auto& child : snapshot) {
-        if (child->parent() == this) {
-            child->advanceFrame();
+    // A handler may add or remove children while we walk (keepWalkBeforeChange
+    // then keeps the rest of the walk); nested walks of this container each
+    // keep their own place.
+    Walk here;
+    here.outer = walk;
+    walk = &here;
+    struct Restore {
+        Walk*& slot;
+        Walk* outer;
+        ~Restore() { slot = outer; }
+    } restore{walk, here.outer};
+    while (!here.copied && here.next < children.size()) {
+        // Held so that a child that removes itself lives to the end of its step.
+        const DisplayObjectPtr child = children[here.next++];
+        child->advanceFrame();
+    }
+    if (here.copied) {
+        for (const auto& child : here.rest) {
+            if (child->parent() == this) {
+                child->advanceFrame();
+            }
         }
     }
 }

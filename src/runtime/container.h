@@ -51,7 +51,19 @@ protected:
     void detach(DisplayObject* child);
 
 private:
+    // advanceFrame steps the live list without copying it each frame; the
+    // first change a handler makes while it walks copies out the children not
+    // yet stepped, so those (and only those still ours) are stepped next.
+    struct Walk {
+        std::size_t next = 0;
+        bool copied = false;
+        std::vector<DisplayObjectPtr> rest;
+        Walk* outer = nullptr;
+    };
+    void keepWalkBeforeChange();
+
     std::vector<DisplayObjectPtr> children;
+    Walk* walk = nullptr;
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "runtime/asset_catalogue.h"
 #include "runtime/movie_clip.h"
 #include "runtime/shape.h"
@@ -97,6 +101,54 @@ TEST_F(StageFixture, DisplayFramesStepPlayingClipsOnTheStage) {
     loop.advance(100);  // frames at 33, 66, 100
     EXPECT_EQ(clip->currentFrame(), 4);
     EXPECT_EQ(enterFrames, 3);
+}
+
+// A frame steps the children present when it began, in order, skipping those
+// a handler took away before their turn and none it added.
+TEST(ContainerFrames, HandlersMayChangeTheChildrenWhileAFrameStepsThem) {
+    struct Case {
+        const char* what;
+        std::function<void(Container&, std::vector<std::shared_ptr<Shape>>&, Container&)> change;
+        std::string stepped;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](auto&, auto&, auto&) {}, "abcd"},
+        {"b removes itself", [](Container& c, auto& kids, auto&) { c.removeChild(kids[1].get()); }, "abcd"},
+        {"b removes c", [](Container& c, auto& kids, auto&) { c.removeChild(kids[2].get()); }, "abd"},
+        {"b removes a, already stepped", [](Container& c, auto& kids, auto&) { c.removeChild(kids[0].get()); },
+         "abcd"},
+        {"b adds e", [](Container& c, auto& kids, auto&) { c.addChildAt(kids[4], 0); }, "abcd"},
+        {"b brings c to the top", [](Container& c, auto& kids, auto&) { c.bringToTop(kids[2].get()); }, "abcd"},
+        {"b removes them all", [](Container& c, auto&, auto&) { c.removeChildren(); }, "ab"},
+        {"b moves c elsewhere", [](auto&, auto& kids, Container& other) { other.addChild(kids[2]); }, "abd"},
+        {"b takes c out and puts it back", [](Container& c, auto& kids, auto&) { c.addChild(c.removeChild(kids[2].get())); },
+         "abcd"},
+        {"b changes it twice", [](Container& c, auto& kids, auto&) {
+             c.removeChild(kids[2].get());
+             c.removeChild(kids[3].get());
+         }, "ab"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Container parent;
+        Container other;
+        std::vector<std::shared_ptr<Shape>> kids;
+        std::string stepped;
+        for (char id : std::string("abcde")) {
+            auto kid = std::make_shared<Shape>();
+            kid->onEnterFrame = [&stepped, id] { stepped += id; };
+            kids.push_back(kid);
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            parent.addChild(kids[i]);
+        }
+        kids[1]->onEnterFrame = [&, id = 'b'] {
+            stepped += id;
+            test.change(parent, kids, other);
+        };
+        parent.advanceFrame();
+        EXPECT_EQ(stepped, test.stepped);
+    }
 }
 
 TEST_F(StageFixture, DrawListFollowsTreeOrderVisibilityAlphaAndClip) {
