@@ -25,7 +25,27 @@ Blit clippedBlit(std::uint64_t serial, SDL_Rect target, SDL_Rect clip) {
 
 Blit opaqueBlit(std::uint64_t serial, SDL_Rect target) {
     Blit made = blit(serial, target);
-    made.opaque = target;
+    made.opaque = RectSet(target);
+    return made;
+}
+
+// A copy that changes only the pixels of `ink` (the rest of it fully transparent).
+Blit inkedBlit(std::uint64_t serial, SDL_Rect target, std::vector<SDL_Rect> ink, Uint8 alpha = 255) {
+    Blit made = blit(serial, target, alpha);
+    made.inkBounded = true;
+    for (const SDL_Rect& part : ink) {
+        made.ink.add(part);
+    }
+    return made;
+}
+
+// A frame opaque in four strips around a see-through hole, as a tile's rim.
+Blit rimBlit(std::uint64_t serial) {
+    Blit made = blit(serial, {100, 100, 100, 60});
+    for (const SDL_Rect strip : {SDL_Rect{100, 100, 100, 10}, SDL_Rect{100, 150, 100, 10}, SDL_Rect{100, 110, 10, 40},
+                                 SDL_Rect{190, 110, 10, 40}}) {
+        made.opaque.add(strip);
+    }
     return made;
 }
 
@@ -85,6 +105,17 @@ TEST(FrameDamage, CoversExactlyTheCopiesThatChanged) {
         {"an opaque copy below hides nothing",
          planOf({backdrop, opaqueBlit(6, {110, 110, 80, 40}), blit(5, {100, 100, 100, 60})}),
          planOf({backdrop, opaqueBlit(6, {110, 110, 80, 40}), blit(5, {100, 100, 100, 60}, 90)}), "[100 100 100 60]"},
+        {"a copy that changed damages only where it is inked",
+         planOf({backdrop, inkedBlit(5, {100, 100, 100, 60}, {{120, 100, 60, 5}, {100, 105, 100, 50}})}),
+         planOf({backdrop, inkedBlit(5, {100, 100, 100, 60}, {{120, 100, 60, 5}, {100, 105, 100, 50}}, 90)}),
+         "[120 100 60 5][100 105 100 50]"},
+        {"a copy removed damages only its ink",
+         planOf({backdrop, inkedBlit(5, {100, 100, 100, 60}, {{120, 110, 20, 20}}), right}),
+         planOf({backdrop, right}), "[120 110 20 20]"},
+        {"a frame's opaque strips hide the glow under them; its hole shows it",
+         planOf({backdrop, blit(5, {90, 90, 120, 80}), rimBlit(6)}),
+         planOf({backdrop, blit(5, {90, 90, 120, 80}, 90), rimBlit(6)}),
+         "[90 90 120 10][90 100 10 60][110 110 80 40][200 100 10 60][90 160 120 10]"},
         {"an opaque copy that moved hides nothing",
          planOf({backdrop, blit(5, {100, 100, 100, 60}), opaqueBlit(6, {110, 110, 80, 40})}),
          planOf({backdrop, blit(5, {100, 100, 100, 60}, 90), opaqueBlit(6, {111, 110, 80, 40})}), "[100 100 100 60]"},

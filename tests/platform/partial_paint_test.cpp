@@ -56,6 +56,29 @@ std::shared_ptr<VectorImage> gradientPicture(int index, int designWidth, int des
     return std::make_shared<VectorImage>("gradient" + std::to_string(index), svg.str(), designWidth, designHeight);
 }
 
+// A rim opaque around a see-through hole, with a faint halo outside it: it
+// hides only its four strips. And a glow fading to nothing before its edges:
+// it changes only its inked middle.
+std::shared_ptr<VectorImage> rimPicture() {
+    return std::make_shared<VectorImage>(
+        "rim",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"44\">"
+        "<rect x=\"1\" y=\"1\" width=\"58\" height=\"42\" rx=\"8\" fill=\"none\" stroke=\"#ffd25a\" "
+        "stroke-opacity=\"0.3\" stroke-width=\"2\"/><path fill-rule=\"evenodd\" fill=\"#b07a22\" "
+        "d=\"M4,4 H56 V40 H4 Z M12,12 H48 V32 H12 Z\"/></svg>",
+        60, 44);
+}
+
+std::shared_ptr<VectorImage> glowPicture() {
+    return std::make_shared<VectorImage>(
+        "glow",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"70\" height=\"50\"><defs><radialGradient id=\"r\">"
+        "<stop offset=\"0.5\" stop-color=\"#ffd65a\" stop-opacity=\"0.8\"/><stop offset=\"1\" "
+        "stop-color=\"#ffd65a\" stop-opacity=\"0\"/></radialGradient></defs>"
+        "<rect width=\"70\" height=\"50\" rx=\"12\" fill=\"url(#r)\"/></svg>",
+        70, 50);
+}
+
 struct Sprite {
     int picture = 0;  // index into the pictures; -1 for a text
     RectF where;
@@ -71,6 +94,8 @@ public:
         for (int i = 0; i < 5; ++i) {
             pictures.push_back(gradientPicture(i, 20 + i * 13, 30 + (i * 17) % 40));
         }
+        pictures.push_back(rimPicture());
+        pictures.push_back(glowPicture());
         for (int i = 0; i < 3; ++i) {
             auto text = std::make_unique<TextContent>();
             text->id = 1000 + static_cast<std::uint64_t>(i);
@@ -165,6 +190,37 @@ TEST(PartialPaint, EveryStepMatchesAWholeFramePixelForPixel) {
         }
         // Small changes paint small areas: well under a whole frame per step.
         EXPECT_LT(paintedPixels, 40L * width * height / 2) << "seed " << seed;
+    }
+}
+
+// A glow breathing under a rim, as the lobby's selected tile: each step
+// repaints only the glow's fringe that the rim does not hide, pixel for pixel
+// as a whole frame.
+TEST(PartialPaint, AGlowBreathingUnderARimRepaintsOnlyItsVisibleFringe) {
+    const auto backdrop = gradientPicture(0, 240, 160);
+    const auto glow = glowPicture();
+    const auto rim = rimPicture();
+    SoftwareTarget partial;
+    SoftwareTarget whole;
+    const RectF glowBox{40.3, 30.6, 140, 100};
+    for (int step = 0; step < 12; ++step) {
+        DrawList list;
+        list.width = width;
+        list.height = height;
+        list.commands.push_back(test::imageAt(*backdrop, {0, 0, width, height}));
+        list.commands.push_back(test::imageAt(*glow, glowBox, 0.55 + step * 0.04));
+        list.commands.push_back(test::imageAt(*rim, {glowBox.x + 10, glowBox.y + 10, 120, 80}));
+        long painted = 0;
+        for (const SDL_Rect& area : partial.painter->paintChanges(list)) {
+            painted += static_cast<long>(area.w) * area.h;
+        }
+        SDL_RenderFlush(partial.renderer);
+        whole.painter->paint(list);
+        SDL_RenderFlush(whole.renderer);
+        ASSERT_TRUE(partial.samePixels(whole)) << "step " << step;
+        if (step > 0) {
+            EXPECT_LT(painted, static_cast<long>(glowBox.width * glowBox.height) * 2 / 3) << "step " << step;
+        }
     }
 }
 

@@ -58,7 +58,17 @@ void subtract(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole) {
 
 SDL_Rect Blit::area() const { return clipped ? intersection(target, clip) : target; }
 
-SDL_Rect Blit::hidden() const { return intersection(opaque, area()); }
+RectSet Blit::hidden() const {
+    const SDL_Rect bounds = area();
+    return opaque.movedWithin(0, 0, bounds);
+}
+
+RectSet Blit::touched() const {
+    const SDL_Rect bounds = area();
+    return inkBounded ? ink.movedWithin(0, 0, bounds) : RectSet(bounds);
+}
+
+bool Blit::wholeOpaque() const { return opaque.size() == 1 && SDL_RectEquals(opaque.begin(), &target); }
 
 bool Blit::sameAs(const Blit& other) const {
     return serial == other.serial && alpha == other.alpha && clipped == other.clipped &&
@@ -93,23 +103,23 @@ public:
         const std::size_t nowEnd = now.size() - tail;
         const bool paired = oldEnd == nowEnd;
         for (std::size_t j = paired ? first : nowEnd; j < now.size(); ++j) {
-            if (!isEmpty(now[j].hidden()) && (j >= nowEnd || old[j].sameAs(now[j]))) {
+            if (!now[j].hidden().empty() && (j >= nowEnd || old[j].sameAs(now[j]))) {
                 occluders.push_back(j);
             }
         }
         if (paired) {
             for (std::size_t i = first; i < oldEnd; ++i) {
                 if (!old[i].sameAs(now[i])) {
-                    addVisible(old[i].area(), i + 1);
-                    addVisible(now[i].area(), i + 1);
+                    addVisible(old[i], i + 1);
+                    addVisible(now[i], i + 1);
                 }
             }
         } else {
             for (std::size_t i = first; i < oldEnd; ++i) {
-                addVisible(old[i].area(), nowEnd);
+                addVisible(old[i], nowEnd);
             }
             for (std::size_t i = first; i < nowEnd; ++i) {
-                addVisible(now[i].area(), nowEnd);
+                addVisible(now[i], nowEnd);
             }
         }
         mergeAreas(found);
@@ -119,12 +129,17 @@ public:
 private:
     static constexpr std::size_t maxPieces = 16;
 
-    // The area less what the occluders from index `from` on cover.
-    void addVisible(const SDL_Rect& area, std::size_t from) {
-        std::vector<SDL_Rect> pieces{intersection(area, frame)};
+    // What the copy can change, less what the occluders from index `from` on cover.
+    void addVisible(const Blit& copy, std::size_t from) {
+        std::vector<SDL_Rect> pieces;
+        for (const SDL_Rect& part : copy.touched()) {
+            pieces.push_back(intersection(part, frame));
+        }
         for (std::size_t j : occluders) {
-            if (j >= from && pieces.size() <= maxPieces && !pieces.empty()) {
-                subtract(pieces, now[j].hidden());
+            for (const SDL_Rect& hole : now[j].hidden()) {
+                if (j >= from && pieces.size() <= maxPieces && !pieces.empty()) {
+                    subtract(pieces, hole);
+                }
             }
         }
         for (const SDL_Rect& piece : pieces) {
@@ -155,13 +170,21 @@ namespace {
 
 long long pixels(const SDL_Rect& rect) { return static_cast<long long>(rect.w) * rect.h; }
 
-// Joins every two areas that overlap, until none do.
+// Side by side along a whole edge: together exactly one rectangle.
+bool formRectangle(const SDL_Rect& a, const SDL_Rect& b) {
+    const bool stacked = a.x == b.x && a.w == b.w && (a.y + a.h == b.y || b.y + b.h == a.y);
+    const bool abreast = a.y == b.y && a.h == b.h && (a.x + a.w == b.x || b.x + b.w == a.x);
+    return stacked || abreast;
+}
+
+// Joins every two areas that overlap or together form one rectangle, until
+// none do: fewer areas to repaint, no pixel added but overlaps.
 void joinOverlapping(std::vector<SDL_Rect>& areas) {
     for (bool joined = true; joined;) {
         joined = false;
         for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
             for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                if (overlaps(areas[i], areas[j])) {
+                if (overlaps(areas[i], areas[j]) || formRectangle(areas[i], areas[j])) {
                     areas[i] = unite(areas[i], areas[j]);
                     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
                     joined = true;

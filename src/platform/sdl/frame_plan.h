@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/rect_set.h"
 #include "runtime/graphics.h"
 
 namespace qs {
@@ -18,12 +19,19 @@ struct Blit {
     bool clipped = false;
     Uint8 alpha = 255;
     bool scaled = false;  // the texture is stretched to the target
-    SDL_Rect opaque{};    // target pixels the copy makes fully opaque (within its area); empty for none
+    RectSet opaque;       // target pixels the copy makes fully opaque (within its area)
+    RectSet ink;          // target pixels it can change, when inkBounded
+    bool inkBounded = false;  // false: it can change any pixel of its area
 
     // The pixels the copy can touch.
     SDL_Rect area() const;
     // The pixels whose colour is this copy's own whatever lies beneath.
-    SDL_Rect hidden() const;
+    RectSet hidden() const;
+    // The pixels of its area that the copy can change: outside its ink it
+    // only blends fully transparent pixels, which leave what is beneath.
+    RectSet touched() const;
+    // Opaque over all of its target: copying is blending then.
+    bool wholeOpaque() const;
     // Same pixels drawn the same way (the texture by its identity).
     bool sameAs(const Blit& other) const;
 };

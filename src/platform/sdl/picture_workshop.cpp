@@ -87,7 +87,7 @@ PictureWorkshop::Collected PictureWorkshop::collect(const Key& key, bool exactSi
     Collected taken;
     taken.surface = exactSize ? surfaces.exact : surfaces.cover;
     taken.stretched = exactSize && surfaces.stretched;
-    taken.opaque = exactSize || sameSurface ? surfaces.exactOpaque : SDL_Rect{};
+    taken.coverage = exactSize || sameSurface ? surfaces.exactCoverage : PixelCoverage{};
     if (surfaces.exact == surfaces.cover) {
         surfaces.exact = surfaces.cover = nullptr;
     } else {
@@ -123,7 +123,7 @@ PictureWorkshop::Surfaces PictureWorkshop::rasterise(const Order& order) {
                      : made.cover;
     made.stretched = made.exact != made.cover;
     if (made.exact) {
-        made.exactOpaque = opaqueArea(*made.exact);
+        made.exactCoverage = coverageOf(*made.exact);
     }
     made.failed = !made.cover || !made.exact;
     if (made.failed) {

@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/pixel_coverage.h"
 #include "runtime/graphics.h"
 
 namespace qs {
@@ -42,7 +43,7 @@ public:
     struct Collected {
         SDL_Surface* surface = nullptr;  // the caller's; null when not finished or failed
         bool stretched = false;          // made to its size from a larger raster
-        SDL_Rect opaque{};               // surface pixels all fully opaque (empty for none)
+        PixelCoverage coverage;          // of the surface's pixels
         std::string error;               // why rasterising failed
     };
     // That finished picture.
@@ -65,7 +66,7 @@ private:
         SDL_Surface* cover = nullptr;
         SDL_Surface* exact = nullptr;  // == cover when no stretch was needed
         bool stretched = false;
-        SDL_Rect exactOpaque{};  // of `exact`; `cover`, when it differs, is drawn stretched and hides nothing
+        PixelCoverage exactCoverage;  // of `exact`; `cover`, when it differs, is drawn stretched: unknown
         bool failed = false;
         std::string error;
     };

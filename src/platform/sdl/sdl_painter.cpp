@@ -28,6 +28,14 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 bool isEmpty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
 
+// Whether the copy can change any pixel of the area: outside its ink it
+// blends only fully transparent pixels.
+bool touches(const Blit& blit, const SDL_Rect& area) {
+    const RectSet touched = blit.touched();
+    return std::any_of(touched.begin(), touched.end(),
+                       [&](const SDL_Rect& part) { return SDL_HasIntersection(&part, &area) == SDL_TRUE; });
+}
+
 bool stretchesInSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
@@ -181,8 +189,13 @@ void SdlPainter::addBlit(FramePlan& result, const CachedTexture& entry, const SD
     }
     blit.alpha = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     blit.scaled = entry.width != target.w || entry.height != target.h;
-    if (blit.alpha == 255 && !blit.scaled) {
-        blit.opaque = {target.x + entry.opaque.x, target.y + entry.opaque.y, entry.opaque.w, entry.opaque.h};
+    if (!blit.scaled && entry.coverage.known) {
+        const SDL_Rect bounds = blit.area();
+        blit.ink = entry.coverage.ink.movedWithin(target.x, target.y, bounds);
+        blit.inkBounded = true;
+        if (blit.alpha == 255) {
+            blit.opaque = entry.coverage.opaque.movedWithin(target.x, target.y, bounds);
+        }
     }
     result.blits.push_back(blit);
 }
@@ -205,7 +218,7 @@ void SdlPainter::replay(const FramePlan& frameShown, const SDL_Rect* area) {
         SDL_Rect clip = blit.clip;
         if (area) {
             clip = intersect(blit.clipped ? blit.clip : *area, *area);
-            if (isEmpty(clip) || !SDL_HasIntersection(&clip, &blit.target)) {
+            if (isEmpty(clip) || !SDL_HasIntersection(&clip, &blit.target) || !touches(blit, clip)) {
                 continue;
             }
         }
@@ -214,7 +227,7 @@ void SdlPainter::replay(const FramePlan& frameShown, const SDL_Rect* area) {
         // Blending a wholly opaque copy gives exactly its own pixels: copied
         // straight they cost a fraction (a page's background, every frame).
         SDL_SetTextureBlendMode(blit.texture,
-                                SDL_RectEquals(&blit.opaque, &blit.target) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                                blit.wholeOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(renderer, blit.texture, nullptr, &blit.target);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -235,9 +248,11 @@ void SdlPainter::layBackground(const Color& background, const SDL_Rect* area) {
 // The last copy opaque over all of the area.
 std::optional<std::size_t> SdlPainter::coveringBlit(const FramePlan& frameShown, const SDL_Rect& area) {
     for (std::size_t i = frameShown.blits.size(); i-- > 0;) {
-        const SDL_Rect covered = intersect(area, frameShown.blits[i].hidden());
-        if (SDL_RectEquals(&area, &covered)) {
-            return i;
+        for (const SDL_Rect& hidden : frameShown.blits[i].hidden()) {
+            const SDL_Rect covered = intersect(area, hidden);
+            if (SDL_RectEquals(&area, &covered)) {
+                return i;
+            }
         }
     }
     return std::nullopt;
@@ -317,7 +332,7 @@ CachedTexture* SdlPainter::storePicture(const VectorImage& image, const PictureK
     const auto [imageId, width, height] = key;
     const bool shownSize = made.surface && made.surface->w == width && made.surface->h == height;
     CachedTexture entry = makeTexture(made.surface);
-    entry.opaque = made.opaque;
+    entry.coverage = made.coverage;
     // Made to the size from a larger raster: not what SDL shows of a cut picture.
     entry.stretched = made.stretched;
     entry.lastUsedFrame = frame;

@@ -22,40 +22,6 @@ SDL_Surface* rasteriseSvg(const VectorImage& image, int pixelWidth, int pixelHei
     return surface;
 }
 
-SDL_Rect opaqueArea(const SDL_Surface& surface) {
-    const Uint32 alpha = surface.format->Amask;
-    if (surface.format->BytesPerPixel != 4) {
-        return {};
-    }
-    int left = surface.w, top = surface.h, right = -1, bottom = -1;
-    for (int y = 0; y < surface.h && alpha != 0; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-        for (int x = 0; x < surface.w; ++x) {
-            if ((row[x] & alpha) != alpha) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0) {
-        return {0, 0, surface.w, surface.h};
-    }
-    // Beside the box on one of its four sides everything is opaque.
-    const SDL_Rect sides[] = {{0, 0, left, surface.h},
-                              {right + 1, 0, surface.w - right - 1, surface.h},
-                              {0, 0, surface.w, top},
-                              {0, bottom + 1, surface.w, surface.h - bottom - 1}};
-    SDL_Rect best{};
-    for (const SDL_Rect& side : sides) {
-        if (side.w * side.h > best.w * best.h) {
-            best = side;
-        }
-    }
-    return best;
-}
-
 SDL_Surface* stretchedCopy(SDL_Surface* surface, int pixelWidth, int pixelHeight) {
     SDL_Surface* stretched =
         SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, surface->format->format);

@@ -19,11 +19,6 @@ SDL_Surface* rasteriseSvg(const VectorImage& image, int pixelWidth, int pixelHei
 // it; nullptr on failure. The caller frees both surfaces.
 SDL_Surface* stretchedCopy(SDL_Surface* surface, int pixelWidth, int pixelHeight);
 
-// The largest rectangle of a 32-bit surface's pixels that are all fully
-// opaque, found around the bounding box of the others (a raster's partly
-// covered last column, say); empty when the surface has none.
-SDL_Rect opaqueArea(const SDL_Surface& surface);
-
 // The laid-out lines in one colour on a transparent surface that starts at
 // the layout's leftmost line and its first line's top, over a copy in the
 // shadow colour shadowOffset pixels down and right (none when its alpha is

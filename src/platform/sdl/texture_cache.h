@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/pixel_coverage.h"
+
 namespace qs {
 
 // A texture the painter made, with what it was made from.
@@ -22,7 +24,7 @@ struct CachedTexture {
     int offsetX = 0;              // for texts: where the texture sits in the box, pixels
     int offsetY = 0;
     bool stretched = false;       // for pictures: stretched to its size after rasterising
-    SDL_Rect opaque{};            // for pictures: texture pixels all fully opaque (empty for none)
+    PixelCoverage coverage;       // for pictures: of the texture's pixels
     std::int64_t lastUsedFrame = 0;
 
     std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <SDL.h>
+
+namespace qs {
+
+// A few rectangles held in place (a plan copies thousands of them a frame);
+// adding past the capacity is refused.
+class RectSet {
+public:
+    static constexpr std::size_t capacity = 6;
+
+    RectSet() = default;
+    explicit RectSet(const SDL_Rect& only) { add(only); }
+
+    // False when the set is full; empty rectangles are dropped.
+    bool add(const SDL_Rect& rect) {
+        if (rect.w <= 0 || rect.h <= 0) {
+            return true;
+        }
+        if (count == capacity) {
+            return false;
+        }
+        rects[count++] = rect;
+        return true;
+    }
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
+    const SDL_Rect* begin() const { return rects.data(); }
+    const SDL_Rect* end() const { return rects.data() + count; }
+
+    // The same rectangles moved by dx, dy and cut to `bounds`.
+    RectSet movedWithin(int dx, int dy, const SDL_Rect& bounds) const {
+        RectSet out;
+        for (const SDL_Rect& rect : *this) {
+            const SDL_Rect moved{rect.x + dx, rect.y + dy, rect.w, rect.h};
+            SDL_Rect cut{0, 0, 0, 0};
+            if (SDL_IntersectRect(&moved, &bounds, &cut) == SDL_TRUE) {
+                out.add(cut);
+            }
+        }
+        return out;
+    }
+
+private:
+    std::array<SDL_Rect, capacity> rects{};
+    std::uint8_t count = 0;
+};
+
+}  // namespace qs
