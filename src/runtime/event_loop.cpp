@@ -12,7 +12,8 @@ namespace {
 constexpr std::int64_t maxLagMs = 250;
 }  // namespace
 
-EventLoop::EventLoop(Clock& clock) : timeSource(clock), frameOrigin(clock.nowMs()) {}
+EventLoop::EventLoop(Clock& clock)
+    : timeSource(clock), manualClock(dynamic_cast<ManualClock*>(&clock)), frameOrigin(clock.nowMs()) {}
 
 TimerId EventLoop::setTimeout(std::int64_t delayMs, std::function<void()> handler) {
     return addTimer(delayMs, 0, std::move(handler));
@@ -45,6 +46,7 @@ bool EventLoop::isActive(TimerId id) const { return timers.count(id) != 0; }
 void EventLoop::setFrameHandler(std::function<void()> handler, std::function<bool()> wanted) {
     frameHandler = std::move(handler);
     frameWanted = std::move(wanted);
+    forgetWanted();
     frameOrigin = now();
     frameCount = 0;
 }
@@ -97,6 +99,7 @@ void EventLoop::runPollers() {
         }
     }
     busyPollers = busy;
+    forgetWanted();
 }
 
 bool EventLoop::drainPosted() {
@@ -107,6 +110,9 @@ bool EventLoop::drainPosted() {
     }
     for (auto& task : tasks) {
         task();
+    }
+    if (!tasks.empty()) {
+        forgetWanted();
     }
     return !tasks.empty();
 }
@@ -139,7 +145,18 @@ std::int64_t EventLoop::nextFrameDue() const {
     return frameOrigin + (frameCount + 1) * 1000 / framesPerSecond;
 }
 
-bool EventLoop::framesWanted() const { return frameHandler && (!frameWanted || frameWanted()); }
+bool EventLoop::framesWanted() const {
+    if (!frameHandler) {
+        return false;
+    }
+    if (!frameWanted) {
+        return true;
+    }
+    if (!wantedAsLeft) {
+        wantedAsLeft = frameWanted();
+    }
+    return *wantedAsLeft;
+}
 
 // Counts, without running, the frames due before `limit` while nobody wants
 // them: what running them would have done, since an unwanted frame changes
@@ -164,6 +181,11 @@ std::int64_t EventLoop::nextDue() const {
 }
 
 std::int64_t EventLoop::msUntilNextDue() const {
+    forgetWanted();  // the caller may have changed what wants frames
+    return msUntilNextDueAsLeft();
+}
+
+std::int64_t EventLoop::msUntilNextDueAsLeft() const {
     const std::int64_t due = nextDue();
     if (due < 0) {
         return -1;
@@ -185,15 +207,15 @@ bool EventLoop::runNextDueBy(std::int64_t limit) {
         const TimerId id = timer->id;
         const std::int64_t due = timer->due;
         queue.pop();
-        if (auto* manual = dynamic_cast<ManualClock*>(&timeSource)) {
-            manual->set(due);
+        if (manualClock) {
+            manualClock->set(due);
         }
         runTimer(id);
         return true;
     }
     if (frameDue) {
-        if (auto* manual = dynamic_cast<ManualClock*>(&timeSource)) {
-            manual->set(frame);
+        if (manualClock) {
+            manualClock->set(frame);
         }
         runFrame();
         return true;
@@ -220,6 +242,7 @@ void EventLoop::runTimer(TimerId id) {
         schedule(id, timer, next);
     }
     handler();
+    forgetWanted();
 }
 
 void EventLoop::runFrame() {
@@ -231,9 +254,11 @@ void EventLoop::runFrame() {
     }
     std::function<void()> handler = frameHandler;
     handler();
+    forgetWanted();
 }
 
 void EventLoop::runDue() {
+    forgetWanted();  // input handled since the last turn may have started something
     // Posted tasks and input come at this moment: the idle frames before it are over.
     const QueueEntry* timer = nextLiveTimer();
     passUnwantedFramesBefore(timer ? std::min(timer->due, now() + 1) : now() + 1);
@@ -248,11 +273,11 @@ void EventLoop::runDue() {
 }
 
 void EventLoop::advance(std::int64_t ms) {
-    auto* manual = dynamic_cast<ManualClock*>(&timeSource);
-    if (!manual) {
+    if (!manualClock) {
         throw std::logic_error("EventLoop::advance needs a manual clock");
     }
-    const std::int64_t limit = manual->nowMs() + ms;
+    forgetWanted();  // the caller may have changed what wants frames
+    const std::int64_t limit = manualClock->nowMs() + ms;
     drainPosted();
     if (!pollers.empty()) {
         runPollers();
@@ -260,7 +285,7 @@ void EventLoop::advance(std::int64_t ms) {
     while (!quitting && runNextDueBy(limit)) {
         drainPosted();
     }
-    manual->set(limit);
+    manualClock->set(limit);
 }
 
 }  // namespace qs

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <queue>
 #include <vector>
 
@@ -62,6 +63,11 @@ public:
     // Milliseconds until the next timer or wanted frame is due (0 if
     // overdue), -1 if none.
     std::int64_t msUntilNextDue() const;
+    // The same, for a caller that changed nothing since the loop last ran
+    // (a window loop that only painted): whether frames are wanted is not
+    // asked again when the loop already knows it, which saves a walk of the
+    // display tree on every frame.
+    std::int64_t msUntilNextDueAsLeft() const;
 
     // Manual clock only: run everything due in (now, now + ms], moving the
     // clock to each due time in turn; posted tasks run before each step.
@@ -104,13 +110,17 @@ private:
     void runPollers();
 
     Clock& timeSource;
+    ManualClock* const manualClock;  // timeSource, when it is one
     std::map<TimerId, Timer> timers;
     mutable std::priority_queue<QueueEntry, std::vector<QueueEntry>, std::greater<>> queue;
     TimerId nextId = 1;
     std::uint64_t nextSequence = 1;
 
+    void forgetWanted() const { wantedAsLeft.reset(); }
+
     std::function<void()> frameHandler;
     std::function<bool()> frameWanted;
+    mutable std::optional<bool> wantedAsLeft;  // frameWanted's answer until the loop runs anything
     int framesPerSecond = defaultFrameRate;
     std::int64_t frameOrigin = 0;
     std::int64_t frameCount = 0;  // frames of the grid since frameOrigin, run or passed over

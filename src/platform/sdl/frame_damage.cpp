@@ -103,8 +103,11 @@ public:
         const std::size_t nowEnd = now.size() - tail;
         const bool paired = oldEnd == nowEnd;
         for (std::size_t j = paired ? first : nowEnd; j < now.size(); ++j) {
-            if (!now[j].hidden().empty() && (j >= nowEnd || old[j].sameAs(now[j]))) {
-                occluders.push_back(j);
+            if (j >= nowEnd || old[j].sameAs(now[j])) {
+                const RectSet hidden = now[j].hidden();
+                if (!hidden.empty()) {
+                    occluders.push_back({j, now[j].area(), hidden});
+                }
             }
         }
         if (paired) {
@@ -135,9 +138,13 @@ private:
         for (const SDL_Rect& part : copy.touched()) {
             pieces.push_back(intersection(part, frame));
         }
-        for (std::size_t j : occluders) {
-            for (const SDL_Rect& hole : now[j].hidden()) {
-                if (j >= from && pieces.size() <= maxPieces && !pieces.empty()) {
+        const SDL_Rect reach = copy.area();
+        for (const Occluder& occluder : occluders) {
+            if (occluder.index < from || !overlaps(occluder.area, reach)) {
+                continue;
+            }
+            for (const SDL_Rect& hole : occluder.hidden) {
+                if (pieces.size() <= maxPieces && !pieces.empty()) {
                     subtract(pieces, hole);
                 }
             }
@@ -149,10 +156,16 @@ private:
         }
     }
 
+    struct Occluder {
+        std::size_t index;  // in `now`
+        SDL_Rect area;
+        RectSet hidden;
+    };
+
     const std::vector<Blit>& old;
     const std::vector<Blit>& now;
     const SDL_Rect frame;
-    std::vector<std::size_t> occluders;  // indexes in `now`, ascending
+    std::vector<Occluder> occluders;  // by ascending index
     std::vector<SDL_Rect> found;
 };
 

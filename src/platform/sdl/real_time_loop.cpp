@@ -56,7 +56,8 @@ void RealTimeLoop::waitAndDispatch() {
 }
 
 int RealTimeLoop::waitTimeoutMs() const {
-    std::int64_t wait = loop.msUntilNextDue();  // -1: nothing scheduled, wait for input
+    // Only painting happened since the loop ran: it knows what is wanted.
+    std::int64_t wait = loop.msUntilNextDueAsLeft();  // -1: nothing scheduled, wait for input
     if (loop.pollersBusy()) {
         wait = wait < 0 ? busyPollMs : std::min<std::int64_t>(wait, busyPollMs);
     }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -28,6 +30,17 @@ struct CachedTexture {
     std::int64_t lastUsedFrame = 0;
 
     std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
+};
+
+// A key's hash: an id alone, or a picture's id with its pixel size.
+struct TextureKeyHash {
+    std::size_t operator()(std::uint64_t id) const { return std::hash<std::uint64_t>{}(id); }
+    std::size_t operator()(const std::tuple<std::uint64_t, int, int>& key) const {
+        const auto [id, width, height] = key;
+        const std::uint64_t size = static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) << 32 |
+                                   static_cast<std::uint32_t>(height);
+        return std::hash<std::uint64_t>{}(id * 0x9E3779B97F4A7C15ull ^ size);
+    }
 };
 
 // Textures by key, each stamped with the last painted frame that used it, so
@@ -114,14 +127,15 @@ public:
     std::size_t bytes() const { return totalBytes; }  // the textures' pixels, 4 bytes each
 
 private:
-    using Iterator = typename std::map<Key, CachedTexture>::iterator;
+    using Iterator = typename std::unordered_map<Key, CachedTexture, TextureKeyHash>::iterator;
     Iterator erase(Iterator it) {
         SDL_DestroyTexture(it->second.texture);
         totalBytes -= it->second.bytes();
         return entries.erase(it);
     }
 
-    std::map<Key, CachedTexture> entries;
+    // Found by hash: every copy of every frame looks its texture up here.
+    std::unordered_map<Key, CachedTexture, TextureKeyHash> entries;
     std::vector<SDL_Texture*> replaced;
     std::size_t totalBytes = 0;
 };
