@@ -58,15 +58,7 @@ void subtract(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole) {
 
 SDL_Rect Blit::area() const { return clipped ? intersection(target, clip) : target; }
 
-RectSet Blit::hidden() const {
-    const SDL_Rect bounds = area();
-    return opaque.movedWithin(0, 0, bounds);
-}
-
-RectSet Blit::touched() const {
-    const SDL_Rect bounds = area();
-    return inkBounded ? ink.movedWithin(0, 0, bounds) : RectSet(bounds);
-}
+RectSet Blit::touched() const { return inkBounded ? ink : RectSet(area()); }
 
 bool Blit::wholeOpaque() const { return opaque.size() == 1 && SDL_RectEquals(opaque.begin(), &target); }
 
@@ -104,7 +96,7 @@ public:
         const bool paired = oldEnd == nowEnd;
         for (std::size_t j = paired ? first : nowEnd; j < now.size(); ++j) {
             if (j >= nowEnd || old[j].sameAs(now[j])) {
-                const RectSet hidden = now[j].hidden();
+                const RectSet& hidden = now[j].hidden();
                 if (!hidden.empty()) {
                     occluders.push_back({j, now[j].area(), hidden});
                 }

@@ -19,14 +19,15 @@ struct Blit {
     bool clipped = false;
     Uint8 alpha = 255;
     bool scaled = false;  // the texture is stretched to the target
-    RectSet opaque;       // target pixels the copy makes fully opaque (within its area)
-    RectSet ink;          // target pixels it can change, when inkBounded
+    // Both within its area (a plan is searched through them several times a frame).
+    RectSet opaque;           // target pixels the copy makes fully opaque
+    RectSet ink;              // target pixels it can change, when inkBounded
     bool inkBounded = false;  // false: it can change any pixel of its area
 
     // The pixels the copy can touch.
     SDL_Rect area() const;
     // The pixels whose colour is this copy's own whatever lies beneath.
-    RectSet hidden() const;
+    const RectSet& hidden() const { return opaque; }
     // The pixels of its area that the copy can change: outside its ink it
     // only blends fully transparent pixels, which leave what is beneath.
     RectSet touched() const;
