@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "lobby/game_selector_btn.h"
+#include "runtime/event_loop.h"
 #include "window/child_process.h"
 #include "window/fake_input.h"
 #include "window/process_usage.h"
@@ -157,8 +159,18 @@ Figures runOnce(const Options& options, const std::string& display, int timePort
     sleepFor(2000ms);
     shot("lobby");
     values["rssStart"] = residentMegabytes(run.pid());
-    const double xBefore = cpuSeconds(xServer);
     values["cpuLobby"] = cpuShare(run.pid(), period);
+    // The selected tile's glow rests at its brightest breath once nobody has
+    // touched anything for a while; the last touch was the banner's close.
+    const std::chrono::milliseconds frame(1000 / EventLoop::defaultFrameRate);
+    const auto restsBy = frame * (GameSelectorBtn::restFrames + GameSelectorBtn::breathFrames) + 1000ms;
+    const auto sinceTouch = 2000ms + period;
+    if (restsBy > sinceTouch) {
+        sleepFor(restsBy - sinceTouch);
+    }
+    shot("lobby-resting");
+    const double xBefore = cpuSeconds(xServer);
+    values["cpuLobbyIdle"] = cpuShare(run.pid(), period);
     values["xLobby"] = 100.0 * (cpuSeconds(xServer) - xBefore) / (period.count() / 1000.0);
 
     run.keys().click(ondaviraTile.x, ondaviraTile.y);
@@ -202,7 +214,8 @@ struct Row {
 const std::vector<Row> rows{
     {"launch", "launch to the first lobby frame", "ms"},
     {"launchOwn", "  (as the game counts from its start)", "ms"},
-    {"cpuLobby", "CPU idle in the lobby", "%"},
+    {"cpuLobby", "CPU in the lobby, its glow breathing", "%"},
+    {"cpuLobbyIdle", "CPU idle in the lobby (the glow at rest)", "%"},
     {"xLobby", "  (the X server meanwhile)", "%"},
     {"cpuGame", "CPU idle on a game page (Ondavira)", "%"},
     {"cpuAutoplay", "CPU during Ondavira autoplay", "%"},

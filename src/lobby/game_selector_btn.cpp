@@ -5,7 +5,7 @@
 #include <string>
 
 #include "art/art_parts.h"
-#include "runtime/shape.h"
+#include "runtime/stage.h"
 
 namespace qs {
 
@@ -13,7 +13,6 @@ namespace {
 
 constexpr double pictureX = 10;  // the hole of the tile rims
 constexpr double pictureY = 20;
-constexpr int glowPeriod = 45;  // display frames of one breath of the selected tile's glow
 
 // A soft gold light behind the selected tile's rim.
 std::shared_ptr<Shape> selectionGlow() {
@@ -38,8 +37,9 @@ std::shared_ptr<MovieClip> gamePictures(const AssetCatalogue& catalogue, const s
 
 GameSelectorBtn::GameSelectorBtn(const AssetCatalogue& catalogue, const std::vector<int>& gameIds) : MovieClip(2) {
     className = "GameSelectorBtn";
-    auto glow = selectionGlow();
-    addChild(glow);
+    auto glowShape = selectionGlow();
+    glow = glowShape.get();
+    addChild(glowShape);
     addChild(gamePictures(catalogue, gameIds));
     auto soonPicture = makePicture(catalogue, "lobby/coming_soon", pictureX, pictureY);
     soonPicture->name = "coming_soon_mc";
@@ -47,17 +47,38 @@ GameSelectorBtn::GameSelectorBtn(const AssetCatalogue& catalogue, const std::vec
     auto rim = pictureFrames(catalogue, "frame_mc", {"lobby/tile_frame", "lobby/tile_frame_selected"});
     rim->mouseEnabled = true;
     addChild(rim);
-    addFrameAnimator([rimClip = rim.get(), glowShape = glow.get()](int frame) {
+    addFrameAnimator([rimClip = rim.get(), glowShape = glow](int frame) {
         rimClip->gotoAndStop(frame);
         glowShape->visible = frame == selectedFrame;
     });
-    // The glow breathes while the tile is selected.
-    onEnterFrame = [this, glowShape = glow.get()] {
-        breath = (breath + 1) % glowPeriod;
-        const double phase = static_cast<double>(breath) / glowPeriod;
-        glowShape->alpha = 0.55 + 0.45 * (phase < 0.5 ? phase * 2 : (1 - phase) * 2);
-    };
+    onEnterFrame = [this] { breathe(); };
     setGame(0, true);
+}
+
+void GameSelectorBtn::breathe() {
+    Stage& onStage = *stage();
+    if (onStage.inputsSoFar() != inputsSeen) {
+        inputsSeen = onStage.inputsSoFar();
+        quietFrames = 0;
+    }
+    if (++quietFrames > restFrames && breath == brightestBreath) {
+        rest(onStage);
+        return;
+    }
+    breath = (breath + 1) % breathFrames;
+    const double phase = static_cast<double>(breath) / breathFrames;
+    glow->alpha = 0.55 + 0.45 * (phase < 0.5 ? phase * 2 : (1 - phase) * 2);
+}
+
+// Nothing wants display frames for the tile until the next input.
+void GameSelectorBtn::rest(Stage& onStage) {
+    onEnterFrame = nullptr;
+    onStage.onNextInput([tile = std::weak_ptr<DisplayObject>(weak_from_this())] {
+        if (auto self = std::static_pointer_cast<GameSelectorBtn>(tile.lock())) {
+            self->quietFrames = 0;
+            self->onEnterFrame = [raw = self.get()] { raw->breathe(); };
+        }
+    });
 }
 
 void GameSelectorBtn::setGame(int gameId, bool comingSoon) {

@@ -52,7 +52,19 @@ DisplayObject* Stage::interactiveAt(double px, double py) {
     return nullptr;
 }
 
+void Stage::noteInput() {
+    ++inputs;
+    std::vector<std::function<void()>> wakes;
+    wakes.swap(wakesAtNextInput);
+    for (const auto& wake : wakes) {
+        wake();
+    }
+}
+
+void Stage::onNextInput(std::function<void()> wake) { wakesAtNextInput.push_back(std::move(wake)); }
+
 void Stage::pointer(const PointerEvent& event) {
+    noteInput();
     DisplayObject* target = interactiveAt(event.x, event.y);
     // Handlers may remove objects from the tree: hold them while they run.
     const std::shared_ptr<DisplayObject> held = handle(target);
@@ -95,6 +107,7 @@ void Stage::pointer(const PointerEvent& event) {
 }
 
 void Stage::key(const KeyEvent& event) {
+    noteInput();
     std::vector<std::function<bool(const KeyEvent&)>> newestFirst;
     for (auto it = keyListeners.rbegin(); it != keyListeners.rend(); ++it) {
         newestFirst.push_back(it->second);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "runtime/container.h"
 #include "runtime/draw_list.h"
@@ -44,6 +45,12 @@ public:
     ListenerId addResizeListener(std::function<void(int width, int height)> listener);
     void removeListener(ListenerId id);
 
+    // How many pointer events and keys have come in so far.
+    std::uint64_t inputsSoFar() const { return inputs; }
+    // Runs `wake` once, at the next pointer event or key, before it is
+    // handled: what rests while nobody plays picks up again.
+    void onNextInput(std::function<void()> wake);
+
     // Whether the object under the pointer asks for the hand cursor.
     bool wantsHandCursor() const;
 
@@ -57,12 +64,15 @@ public:
 
 private:
     DisplayObject* interactiveAt(double px, double py);
+    void noteInput();
     static std::shared_ptr<DisplayObject> handle(DisplayObject* object);
 
     EventLoop& eventLoop;
     int stageWidth;
     int stageHeight;
     std::uint64_t sceneNumber = 0;
+    std::uint64_t inputs = 0;
+    std::vector<std::function<void()>> wakesAtNextInput;
     std::weak_ptr<DisplayObject> pressed;
     std::weak_ptr<DisplayObject> hovered;
     ListenerId nextListenerId = 1;

@@ -51,6 +51,53 @@ struct LobbyTest : ::testing::Test {
     }
 };
 
+// While somebody plays the selected tile's glow breathes, a step each
+// display frame; a lobby left alone for 30 s stops at the brightest breath
+// and wants no frames, so it draws nothing; the next input (a pointer that
+// only moves) picks the breath up where it stopped.
+TEST_F(LobbyTest, TheGlowBreathesWhileSomebodyPlaysAndRestsWhenNobodyDoes) {
+    world.start(record(1000));
+    // Frames only while the stage wants them, as the window loop runs them.
+    world.loop.setFrameHandler([&] { world.stage.runFrame(); }, [&] { return world.stage.needsFrames(); });
+    auto& tile = static_cast<GameSelectorBtn&>(world.part(world.artPath("buttons_frame_mc.tile0_mc")));
+    const DisplayObject& glow = *tile.find("glow_mc");
+    const auto breathAlpha = [](int breath) {
+        const double phase = static_cast<double>(breath) / GameSelectorBtn::breathFrames;
+        return 0.55 + 0.45 * (phase < 0.5 ? phase * 2 : (1 - phase) * 2);
+    };
+    const auto nextFrame = [&] {
+        const std::int64_t ran = world.loop.framesRun();
+        while (world.loop.framesRun() == ran) {
+            world.advance(1);
+        }
+    };
+    world.stage.pointer({PointerEvent::Kind::move, 5, 5});
+    std::vector<double> seen;
+    for (int frame = 0; frame < GameSelectorBtn::breathFrames * 2; ++frame) {
+        nextFrame();
+        seen.push_back(glow.alpha);
+    }
+    // The breath is periodic: the same alphas come round again.
+    for (int i = 0; i < GameSelectorBtn::breathFrames; ++i) {
+        EXPECT_DOUBLE_EQ(seen[i], seen[i + GameSelectorBtn::breathFrames]) << "frame " << i;
+    }
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](double a) { return a == breathAlpha(0); }));
+    EXPECT_FALSE(tile.glowResting());
+
+    world.advance(31'000);
+    EXPECT_TRUE(tile.glowResting());
+    EXPECT_DOUBLE_EQ(glow.alpha, breathAlpha(GameSelectorBtn::brightestBreath));
+    const std::int64_t framesBefore = world.loop.framesRun();
+    world.advance(10'000);
+    EXPECT_EQ(world.loop.framesRun(), framesBefore) << "a resting lobby runs no display frames";
+
+    world.stage.pointer({PointerEvent::Kind::move, 6, 6});
+    nextFrame();
+    EXPECT_FALSE(tile.glowResting());
+    EXPECT_DOUBLE_EQ(glow.alpha, breathAlpha(GameSelectorBtn::brightestBreath + 1));
+    EXPECT_GT(world.loop.framesRun(), framesBefore);
+}
+
 TEST_F(LobbyTest, OpensOnTheFirstGameAndTheSelectionWrapsBothWays) {
     world.start();
     for (int place = 0; place < 6; ++place) {
