@@ -56,27 +56,29 @@ std::shared_ptr<VectorImage> gradientPicture(int index, int designWidth, int des
     return std::make_shared<VectorImage>("gradient" + std::to_string(index), svg.str(), designWidth, designHeight);
 }
 
+// A picture of the given design size from the inside of its SVG document.
+std::shared_ptr<VectorImage> svgPicture(const std::string& name, int designWidth, int designHeight,
+                                        const std::string& inside) {
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(designWidth) +
+                            "\" height=\"" + std::to_string(designHeight) + "\">" + inside + "</svg>";
+    return std::make_shared<VectorImage>(name, svg, designWidth, designHeight);
+}
+
 // A rim opaque around a see-through hole, with a faint halo outside it: it
 // hides only its four strips. And a glow fading to nothing before its edges:
 // it changes only its inked middle.
 std::shared_ptr<VectorImage> rimPicture() {
-    return std::make_shared<VectorImage>(
-        "rim",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"44\">"
-        "<rect x=\"1\" y=\"1\" width=\"58\" height=\"42\" rx=\"8\" fill=\"none\" stroke=\"#ffd25a\" "
-        "stroke-opacity=\"0.3\" stroke-width=\"2\"/><path fill-rule=\"evenodd\" fill=\"#b07a22\" "
-        "d=\"M4,4 H56 V40 H4 Z M12,12 H48 V32 H12 Z\"/></svg>",
-        60, 44);
+    return svgPicture("rim", 60, 44,
+                      "<rect x=\"1\" y=\"1\" width=\"58\" height=\"42\" rx=\"8\" fill=\"none\" stroke=\"#ffd25a\" "
+                      "stroke-opacity=\"0.3\" stroke-width=\"2\"/><path fill-rule=\"evenodd\" fill=\"#b07a22\" "
+                      "d=\"M4,4 H56 V40 H4 Z M12,12 H48 V32 H12 Z\"/>");
 }
 
 std::shared_ptr<VectorImage> glowPicture() {
-    return std::make_shared<VectorImage>(
-        "glow",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"70\" height=\"50\"><defs><radialGradient id=\"r\">"
-        "<stop offset=\"0.5\" stop-color=\"#ffd65a\" stop-opacity=\"0.8\"/><stop offset=\"1\" "
-        "stop-color=\"#ffd65a\" stop-opacity=\"0\"/></radialGradient></defs>"
-        "<rect width=\"70\" height=\"50\" rx=\"12\" fill=\"url(#r)\"/></svg>",
-        70, 50);
+    return svgPicture("glow", 70, 50,
+                      "<defs><radialGradient id=\"r\"><stop offset=\"0.5\" stop-color=\"#ffd65a\" "
+                      "stop-opacity=\"0.8\"/><stop offset=\"1\" stop-color=\"#ffd65a\" stop-opacity=\"0\"/>"
+                      "</radialGradient></defs><rect width=\"70\" height=\"50\" rx=\"12\" fill=\"url(#r)\"/>");
 }
 
 struct Sprite {
