@@ -37,7 +37,7 @@ void SoftwareCanvas::show(const std::vector<SDL_Rect>& areas) {
     if (areas.empty()) {
         return;
     }
-    // The renderer batches its commands: they reach the surface now.
+    // Whatever the renderer still holds back reaches the surface before it is shown.
     SDL_RenderFlush(surfaceRenderer);
     SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size()));
 }
