@@ -162,8 +162,8 @@ Figures runOnce(const Options& options, const std::string& display, int timePort
     values["cpuLobby"] = cpuShare(run.pid(), period);
     // The selected tile's glow rests at its brightest breath once nobody has
     // touched anything for a while; the last touch was the banner's close.
-    const std::chrono::milliseconds frame(1000 / EventLoop::defaultFrameRate);
-    const auto restsBy = frame * (GameSelectorBtn::restFrames + GameSelectorBtn::breathFrames) + 1000ms;
+    const std::chrono::milliseconds restsBy(
+        (GameSelectorBtn::restFrames + GameSelectorBtn::breathFrames) * 1000 / EventLoop::defaultFrameRate + 1000);
     const auto sinceTouch = 2000ms + period;
     if (restsBy > sinceTouch) {
         sleepFor(restsBy - sinceTouch);

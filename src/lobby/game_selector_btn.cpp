@@ -51,8 +51,13 @@ GameSelectorBtn::GameSelectorBtn(const AssetCatalogue& catalogue, const std::vec
         rimClip->gotoAndStop(frame);
         glowShape->visible = frame == selectedFrame;
     });
-    onEnterFrame = [this] { breathe(); };
+    startBreathing();
     setGame(0, true);
+}
+
+void GameSelectorBtn::startBreathing() {
+    quietFrames = 0;
+    onEnterFrame = [this] { breathe(); };
 }
 
 void GameSelectorBtn::breathe() {
@@ -75,8 +80,7 @@ void GameSelectorBtn::rest(Stage& onStage) {
     onEnterFrame = nullptr;
     onStage.onNextInput([tile = std::weak_ptr<DisplayObject>(weak_from_this())] {
         if (auto self = std::static_pointer_cast<GameSelectorBtn>(tile.lock())) {
-            self->quietFrames = 0;
-            self->onEnterFrame = [raw = self.get()] { raw->breathe(); };
+            self->startBreathing();
         }
     });
 }

@@ -35,6 +35,7 @@ public:
     bool glowResting() const { return !onEnterFrame; }
 
 private:
+    void startBreathing();
     void breathe();
     void rest(Stage& stage);
 

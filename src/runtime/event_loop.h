@@ -108,6 +108,7 @@ private:
     void runTimer(TimerId id);
     void runFrame();
     void runPollers();
+    void forgetWanted() const { wantedAsLeft.reset(); }
 
     Clock& timeSource;
     ManualClock* const manualClock;  // timeSource, when it is one
@@ -115,8 +116,6 @@ private:
     mutable std::priority_queue<QueueEntry, std::vector<QueueEntry>, std::greater<>> queue;
     TimerId nextId = 1;
     std::uint64_t nextSequence = 1;
-
-    void forgetWanted() const { wantedAsLeft.reset(); }
 
     std::function<void()> frameHandler;
     std::function<bool()> frameWanted;

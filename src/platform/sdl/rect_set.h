@@ -2,13 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 #include <SDL.h>
 
 namespace qs {
 
-// A few rectangles held in place (a plan copies thousands of them a frame);
-// adding past the capacity is refused.
+// A few rectangles held in place (a plan copies thousands of them a frame).
+// Adding past the capacity throws: a rectangle silently left out of a
+// copy's ink would be pixels never repainted.
 class RectSet {
 public:
     static constexpr std::size_t capacity = 6;
@@ -16,16 +19,15 @@ public:
     RectSet() = default;
     explicit RectSet(const SDL_Rect& only) { add(only); }
 
-    // False when the set is full; empty rectangles are dropped.
-    bool add(const SDL_Rect& rect) {
+    // Empty rectangles are dropped.
+    void add(const SDL_Rect& rect) {
         if (rect.w <= 0 || rect.h <= 0) {
-            return true;
+            return;
         }
         if (count == capacity) {
-            return false;
+            throw std::length_error("a rectangle set holds at most " + std::to_string(capacity));
         }
         rects[count++] = rect;
-        return true;
     }
     bool empty() const { return count == 0; }
     std::size_t size() const { return count; }
