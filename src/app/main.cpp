@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/settings.h"
 #include "platform/services/storage_directory.h"
+#include "slots/games/registry/math/slot_games.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
         auto commandLine = qs::parseCommandLine(arguments, {}, QS_ASSETS_DIR);
         if (commandLine.help) {
             std::cout << qs::settingsHelp();
+            return 0;
+        }
+        if (commandLine.listGames) {
+            std::cout << qs::gameTableText();
             return 0;
         }
         // Without --data-dir the platform's storage directory is known only now.

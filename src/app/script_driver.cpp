@@ -14,6 +14,7 @@
 #include "client/game_client.h"
 #include "client/input_interface.h"
 #include "client/page_loader.h"
+#include "lobby/game_selector_mc.h"
 #include "runtime/layout_audit.h"
 
 namespace qs {
@@ -119,6 +120,9 @@ bool ScriptDriver::runLine(const std::vector<std::string>& words) {
     } else if (command == "key") {
         expectWords(words, 2, 2, "key NAME");
         key(words[1]);
+    } else if (command == "open") {
+        expectWords(words, 2, 2, "open ID");
+        open(static_cast<int>(number(words[1], "ID", 0, std::numeric_limits<int>::max())));
     } else if (command == "shot") {
         expectWords(words, 2, 2, "shot FILE");
         shot(words[1]);
@@ -134,7 +138,7 @@ bool ScriptDriver::runLine(const std::vector<std::string>& words) {
         expectWords(words, 1, 1, "quit");
         return false;
     } else {
-        throw std::invalid_argument("unknown command (wait, code, button, click, key, shot, dump, check, force, quit)");
+        throw std::invalid_argument("unknown command (wait, code, button, click, key, open, shot, dump, check, force, quit)");
     }
     return true;
 }
@@ -200,6 +204,22 @@ void ScriptDriver::click(const std::string& path) {
 void ScriptDriver::key(const std::string& name) {
     target.stage.key({KeyEvent::Kind::down, name, false});
     target.stage.key({KeyEvent::Kind::up, name, false});
+}
+
+// Through the lobby, as a player would open the game, so that a game on a
+// later lobby page is reached as directly as the first.
+void ScriptDriver::open(int gameId) {
+    PageLoader& pages = startedClient(target.app).pageLoader();
+    auto* lobby = dynamic_cast<GameSelectorMc*>(pages.page());
+    if (!lobby) {
+        throw std::runtime_error("the lobby is not on show");
+    }
+    if (!lobby->openGame(gameId)) {
+        throw std::runtime_error("no game has the id " + std::to_string(gameId) + " (--list-games lists them)");
+    }
+    if (dynamic_cast<GameSelectorMc*>(pages.page())) {
+        throw std::runtime_error("the lobby takes no input now: game " + std::to_string(gameId) + " did not open");
+    }
 }
 
 void ScriptDriver::shot(const std::string& file) {

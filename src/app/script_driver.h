@@ -32,6 +32,7 @@ private:
 //   button I [HOLD]    press panel button I (0..9) for HOLD ms (100, at most 60000) and release it
 //   click PATH         pointer down and up on the object at a dotted path from the stage
 //   key NAME           press and release a key ("Return", "Space", "A" ...)
+//   open ID            open the game with this id from the lobby, as its tile would
 //   shot FILE          write a PNG of the display
 //   dump FILE          write the game's state as JSON, with "saved": the account
 //                      records the store has confirmed since the previous dump
@@ -73,6 +74,7 @@ private:
     void button(int index, long long holdMs);
     void click(const std::string& path);
     void key(const std::string& name);
+    void open(int gameId);
     void shot(const std::string& file);
     void dump(const std::string& file);
     void check(const std::string& name);

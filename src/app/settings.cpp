@@ -211,19 +211,24 @@ std::string settingsHelp() {
         flag.resize(std::max<std::size_t>(flag.size() + 1, 34), ' ');
         text += flag + option.help + "\n";
     }
+    text += "  --list-games                    the games, one a line: the id and the game's word\n";
     text += "  --help                          this text\n";
     return text;
 }
 
 namespace {
 
-// Flags in order as (option, value); --help only sets `help`.
-Assignments readFlags(const std::vector<std::string>& arguments, bool& help) {
+// Flags in order as (option, value); --help and --list-games only say so in `line`.
+Assignments readFlags(const std::vector<std::string>& arguments, CommandLine& line) {
     Assignments flags;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const auto& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
-            help = true;
+            line.help = true;
+            continue;
+        }
+        if (argument == "--list-games") {
+            line.listGames = true;
             continue;
         }
         if (argument.rfind("--", 0) != 0) {
@@ -262,7 +267,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
                              const std::filesystem::path& defaultDataDir,
                              const std::filesystem::path& defaultAssetsDir) {
     CommandLine result;
-    auto flags = readFlags(arguments, result.help);
+    auto flags = readFlags(arguments, result);
     auto& settings = result.settings;
     settings.dataDir = defaultDataDir;
     settings.assetsDir = defaultAssetsDir;
@@ -273,7 +278,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
         }
     }
     // With no data directory yet (the platform's is not opened), no file is read.
-    if (!result.help && !settings.dataDir.empty()) {
+    if (!result.help && !result.listGames && !settings.dataDir.empty()) {
         const std::filesystem::path file = settings.dataDir / "settings.json";
         Settings withFile = settings;
         try {

@@ -48,6 +48,7 @@ public:
 struct CommandLine {
     Settings settings;
     bool help = false;
+    bool listGames = false;  // --list-games: print the table of games and stop
     // Why the settings file cannot be used ("" when it can, or is absent);
     // the settings are then the defaults and the flags, none of the file.
     std::string settingsFileProblem;

@@ -263,6 +263,21 @@ void GameSelectorMc::initGamesPage(int page, bool selectFirst) {
 void GameSelectorMc::move(void (GamesSelection::*step)()) {
     const int shownPage = games.currentPage();
     (games.*step)();
+    showSelectionFrom(shownPage);
+}
+
+bool GameSelectorMc::openGame(int id) {
+    const int shownPage = games.currentPage();
+    if (!games.selectGame(id)) {
+        return false;
+    }
+    showSelectionFrom(shownPage);
+    feed(openGameCode);
+    return true;
+}
+
+// The tiles are made again only when the selection left the page on show.
+void GameSelectorMc::showSelectionFrom(int shownPage) {
     if (shownPage != games.currentPage()) {
         showTiles();
     }

@@ -38,6 +38,10 @@ public:
     bool handleKey(const KeyEvent& event) override;
 
     const GamesSelection& selection() const { return games; }
+    // Selects game `id`, turning to the lobby page that holds it, and opens it
+    // as the open code does (a code the panel's mask or a block refuses opens
+    // nothing); false, with nothing changed, for a game the lobby does not offer.
+    bool openGame(int id);
     bool isPaymentsShown() const { return paymentsOpen; }
     bool isAllInAsked() const;
 
@@ -50,6 +54,7 @@ private:
     void showTiles();
     void markSelection();
     void move(void (GamesSelection::*step)());
+    void showSelectionFrom(int shownPage);
 
     void showCredits();
     void showCurrency();

@@ -1,5 +1,6 @@
 #include "lobby/games_selection.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qs {
@@ -41,6 +42,18 @@ void GamesSelection::nextPage() {
 
 void GamesSelection::previousPage() {
     initGamesPage(page <= 1 ? pagesCount() : page - 1, false);
+}
+
+bool GamesSelection::selectGame(int id) {
+    const auto found = std::find(rating.begin(), rating.end(), id);
+    if (found == rating.end()) {
+        return false;
+    }
+    const int position = static_cast<int>(found - rating.begin());
+    initGamesPage(position / gamesPerPage + 1, true);
+    select = position % gamesPerPage;
+    markSelection();
+    return true;
 }
 
 void GamesSelection::nextGame() {

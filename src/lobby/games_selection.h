@@ -25,6 +25,10 @@ public:
     // last real one.
     void initGamesPage(int page, bool selectFirst);
 
+    // Shows the page that holds game `id` with its tile selected; false (and
+    // nothing changes) when the list has no such game.
+    bool selectGame(int id);
+
     void nextGame();
     void previousGame();
     void nextPage();      // wraps to page 1 after the last, first tile selected

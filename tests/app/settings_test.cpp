@@ -81,9 +81,18 @@ TEST(Settings, HelpListsEveryFlag) {
     auto help = settingsHelp();
     for (const char* flag : {"--data-dir", "--time-endpoint", "--store", "--seed", "--size",
                              "--fullscreen", "--mute", "--music", "--volume", "--headless", "--script", "--public-key",
-                             "--assets-dir", "--report-pages"}) {
+                             "--assets-dir", "--report-pages", "--list-games"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
+}
+
+// Listing the games reads no settings file, so a broken one does not stop it.
+TEST(Settings, ListingTheGamesReadsNoSettingsFile) {
+    TempDirectory dir;
+    std::ofstream(dir.path / "settings.json") << "{\"volume\": ";
+    const CommandLine line = parse({"--list-games"}, dir.path);
+    EXPECT_TRUE(line.listGames);
+    EXPECT_EQ(line.settingsFileProblem, "");
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 # Two equal wins in a row: the first taken, the second left at the offer when
 # the game quits. The stored record holds the second win folded in, and a
 # start on it shows that balance.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 run_game <<SCRIPT
-$OPEN_AT_BET_1
+$(open_at_bet_1 1)
 force 1 0 3 4 0 6 7 0 1 2 3 4 5 6 7
 code 7
 wait 2600

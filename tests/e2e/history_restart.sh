@@ -2,11 +2,11 @@
 # Three rounds of Ondavira (a win taken, a spin without a win, a win lost on
 # a doubling), then the game is closed and started again: the history lists
 # the three rounds newest first, in the dump and on the third info page.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 win='1 0 3 4 0 6 7 0 1 2 3 4 5 6 7'
 null='1 2 3 4 5 6 7 8 1 2 3 4 5 6 7'
 run_game <<SCRIPT
-$OPEN_AT_BET_1
+$(open_at_bet_1 1)
 force $win
 code 7
 wait 5000
@@ -30,7 +30,7 @@ played=$(rounds played.json)
 run_game <<SCRIPT
 wait 500
 dump DIR/restarted.json
-code 7
+open 1
 wait 500
 code 1
 wait 600

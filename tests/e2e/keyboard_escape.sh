@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The keyboard: Right then Return in the lobby opens the second game; in a
 # game Escape on the pay table returns to the game, and only then to the lobby.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 
 run_game <<SCRIPT
 wait 500

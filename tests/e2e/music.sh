@@ -4,11 +4,11 @@
 # music on and is silence with it off; the dumps name the tracks. The
 # settings page's two switches are heard apart: effects off leaves the music,
 # music off leaves the effects.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 wavstat=$3
 script='wait 6000
 dump DIR/lobby.json
-code 7
+open 1
 wait 7000
 dump DIR/game.json
 quit'
@@ -44,7 +44,7 @@ wait 2500
 key S
 click $panel.sound_btn
 key Escape
-code 7
+open 1
 wait 1000
 code 7
 wait 4000

@@ -2,13 +2,12 @@
 # Nautaro from the lobby: three scatters without a line win award ten free
 # games under the free-games background, and the first free spin pays its line
 # undoubled. A third argument keeps the screenshots in a folder.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 out=${3:-$dir/shots}
 mkdir -p "$out"
 run_game <<SCRIPT
 wait 500
-code 6
-code 7
+open 13
 wait 300
 code 9
 code 8

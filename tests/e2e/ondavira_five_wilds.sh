@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Five wilds on line 1 at bet 2 pay 18000: the ring, then the wilds' own sound.
 # A thousand times the bet: the epic win is celebrated over the presentation.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 run_game <<SCRIPT
-$OPEN_AT_BET_1
+$(open_at_bet_1 1)
 code 8
 force 1 11 2 4 11 5 6 11 7 3 11 8 2 11 1
 code 7

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Three scatters at 9 lines and bet 1: 45 and 15 free games at triple pay;
 # five of them pay 5 x 3; the total of 120 then waits to be taken (status 1).
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 null='1 2 3 4 5 6 7 8 1 2 3 4 5 6 7'
 win='1 0 3 4 0 6 7 0 1 2 3 4 5 6 7'
 {
-  echo "$OPEN_AT_BET_1"
+  open_at_bet_1 1
   echo "force 12 2 3 4 5 6 7 12 1 2 3 4 5 6 12"
   for spin in $(seq 1 15); do
     if [ $((spin % 3)) -eq 0 ]; then echo "force $win"; else echo "force $null"; fi

@@ -2,9 +2,9 @@
 # The game's state outlives the page: a pending win is saved as if taken; after
 # it is taken the player leaves for the lobby, and back in the game the win
 # line, the screen, the lines and the prompt are as they were.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 run_game <<SCRIPT
-$OPEN_AT_BET_1
+$(open_at_bet_1 1)
 code 4
 force 1 0 3 4 0 6 7 0 1 2 3 4 5 6 7
 code 7
@@ -19,7 +19,7 @@ dump DIR/taken.json
 code 0
 wait 300
 dump DIR/lobby.json
-code 7
+open 1
 wait 300
 dump DIR/back.json
 SCRIPT

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A win of 5 staked on red and lost: the win is gone, the card is black.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 run_game 7 <<SCRIPT  # with seed 7 the first guess is wrong
-$OPEN_AT_BET_1
+$(open_at_bet_1 1)
 force 1 0 3 4 0 6 7 0 1 2 3 4 5 6 7
 code 7
 wait 2600

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Screenshots of Ondavira: idle, a line win being presented, the gamble panel,
 # a free spin and the pay table page. A third argument keeps them in a folder.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 out=${3:-$dir/shots}
 mkdir -p "$out"
 run_game <<SCRIPT
 wait 500
-code 7
+open 1
 wait 300
 shot $out/ondavira_idle.png
 code 9

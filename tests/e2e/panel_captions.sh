@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The lit panel buttons say what they do now, under their labels: through a
 # win, the double-up and the take; on the lobby the panel is dark and silent.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 right=buttons_right_mc.buttons_frame_mc
 left=buttons_left_mc.buttons_frame_mc
 caption() { node "$1" "$2.hint_txt" text; }
@@ -9,7 +9,7 @@ caption() { node "$1" "$2.hint_txt" text; }
 run_game <<SCRIPT
 wait 500
 dump DIR/lobby.json
-$OPEN_AT_BET_1
+$(open_at_bet_1 1)
 dump DIR/idle.json
 force 1 0 3 4 0 6 7 0 1 2 3 4 5 6 7
 button 7

@@ -3,13 +3,13 @@
 # free games, the boat rowing a reel on while the reels wait for it, a new
 # pirate leaving the ship, and the first pirate's chest opened. A third
 # argument keeps the screenshots in a folder.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 out=${3:-$dir/shots}
 mkdir -p "$out"
 
-# The fifth game of the lobby at bet 1 with nine lines. The ship and the
-# island on the bottom row pay 5 x 9 and award 10 free games; the bonus
-# entry lasts 6600 ms and the award waits for a key at once.
+# Pirrano at bet 1 with nine lines. The ship and the island on the bottom
+# row pay 5 x 9 and award 10 free games; the bonus entry lasts 6600 ms and
+# the award waits for a key at once.
 # The first free game: the awarding ship's pirate rows to reel 1 (bottom
 # row) in about 2070 ms, the reels stop 1720 ms later; a ship on the top
 # row sends a new pirate (6600 ms), then the first pirate swims right to
@@ -17,11 +17,7 @@ mkdir -p "$out"
 # wild from one, 2 each).
 run_game <<SCRIPT
 wait 500
-code 6
-code 6
-code 6
-code 6
-code 7
+open 17
 wait 300
 code 9
 code 8

@@ -2,17 +2,12 @@
 # Regalune from the lobby: three crystal balls award 15 free games and show
 # the running free-games win, which a tripled line win of the first free spin
 # raises. A third argument keeps the screenshots in a folder.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 out=${3:-$dir/shots}
 mkdir -p "$out"
 run_game <<SCRIPT
 wait 500
-code 6
-code 6
-code 6
-code 6
-code 6
-code 7
+open 69
 wait 300
 code 9
 code 8

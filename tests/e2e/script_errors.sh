@@ -24,10 +24,15 @@ check 'wait 3600000\n' 'script:1: wait: MS must be a whole number from 0 to 6000
 check 'button 7 7200000\n' 'script:1: button: HOLD_MS must be a whole number from 0 to 60000'
 check 'force 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4\n' 'script:1: force: the page on show decides no screens'
 # On Ondavira (symbols 0 to 12): an index past the game's symbols names its cell.
-check 'wait 500\ncode 7\nwait 200\nforce 0 1 2 3 4 5 6 7 8 9 0 1 2 3 99\n' \
+check 'wait 500\nopen 1\nwait 200\nforce 0 1 2 3 4 5 6 7 8 9 0 1 2 3 99\n' \
   'script:4: force: S14 is 99, not a symbol of Ondavira (0 to 12)'
-check 'wait 500\ncode 7\nwait 200\nforce 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4294967296\n' \
+check 'wait 500\nopen 1\nwait 200\nforce 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4294967296\n' \
   'script:4: force: S14 must be a whole number from 0 to 2147483647'
+# A game is opened from the lobby by an id of the table.
+check 'wait 500\nopen 2\n' 'script:2: open: no game has the id 2 (--list-games lists them)'
+check 'open one\n' 'script:1: open: ID must be a whole number'
+check 'wait 500\nopen 17\nwait 200\nopen 1\n' 'script:4: open: the lobby is not on show'
+check 'wait 500\ncode 8\nwait 100\nopen 1\n' 'script:4: open: the lobby takes no input now: game 1 did not open'
 
 # Flags that cannot be run: status 2 before anything starts.
 flag_check() {  # flag_check EXPECTED FLAG...

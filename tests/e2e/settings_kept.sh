@@ -3,7 +3,7 @@
 # a restart (in settings.json, under the flags' keys), a flag still overrides
 # the file, F11 switches the full screen, and starting over after the
 # confirmation gives a fresh account.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 panel=client_mc.settings_mc.panel_mc
 
 run_game <<SCRIPT
@@ -51,7 +51,7 @@ grep -q '"volume": 50' "$dir/data/settings.json" || fail "the flag was written t
 
 # Starting over: the confirmation first, then a fresh account.
 run_game <<SCRIPT
-$OPEN_AT_BET_1
+$(open_at_bet_1 1)
 code 7
 wait 3000
 code 0

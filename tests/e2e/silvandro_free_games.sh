@@ -2,15 +2,12 @@
 # Silvandro from the lobby: the award at x2 with its badge and message, and a
 # free spin's line of 20 shown as drawn, then multiplied to 40. A third
 # argument keeps the screenshots in a folder.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 out=${3:-$dir/shots}
 mkdir -p "$out"
 run_game <<SCRIPT
 wait 500
-code 6
-code 6
-code 6
-code 7
+open 14
 wait 300
 code 9
 code 8

@@ -3,17 +3,15 @@
 # the symbols cycle on it, and the bonus symbol spread over its reels and
 # paying line by line in the first free game. A third argument keeps the
 # screenshots in a folder.
-source "$(dirname "$0")/ondavira_common.sh"
+source "$(dirname "$0")/scenario.sh"
 out=${3:-$dir/shots}
 mkdir -p "$out"
 
-# The third game of the lobby at bet 1; three books on reels 1, 3 and 4
+# Tombaleth at bet 1; three books on reels 1, 3 and 4
 # that no line reads together: only their scatter pays (2 x 9 lines).
 # The award starts 1720 + 743 ms after the start.
 AWARD="wait 500
-code 6
-code 6
-code 7
+open 18
 wait 300
 code 9
 code 8

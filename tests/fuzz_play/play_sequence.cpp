@@ -152,8 +152,11 @@ std::string PlaySequence::pressCode() {
     if (idleGame && pick < 0.7) {
         code = pick < 0.65 ? 7 : 17;  // spin, or autoplay
     } else if (lobby && pick < 0.3) {
+        if (pick < 0.1) {
+            return clickControl("tile");  // open a game of the lobby page on show
+        }
         if (pick < 0.2) {
-            return clickControl("tile");  // open a game
+            return openAnyGame();
         }
         code = 4;  // All In
     } else if (enabled.empty() || pick > 0.9) {
@@ -202,6 +205,15 @@ std::string PlaySequence::clickControl(const std::string& prefix) {
     world.stage().pointer({PointerEvent::Kind::down, x, y});
     world.stage().pointer({PointerEvent::Kind::up, x, y});
     return "touch on " + control.name;
+}
+
+// Every game of the table comes up as often, however many lobby pages it
+// takes to reach it.
+std::string PlaySequence::openAnyGame() {
+    const std::vector<int>& ids = world.client().gamesIds();
+    const int id = ids[static_cast<std::size_t>(random.randRange(0, static_cast<int>(ids.size()) - 1))];
+    dynamic_cast<GameSelectorMc&>(*world.page()).openGame(id);
+    return "open game " + std::to_string(id);
 }
 
 std::string PlaySequence::answerPurchase() {

@@ -44,6 +44,7 @@ private:
     std::string step();
     std::string pressCode();
     std::string clickControl(const std::string& prefix);
+    std::string openAnyGame();
     std::string answerPurchase();
     std::string addBonus();
     std::string restart();

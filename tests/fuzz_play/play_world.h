@@ -36,8 +36,8 @@ private:
     RequestId last = 0;
 };
 
-// The whole game in this process with every real page (the lobby, the six
-// slot games, the cards bonus and the gamble page) on a manual clock. The
+// The whole game in this process with every real page (the lobby, every
+// slot game of the table, the cards bonus and the gamble page) on a manual clock. The
 // saved record is kept in memory as the store would keep it: each save
 // replaces it at once, so after any step the record on "disk" is the last
 // one handed over. A restart drops the client at whatever moment and builds

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kill_play/play_script.h"
+
 namespace qs::killplay {
 
 // One trial on a data directory that the trials of a chain share, as a
@@ -23,7 +25,7 @@ struct Trial {
     std::filesystem::path scratch;    // scripts, dumps and the reference's copy
     std::uint64_t seed = 1;
     std::int64_t startTime = 0;       // UTC seconds of the run's device clock
-    int target = 0;                   // the page to play on (play_script.h)
+    PageTarget target;                // the page to play on
 };
 
 struct TrialResult {

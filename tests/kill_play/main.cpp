@@ -1,5 +1,6 @@
 // kill_play: the headless game killed with SIGKILL at random moments of play
-// on every page, each restart checked against the last confirmed record.
+// on every page (the lobby, each game the program lists, the cards bonus and
+// the gamble page), each restart checked against the last confirmed record.
 //
 //   kill_play --game PROGRAM [--kills N] [--jobs J] [--seed S]
 //
@@ -74,7 +75,7 @@ fs::path freshDirectory(const std::string& stem) {
     return pattern;
 }
 
-void chain(const Options& options, int job, Totals& totals) {
+void chain(const Options& options, const std::vector<qs::killplay::PageTarget>& targets, int job, Totals& totals) {
     const fs::path home = freshDirectory("qs-kill-play");
     std::mt19937_64 random(options.seed * 1000 + static_cast<std::uint64_t>(job));
     for (int trial = 0;; ++trial) {
@@ -87,7 +88,7 @@ void chain(const Options& options, int job, Totals& totals) {
         qs::killplay::Trial setup{options.game, home / "data", home / "scratch",
                                   options.seed * 100000 + static_cast<std::uint64_t>(job * 1000 + trial),
                                   1797811200 + static_cast<std::int64_t>(trial) * 43200,
-                                  (trial + job * 4) % qs::killplay::pageTargets};
+                                  targets[static_cast<std::size_t>(trial + job * 4) % targets.size()]};
         fs::create_directories(setup.data);
         const qs::killplay::TrialResult result = qs::killplay::runTrial(setup, random);
         const std::lock_guard lock(totals.mutex);
@@ -99,7 +100,7 @@ void chain(const Options& options, int job, Totals& totals) {
         }
         for (const std::string& fault : result.faults) {
             totals.faults.push_back("chain " + std::to_string(job) + ", trial " + std::to_string(trial) + " (" +
-                                    qs::killplay::targetName(setup.target) + "): " + fault);
+                                    setup.target.name + "): " + fault);
         }
     }
     if (totals.faults.empty()) {
@@ -113,8 +114,10 @@ void chain(const Options& options, int job, Totals& totals) {
 
 int main(int argc, char** argv) {
     Options options;
+    std::vector<qs::killplay::PageTarget> targets;
     try {
         options = parse(argc, argv);
+        targets = qs::killplay::pageTargets(options.game);
     } catch (const std::exception& error) {
         std::cerr << "kill_play: " << error.what() << "\n";
         return 2;
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
     Totals totals;
     std::vector<std::thread> chains;
     for (int job = 0; job < options.jobs; ++job) {
-        chains.emplace_back([&, job] { chain(options, job, totals); });
+        chains.emplace_back([&, job] { chain(options, targets, job, totals); });
     }
     for (std::thread& thread : chains) {
         thread.join();

@@ -1,13 +1,19 @@
 #include "kill_play/play_script.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "kill_play/game_process.h"
 
 namespace qs::killplay {
 
 namespace {
-
-constexpr std::array<const char*, pageTargets> targetNames{
-    "lobby", "Ondavira", "Nautaro", "Tombaleth", "Silvandro", "Pirrano", "Regalune", "cards bonus", "gamble page"};
 
 int pick(std::mt19937_64& random, int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
@@ -49,20 +55,54 @@ std::string gambleLine(std::mt19937_64& random) {
     return oneOf(random, lines);
 }
 
+// The program's own table of games, "ID WORD" a line.
+std::string gameTable(const std::string& game) {
+    std::string file = (std::filesystem::temp_directory_path() / "qs-kill-play-games-XXXXXX").string();
+    const int descriptor = mkstemp(file.data());
+    if (descriptor < 0) {
+        throw std::runtime_error("cannot make a temporary file");
+    }
+    close(descriptor);
+    GameProcess lister(game, {"--list-games"}, file);
+    const int status = lister.wait();
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::filesystem::remove(file);
+    if (status != 0) {
+        throw std::runtime_error(game + " --list-games failed: " + text.str());
+    }
+    return text.str();
+}
+
 }  // namespace
 
-std::string targetName(int target) { return targetNames.at(static_cast<std::size_t>(target)); }
-
-PlayScript playScript(int target, std::mt19937_64& random) {
-    std::vector<std::string> script{"wait 500"};
-    if (target >= 1 && target <= 6) {
-        for (int step = 1; step < target; ++step) {
-            script.push_back("code 6");
+std::vector<PageTarget> pageTargets(const std::string& game) {
+    std::vector<PageTarget> targets{{PageTarget::Kind::lobby, 0, "lobby"}};
+    std::istringstream table(gameTable(game));
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream words(line);
+        PageTarget target{PageTarget::Kind::game, 0, ""};
+        if (!(words >> target.gameId >> target.name)) {
+            throw std::runtime_error(game + " --list-games wrote \"" + line + "\", not ID WORD");
         }
-        script.push_back("code 7");
-    } else if (target == 7) {
+        targets.push_back(target);
+    }
+    if (targets.size() == 1) {
+        throw std::runtime_error(game + " --list-games lists no game");
+    }
+    targets.push_back({PageTarget::Kind::cardsBonus, 0, "cards bonus"});
+    targets.push_back({PageTarget::Kind::gamblePage, 0, "gamble page"});
+    return targets;
+}
+
+PlayScript playScript(const PageTarget& target, std::mt19937_64& random) {
+    using Kind = PageTarget::Kind;
+    std::vector<std::string> script{"wait 500"};
+    if (target.kind == Kind::game) {
+        script.push_back("open " + std::to_string(target.gameId));
+    } else if (target.kind == Kind::cardsBonus) {
         script.push_back("code 1");
-    } else if (target == 8) {
+    } else if (target.kind == Kind::gamblePage) {
         script.push_back("code 4");
         script.push_back("wait 5000");  // the balance pours into the stake
     }
@@ -71,14 +111,13 @@ PlayScript playScript(int target, std::mt19937_64& random) {
     for (int line = 0; line < length; ++line) {
         if (pick(random, 0, 2) == 0) {
             script.push_back(waitLine(random));
-        } else if (target >= 1 && target <= 6) {
-            script.push_back(slotLine(random));
-        } else if (target == 7) {
-            script.push_back(cardsLine(random));
-        } else if (target == 8) {
-            script.push_back(gambleLine(random));
-        } else {
-            script.push_back(lobbyLine(random));
+            continue;
+        }
+        switch (target.kind) {
+            case Kind::game: script.push_back(slotLine(random)); break;
+            case Kind::cardsBonus: script.push_back(cardsLine(random)); break;
+            case Kind::gamblePage: script.push_back(gambleLine(random)); break;
+            case Kind::lobby: script.push_back(lobbyLine(random)); break;
         }
     }
     return {script, arrival};

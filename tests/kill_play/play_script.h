@@ -7,10 +7,18 @@
 
 namespace qs::killplay {
 
-// The pages a trial sets out to play on: the lobby, each of the six games in
-// the lobby's order, the cards bonus and the gamble page.
-inline constexpr int pageTargets = 9;
-std::string targetName(int target);
+// A page a trial sets out to play on: the lobby, a game of the table, the
+// cards bonus or the gamble page.
+struct PageTarget {
+    enum class Kind { lobby, game, cardsBonus, gamblePage };
+    Kind kind = Kind::lobby;
+    int gameId = 0;    // a game's
+    std::string name;  // "lobby", the game's word, "cards bonus", "gamble page"
+};
+
+// The lobby, every game the program lists (--list-games) in its order, the
+// cards bonus and the gamble page; throws when the program lists no game.
+std::vector<PageTarget> pageTargets(const std::string& game);
 
 // A script of headless play for one trial: from the lobby to the target page
 // (the first `arrival` commands), then commands that make sense there (and do
@@ -20,6 +28,6 @@ struct PlayScript {
     std::vector<std::string> commands;
     int arrival = 0;
 };
-PlayScript playScript(int target, std::mt19937_64& random);
+PlayScript playScript(const PageTarget& target, std::mt19937_64& random);
 
 }  // namespace qs::killplay

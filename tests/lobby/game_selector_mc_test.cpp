@@ -139,6 +139,21 @@ TEST_F(LobbyTest, TheSelectedGameOpensWithCodeSevenAndATileOpensItsGame) {
     EXPECT_EQ(world.standIn()->kind, "game 1");
 }
 
+// Opening a game by its id selects its tile and goes through the open code:
+// the payments panel, which takes no open code, keeps the lobby on show.
+TEST_F(LobbyTest, AGameOpensByItsIdAsItsTileWould) {
+    world.start();
+    EXPECT_FALSE(lobby().openGame(2));
+    world.feed(8);
+    EXPECT_TRUE(lobby().openGame(13));
+    EXPECT_EQ(world.standIn(), nullptr);
+    EXPECT_EQ(selectedPlace(), 1);
+    world.feed(0);
+    EXPECT_TRUE(lobby().openGame(13));
+    ASSERT_NE(world.standIn(), nullptr);
+    EXPECT_EQ(world.standIn()->kind, "game 13");
+}
+
 TEST_F(LobbyTest, BalanceReadsMoneyUnitsOverTenAndAllInNeedsABalance) {
     struct Case {
         std::int64_t credits;

@@ -61,6 +61,22 @@ TEST(GamesSelection, PagesPastTheListHoldComingSoonTilesAndWrap) {
     EXPECT_EQ(games.currentGame(), 8);
 }
 
+// A game is selected by its id on the page that holds it; an id not in the
+// list changes nothing.
+TEST(GamesSelection, AGameIsSelectedByItsIdOnItsPage) {
+    GamesSelection games({1, 2, 3, 4, 5, 6, 7, 8});
+    ASSERT_TRUE(games.selectGame(8));
+    EXPECT_EQ(games.currentPage(), 2);
+    EXPECT_EQ(games.currentSelect(), 1);
+    EXPECT_EQ(games.currentGame(), 8);
+    ASSERT_TRUE(games.selectGame(6));
+    EXPECT_EQ(games.currentPage(), 1);
+    EXPECT_EQ(games.currentSelect(), 5);
+    EXPECT_FALSE(games.selectGame(9));
+    EXPECT_EQ(games.currentGame(), 6);
+    EXPECT_FALSE(GamesSelection({}).selectGame(0));
+}
+
 TEST(GamesSelection, NoGamesSelectsNothing) {
     GamesSelection games({});
     games.nextGame();

@@ -6,6 +6,11 @@
 # OUT_DIR/NAME.png and checks that every text on the screen fits its box,
 # overlaps no other text and no ornament. OUT_DIR/contact-sheet.png then shows
 # every screen in the order of the parts. Fails when any check fails.
+#
+# Every game the program lists (--list-games) is a part too, named by its
+# word in lower case: its script is tests/slots/games/WORD/game.tour, in which
+# GAME_ID stands for the game's id and each screen's name is prefixed with
+# WORD_. A game without that script fails the tour by name.
 set -euo pipefail
 game=$1
 timeserver=$2
@@ -45,16 +50,35 @@ start_time_service() {
 # once its script has run; any other part ends with 0.
 declare -A refusal_status=([settings_file_error]=2 [already_running]=3)
 
+# The games of the table: each one's tour script, id and screen prefix by
+# its part's name.
+declare -A tour_of game_id screen_prefix
+games=()
+games_here=$(cd "$here/../slots/games" && pwd)
+while read -r id word; do
+  title=${word,,}
+  games+=("$title")
+  tour_of[$title]=$games_here/$title/game.tour
+  game_id[$title]=$id
+  screen_prefix[$title]=${title}_
+done < <("$game" --list-games)
+[ ${#games[@]} -gt 0 ] || { echo "FAIL: $game --list-games lists no game"; exit 1; }
+
+tour_file() { echo "${tour_of[$1]:-$here/$1.tour}"; }
+# The names of the screens PART takes, in its order.
+screens_of() { sed -n "s/^screen /${screen_prefix[$1]:-}/p" "$(tour_file "$1")"; }
+
 # run PART DATA_DIR [GAME OPTIONS...]: one part on its own game. It fails on
 # an unexpected exit status, a fault the check found, or a screen not taken.
 run() {
-  local part=$1 data=$2 status=0 screen missing=""
+  local part=$1 data=$2 status=0 screen missing="" prefix=${screen_prefix[$1]:-}
   shift 2
-  sed "s|PAGE|client_mc.screen_mc.page_frame_mc|g; s|^screen \(.*\)|shot $out/\1.png\ncheck \1|" \
-    "$here/$part.tour" > "$work/$part.script"
+  sed "s|PAGE|client_mc.screen_mc.page_frame_mc|g; s|GAME_ID|${game_id[$part]:-}|g
+       s|^screen \(.*\)|shot $out/$prefix\1.png\ncheck $prefix\1|" \
+    "$(tour_file "$part")" > "$work/$part.script"
   "$game" --headless --size "$size" --data-dir "$data" --seed 11 --start-time 1797811200 \
     --script "$work/$part.script" "$@" 2>"$work/$part.stderr" || status=$?
-  for screen in $(sed -n 's/^screen //p' "$here/$part.tour"); do
+  for screen in $(screens_of "$part"); do
     [ -f "$out/$screen.png" ] || missing+=" $screen"
   done
   if [ "$status" != "${refusal_status[$part]:-0}" ] || grep -q "^check " "$work/$part.stderr" || [ -n "$missing" ]; then
@@ -92,8 +116,13 @@ part store_failed "$work/store_failed" --store sandbox --store-fail-details "${n
 part first_big_pack "$work/first_big_pack" --store sandbox "${no_clock[@]}"
 part cards_bonus "$work/cards" --store sandbox "${no_clock[@]}"
 part gamble "$work/gamble" --store none "${no_clock[@]}" --seed 2  # its first colour bet wins
-for title in ondavira nautaro tombaleth silvandro pirrano regalune; do
-  part "$title" "$work/$title" --store none "${no_clock[@]}"
+for title in "${games[@]}"; do
+  if [ -f "$(tour_file "$title")" ]; then
+    part "$title" "$work/$title" --store none "${no_clock[@]}"
+  elif [ "$wanted" = "  " ] || [[ "$wanted" == *" $title "* ]]; then
+    echo "FAIL: game ${game_id[$title]} ($title) has no tour script: $(tour_file "$title")"
+    touch "$work/failed.$title"
+  fi
 done
 part big_wins "$work/big_wins" --store none "${no_clock[@]}"
 part settings "$work/settings" --store sandbox "${no_clock[@]}"
@@ -148,7 +177,7 @@ compgen -G "$work/failed.*" > /dev/null && failed=1
 
 shots=()
 for name in "${order[@]}"; do
-  for screen in $(sed -n 's/^screen //p' "$here/$name.tour"); do
+  for screen in $(screens_of "$name"); do
     [ -f "$out/$screen.png" ] && shots+=("$out/$screen.png")
   done
 done

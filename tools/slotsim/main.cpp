@@ -27,9 +27,7 @@ int main(int argc, char** argv) {
         case Command::par:
             return runPar(options, std::cout);
         case Command::games:
-            for (const int id : qs::slotGameIds) {
-                std::cout << id << " " << qs::findSlotMath(id)->tables().gameWord << "\n";
-            }
+            std::cout << qs::gameTableText();
             return 0;
         case Command::help:
             break;

@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
-#include <map>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <typeinfo>
 
 namespace qs {
@@ -181,16 +186,40 @@ std::uint64_t hashOfSeededRounds(const SlotMath& math) {
     return hash;
 }
 
-// Every game of the table has its golden hash: a new game adds its own here.
-TEST(SlotGamesTest, SeededRoundsDecideTheSameAsBefore) {
-    const std::map<int, std::uint64_t> golden{
-        {1, 9972293985333693830ULL},  {18, 11937206870037681504ULL}, {13, 14702812686239632742ULL},
-        {14, 9126806484756522507ULL}, {17, 1892339004776595350ULL}, {69, 9972293985333693830ULL},
-    };
+// The harnesses read the table as "ID WORD" lines, in the lobby's order.
+TEST(SlotGamesTest, TheTableTextNamesEveryGameInItsOrder) {
+    std::istringstream text(gameTableText());
     for (const int id : slotGameIds) {
-        const auto found = golden.find(id);
-        ASSERT_NE(found, golden.end()) << "no golden hash for game " << id;
-        EXPECT_EQ(hashOfSeededRounds(*findSlotMath(id)), found->second) << "game " << id;
+        int listed = 0;
+        std::string word;
+        ASSERT_TRUE(text >> listed >> word);
+        EXPECT_EQ(listed, id);
+        EXPECT_EQ(word, findSlotMath(id)->tables().gameWord);
+    }
+    std::string rest;
+    EXPECT_FALSE(text >> rest) << rest;
+}
+
+// The golden hash of a game lives with its other test data, in the folder
+// named after the game; none when the file is missing or holds no number.
+std::optional<std::uint64_t> goldenHashOf(const std::string& gameWord) {
+    std::string folder = gameWord;
+    std::transform(folder.begin(), folder.end(), folder.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::ifstream in(std::string(QS_SOURCE_DIR) + "/tests/slots/games/" + folder + "/golden_hash");
+    std::uint64_t hash = 0;
+    if (!(in >> hash)) {
+        return std::nullopt;
+    }
+    return hash;
+}
+
+// Every game of the table has its golden hash: a new game adds its own file.
+TEST(SlotGamesTest, SeededRoundsDecideTheSameAsBefore) {
+    for (const int id : slotGameIds) {
+        const SlotMath& math = *findSlotMath(id);
+        const std::optional<std::uint64_t> golden = goldenHashOf(math.tables().gameWord);
+        ASSERT_TRUE(golden) << "no golden hash for " << math.tables().gameWord;
+        EXPECT_EQ(hashOfSeededRounds(math), *golden) << math.tables().gameWord;
     }
 }
 

@@ -2,6 +2,15 @@
 
 namespace qs {
 
+std::string gameTableText() {
+    std::string text;
+    SlotGameTable::forEach([&](auto game) {
+        using Game = typename decltype(game)::type;
+        text += std::to_string(Game::id) + " " + std::string(Game::word) + "\n";
+    });
+    return text;
+}
+
 const SlotMath* findSlotMath(int gameId) {
     const SlotMath* found = nullptr;
     SlotGameTable::forEach([&](auto game) {

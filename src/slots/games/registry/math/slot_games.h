@@ -7,12 +7,17 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qs {
 
 // The ids of the slot games, in the table's order.
 inline constexpr std::array<int, SlotGameTable::size> slotGameIds = SlotGameTable::ids;
+
+// The table of games as the tools and test harnesses read it: one line per
+// game in the lobby's order, its id and its word ("1 Ondavira").
+std::string gameTableText();
 
 // The math of a game by its id, or none for an id no game has.
 const SlotMath* findSlotMath(int gameId);

@@ -1,6 +1,6 @@
-# Shared by the Ondavira scenarios: runs the headless game on a script and
-# reads its dumps and its saved record. Sourced with the game and sqlite3
-# programs as $1 and $2.
+# Shared by the scenarios: runs the headless game on a script and reads its
+# dumps and its saved record. Sourced with the game and sqlite3 programs as
+# $1 and $2.
 set -euo pipefail
 game=$1
 sqlite=$2
@@ -30,11 +30,9 @@ expect() {  # expect WHAT ACTUAL WANTED
 }
 record() { "$sqlite" "$dir/data/properties.db" "SELECT value FROM properties WHERE name = 'terminal_data'"; }
 
-# Opens Ondavira from the lobby (the first game) and sets the bet per line:
-# the maximum bet, then the next bet wraps round to 1 (and on to 2).
-OPEN_AT_BET_1='wait 500
-code 7
-wait 200
-code 9
-code 8
-wait 100'
+# The script lines that open game ID from the lobby (by its id, wherever
+# the lobby shows it) and set the bet per line: the maximum bet, then the
+# next bet wraps round to 1 (and on to 2).
+open_at_bet_1() {
+  printf '%s\n' 'wait 500' "open $1" 'wait 200' 'code 9' 'code 8' 'wait 100'
+}
