@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "account/common.h"
+#include "app/artwork_check.h"
 #include "app/host.h"
 #include "app/page_catalogue.h"
 #include "app/player_settings_file.h"
@@ -20,6 +21,7 @@
 #include "art/sounds/register_sounds.h"
 #include "art/sounds/sound_recipes.h"
 #include "client/frame_art.h"
+#include "client/log.h"
 #include "client/page_loader.h"
 #include "client/page_registry.h"
 #include "platform/headless/headless_audio.h"
@@ -41,6 +43,11 @@ constexpr int scriptErrorStatus = 2;
 constexpr std::int64_t firstSoundDelayMs = 1000;  // the latest start of the sound threads in the window
 constexpr int checkFaultStatus = 1;
 constexpr int settingsProblemStatus = 2;
+constexpr int artworkProblemStatus = 2;
+// Below this the window's texts would no longer be readable.
+constexpr int minimumWindowWidth = 800;
+constexpr int minimumWindowHeight = 500;
+constexpr const char* iconPicture = "icon/quillon-slots";
 constexpr int alreadyRunningStatus = 3;
 
 std::int64_t systemNowMs() {
@@ -121,6 +128,8 @@ void openDisplayAndSound(Application::Parts& p) {
         wanted.width = p.settings.width;
         wanted.height = p.settings.height;
         wanted.fullscreen = p.settings.fullscreen;
+        wanted.minimumWidth = minimumWindowWidth;
+        wanted.minimumHeight = minimumWindowHeight;
         wanted.pictureThreads = p.host.backgroundThreads() > 0;
         p.window = std::make_unique<SdlWindow>(p.host.window(wanted));
         p.stage.resize(p.window->width(), p.window->height());
@@ -156,8 +165,31 @@ void makeSoundsInTurns(EventLoop& loop, std::function<bool()> makeNext) {
     });
 }
 
+// Why the artwork cannot be used ("" when it can). What can be read is
+// loaded all the same, so that the splash that says so shows what it can.
+std::string loadArtwork(Application::Parts& p) {
+    std::string problem = artworkProblem(p.settings.assetsDir);
+    try {
+        p.catalogue.loadImages(p.settings.assetsDir);
+    } catch (const std::exception& error) {
+        if (problem.empty()) {
+            problem = error.what();
+        }
+    }
+    return problem;
+}
+
+// The window wears the same picture as the desktop's menu.
+void showWindowIcon(Application::Parts& p) {
+    if (!p.window || !p.catalogue.hasImage(iconPicture)) {
+        return;
+    }
+    if (!p.window->setIcon(*p.catalogue.image(iconPicture))) {
+        Log::write("No window icon: " + SdlWindow::lastError());
+    }
+}
+
 void registerArtAndPages(Application::Parts& p) {
-    p.catalogue.loadImages(p.settings.assetsDir);
     registerFrameArt(p.catalogue);
     registerPanelButton(p.catalogue);
     // In the window the sound threads wait for the first page to show (see
@@ -233,8 +265,14 @@ Application::Application(Settings settings, std::string settingsFileProblem)
         Common::seed(*p.settings.seed);
     }
     openDisplayAndSound(p);
+    const std::string artwork = loadArtwork(p);
+    showWindowIcon(p);
     registerArtAndPages(p);
-    if (!settingsFileProblem.empty()) {
+    if (!artwork.empty()) {
+        p.refusal = Parts::Refusal{"The game cannot start: " + artwork +
+                                       ". Install the game again, or give its artwork folder with --assets-dir.",
+                                   artworkProblemStatus};
+    } else if (!settingsFileProblem.empty()) {
         p.refusal = Parts::Refusal{"The game cannot start: " + settingsFileProblem +
                                        ". Correct the file or move it away, then start the game again.",
                                    settingsProblemStatus};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/desktop/program_layout.h"
 #include "app/settings.h"
 #include "platform/services/storage_directory.h"
 #include "slots/games/registry/math/slot_games.h"
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     qs::Settings settings;
     std::string settingsFileProblem;
     try {
-        auto commandLine = qs::parseCommandLine(arguments, {}, QS_ASSETS_DIR);
+        const auto assetsDir = qs::defaultAssetsDir(qs::runningProgramDir(), qs::builtLayout());
+        auto commandLine = qs::parseCommandLine(arguments, {}, assetsDir);
         if (commandLine.help) {
             std::cout << qs::settingsHelp();
             return 0;
@@ -22,9 +24,13 @@ int main(int argc, char** argv) {
             std::cout << qs::gameTableText();
             return 0;
         }
+        if (commandLine.version) {
+            std::cout << qs::versionText() << "\n";
+            return 0;
+        }
         // Without --data-dir the platform's storage directory is known only now.
         auto dataDir = qs::openStorageDirectory(commandLine.settings.dataDir.string());
-        auto chosen = qs::parseCommandLine(arguments, dataDir, QS_ASSETS_DIR);
+        auto chosen = qs::parseCommandLine(arguments, dataDir, assetsDir);
         settings = chosen.settings;
         settingsFileProblem = chosen.settingsFileProblem;
         settings.dataDir = dataDir;

@@ -204,31 +204,75 @@ void parseSize(const std::string& text, int& width, int& height) {
     height = h;
 }
 
-std::string settingsHelp() {
-    std::string text = "Usage: quillon-slots [options]\n\nOptions (also keys of settings.json in the data directory):\n";
+std::vector<FlagHelp> flagsHelp() {
+    std::vector<FlagHelp> flags;
     for (const auto& option : options()) {
-        std::string flag = std::string("  --") + option.name + (option.value ? std::string(" ") + option.value : "");
-        flag.resize(std::max<std::size_t>(flag.size() + 1, 34), ' ');
-        text += flag + option.help + "\n";
+        flags.push_back({option.name, option.value ? option.value : "", option.help});
     }
-    text += "  --list-games                    the games, one a line: the id and the game's word\n";
-    text += "  --help                          this text\n";
+    flags.push_back({"default", "NAME=VALUE",
+                     "sets NAME as --NAME would, unless settings.json or another flag sets it (for launchers)"});
+    flags.push_back({"list-games", "", "the games, one a line: the id and the game's word"});
+    flags.push_back({"version", "", "prints the version"});
+    flags.push_back({"help", "", "this text"});
+    return flags;
+}
+
+std::string settingsHelp() {
+    std::string text = "Usage: quillon-slots [options]\n\nOptions (but for the last four, also keys of settings.json in "
+                       "the data directory):\n";
+    for (const auto& flag : flagsHelp()) {
+        std::string line = "  --" + flag.name + (flag.value.empty() ? "" : " " + flag.value);
+        line.resize(std::max<std::size_t>(line.size() + 1, 34), ' ');
+        text += line + flag.help + "\n";
+    }
     return text;
 }
 
+std::string versionText() { return std::string("quillon-slots ") + QS_VERSION; }
+
 namespace {
 
-// Flags in order as (option, value); --help and --list-games only say so in `line`.
-Assignments readFlags(const std::vector<std::string>& arguments, CommandLine& line) {
-    Assignments flags;
+// A --default's "NAME=VALUE" as the option NAME with its value.
+std::pair<const Option*, std::string> defaultAssignment(const std::string& text) {
+    const std::size_t equals = text.find('=');
+    const std::string name = text.substr(0, equals);
+    const Option* option = equals == std::string::npos ? nullptr : findOption(name);
+    if (!option || name == "data-dir") {
+        throw SettingsError("--default is NAME=VALUE for a setting NAME of settings.json, not \"" + text + "\"");
+    }
+    return {option, text.substr(equals + 1)};
+}
+
+struct Flags {
+    Assignments chosen;    // in order as (option, value)
+    Assignments defaults;  // the --default ones
+    bool help = false;
+    bool version = false;
+    bool listGames = false;
+};
+
+Flags readFlags(const std::vector<std::string>& arguments) {
+    Flags flags;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const auto& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
-            line.help = true;
+            flags.help = true;
             continue;
         }
         if (argument == "--list-games") {
-            line.listGames = true;
+            flags.listGames = true;
+            continue;
+        }
+        if (argument == "--version") {
+            flags.version = true;
+            continue;
+        }
+        if (argument == "--default" || argument.starts_with("--default=")) {
+            if (argument == "--default" && i + 1 >= arguments.size()) {
+                throw SettingsError("--default needs a value: NAME=VALUE");
+            }
+            flags.defaults.push_back(
+                defaultAssignment(argument == "--default" ? arguments[++i] : argument.substr(10)));
             continue;
         }
         if (argument.rfind("--", 0) != 0) {
@@ -250,7 +294,7 @@ Assignments readFlags(const std::vector<std::string>& arguments, CommandLine& li
             }
             inlineValue = arguments[++i];
         }
-        flags.emplace_back(option, inlineValue.value_or(""));
+        flags.chosen.emplace_back(option, inlineValue.value_or(""));
     }
     return flags;
 }
@@ -267,18 +311,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
                              const std::filesystem::path& defaultDataDir,
                              const std::filesystem::path& defaultAssetsDir) {
     CommandLine result;
-    auto flags = readFlags(arguments, result);
+    const Flags flags = readFlags(arguments);
+    result.help = flags.help;
+    result.version = flags.version;
+    result.listGames = flags.listGames;
     auto& settings = result.settings;
     settings.dataDir = defaultDataDir;
     settings.assetsDir = defaultAssetsDir;
+    applyAll(settings, flags.defaults);
     // The data directory first: it says which settings file to read.
-    for (const auto& [option, value] : flags) {
+    for (const auto& [option, value] : flags.chosen) {
         if (std::string(option->name) == "data-dir") {
             option->apply(settings, value);
         }
     }
     // With no data directory yet (the platform's is not opened), no file is read.
-    if (!result.help && !result.listGames && !settings.dataDir.empty()) {
+    if (!result.help && !result.version && !result.listGames && !settings.dataDir.empty()) {
         const std::filesystem::path file = settings.dataDir / "settings.json";
         Settings withFile = settings;
         try {
@@ -290,7 +338,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
                 reason.starts_with("settings file ") ? reason : "settings file " + file.string() + ": " + reason;
         }
     }
-    applyAll(settings, flags);
+    applyAll(settings, flags.chosen);
     return result;
 }
 

@@ -49,16 +49,33 @@ struct CommandLine {
     Settings settings;
     bool help = false;
     bool listGames = false;  // --list-games: print the table of games and stop
+    bool version = false;
     // Why the settings file cannot be used ("" when it can, or is absent);
     // the settings are then the defaults and the flags, none of the file.
     std::string settingsFileProblem;
 };
 
-// The flags' help text, one line per setting.
+// One flag as --help and the manual page show it.
+struct FlagHelp {
+    std::string name;   // without the dashes: "data-dir"
+    std::string value;  // what it takes ("DIR"), "" for a switch
+    std::string help;
+};
+
+// Every flag, the settings' first (each is also a key of settings.json),
+// then those of the command line only.
+std::vector<FlagHelp> flagsHelp();
+
+// The flags' help text, one line per flag.
 std::string settingsHelp();
 
+// "quillon-slots VERSION".
+std::string versionText();
+
 // Reads the flags, then the settings file of the chosen data directory, with
-// the flags winning; an empty data directory reads no file. A bad flag is a
+// the flags winning; an empty data directory reads no file. A --default
+// NAME=VALUE (a launcher's choice) is taken only where neither the file nor
+// another flag sets NAME. A bad flag is a
 // SettingsError naming it; a bad file is kept in settingsFileProblem, so that
 // the game can show it where a player sees it.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments,

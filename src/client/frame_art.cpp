@@ -18,6 +18,7 @@ constexpr double screenHeight = 600;
 constexpr int backgroundCopies = 4;       // side backgrounds reach 1600 units out
 constexpr double buttonsFrameX = 5;       // sockets of ui/button_column.svg
 constexpr double buttonsFrameY = 63;
+constexpr double plaqueHeight = 136;      // the splash's message plaque
 
 std::shared_ptr<Picture> picture(const AssetCatalogue& catalogue, const char* name) {
     return std::make_shared<Picture>(catalogue.image(name));
@@ -112,16 +113,43 @@ DisplayObjectPtr makeFrame(const AssetCatalogue& catalogue) {
     return frame;
 }
 
-// The splash's content in an 800 x 600 box that the start-up shows whole on
-// any display: the logo, the progress bar and, on a failure, its message.
-std::shared_ptr<Container> preloaderContent(const AssetCatalogue& catalogue) {
-    auto content = std::make_shared<Container>();
-    content->name = "content_mc";
+// A failure's message on its plaque, both hidden until a failure shows them;
+// the plaque's top at `top` (design units).
+void addSplashMessage(Container& content, double top) {
+    // Behind a failure's message, so that the background's sparkles do not
+    // show through its words; shown with it.
+    auto plaque = makeRoundBox(10, top, splashContentWidth - 20, plaqueHeight, 18, Fill::solid(Color{10, 4, 24, 228}),
+                               {Color{243, 205, 92, 150}, 2});
+    plaque->name = "message_plaque_mc";
+    plaque->visible = false;
+    content.addChild(plaque);
+
+    TextStyle style;
+    style.size = 17;
+    style.color = rgb(0xfff4d0);
+    style.align = TextAlign::center;
+    style.verticalAlign = VerticalAlign::middle;
+    auto message = std::make_shared<TextField>("", style, 760, 120);
+    message->name = "message_txt";
+    message->setMultiline(true);
+    message->x = (splashContentWidth - 760) / 2;
+    message->y = top + 8;  // over the progress bar, which a failure hides
+    message->visible = false;
+    content.addChild(message);
+}
+
+// The splash's logo and progress bar; false, and nothing added, without
+// their pictures (a damaged installation, which the splash then names).
+bool addSplashPictures(Container& content, const AssetCatalogue& catalogue) {
+    if (!catalogue.hasImage("ui/preloader_logo") || !catalogue.hasImage("ui/progress_track") ||
+        !catalogue.hasImage("ui/progress_fill")) {
+        return false;
+    }
     auto logo = picture(catalogue, "ui/preloader_logo");
     logo->setSize(720, 720 * logo->height() / logo->width());
     logo->x = (splashContentWidth - logo->width()) / 2;
     logo->y = 30;
-    content->addChild(logo);
+    content.addChild(logo);
 
     auto progress = std::make_shared<Container>();
     progress->name = "progress_mc";
@@ -135,34 +163,29 @@ std::shared_ptr<Container> preloaderContent(const AssetCatalogue& catalogue) {
     fill->y = 4;
     fill->scaleX = 0;
     progress->addChild(fill);
-    content->addChild(progress);
+    content.addChild(progress);
+    return true;
+}
 
-    // Behind a failure's message, so that the background's sparkles do not
-    // show through its words; shown with it.
-    auto plaque = makeRoundBox(10, 424, splashContentWidth - 20, 136, 18, Fill::solid(Color{10, 4, 24, 228}),
-                               {Color{243, 205, 92, 150}, 2});
-    plaque->name = "message_plaque_mc";
-    plaque->visible = false;
-    content->addChild(plaque);
-
-    TextStyle style;
-    style.size = 17;
-    style.color = rgb(0xfff4d0);
-    style.align = TextAlign::center;
-    style.verticalAlign = VerticalAlign::middle;
-    auto message = std::make_shared<TextField>("", style, 760, 120);
-    message->name = "message_txt";
-    message->setMultiline(true);
-    message->x = (splashContentWidth - 760) / 2;
-    message->y = 432;  // over the progress bar, which a failure hides
-    message->visible = false;
-    content->addChild(message);
+// The splash's content in an 800 x 600 box that the start-up shows whole on
+// any display: the logo, the progress bar and, on a failure, its message.
+std::shared_ptr<Container> preloaderContent(const AssetCatalogue& catalogue) {
+    auto content = std::make_shared<Container>();
+    content->name = "content_mc";
+    const bool pictures = addSplashPictures(*content, catalogue);
+    // Under the logo, or alone in the middle.
+    addSplashMessage(*content, pictures ? 424 : (splashContentHeight - plaqueHeight) / 2);
     return content;
 }
 
 DisplayObjectPtr makePreloader(const AssetCatalogue& catalogue) {
     auto splash = std::make_shared<MovieClip>();
-    auto background = picture(catalogue, "ui/preloader");
+    DisplayObjectPtr background;
+    if (catalogue.hasImage("ui/preloader")) {
+        background = picture(catalogue, "ui/preloader");
+    } else {
+        background = makeRoundBox(0, 0, 1200, 600, 0, verticalFill(rgb(0x2e1560), rgb(0x0b0519)));
+    }
     background->name = "background_mc";
     splash->addChild(background);
     splash->addChild(preloaderContent(catalogue));

@@ -45,6 +45,8 @@ TEST(Settings, BadInputIsRefusedWithItsName) {
         {"--store", "paypal"}, {"--size", "big"},         {"--size", "10x10"},
         {"--seed", "-1"},      {"--time-endpoint", "host"}, {"--bogus"},
         {"--script"},          {"loose"},                 {"--mute=maybe"},
+        {"--default"},         {"--default", "store"},    {"--default", "colour=red"},
+        {"--default", "data-dir=/x"}, {"--default", "store=paypal"},
     };
     for (const auto& arguments : bad) {
         EXPECT_THROW(parse(arguments, dir.path), SettingsError) << arguments[0];
@@ -75,13 +77,49 @@ TEST(Settings, NoSettingsFileIsNoProblem) {
     EXPECT_EQ(parse({}, dir.path).settingsFileProblem, "");
 }
 
+// A launcher's --default fills in only what the player left unset, in the
+// file or by a flag.
+TEST(Settings, ADefaultGivesWayToTheFileAndToFlags) {
+    struct Case {
+        const char* file;  // settings.json, "" for none
+        std::vector<std::string> flags;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {"", {}, "127.0.0.1:4000"},
+        {R"({"time-endpoint": "time.example:80"})", {}, "time.example:80"},
+        {"", {"--time-endpoint", "10.0.0.1:99"}, "10.0.0.1:99"},
+        {"", {"--time-endpoint=10.0.0.1:99"}, "10.0.0.1:99"},
+    };
+    for (const Case& test : cases) {
+        TempDirectory dir;
+        if (*test.file) {
+            std::ofstream(dir.path / "settings.json") << test.file;
+        }
+        std::vector<std::string> arguments = test.flags;
+        arguments.insert(arguments.end(), {"--default", "time-endpoint=127.0.0.1:4000", "--default=store=sandbox"});
+        const Settings settings = parse(arguments, dir.path).settings;
+        EXPECT_EQ(settings.timeEndpoint, test.expected) << test.file;
+        EXPECT_EQ(settings.store, "sandbox") << test.file;
+    }
+}
+
+TEST(Settings, VersionIsAskedWithoutReadingTheFile) {
+    TempDirectory dir;
+    std::ofstream(dir.path / "settings.json") << "{not json";
+    const CommandLine read = parse({"--version"}, dir.path);
+    EXPECT_TRUE(read.version);
+    EXPECT_EQ(read.settingsFileProblem, "");
+    EXPECT_EQ(versionText().rfind("quillon-slots ", 0), 0u);
+}
+
 TEST(Settings, HelpListsEveryFlag) {
     TempDirectory dir;
     EXPECT_TRUE(parse({"--help"}, dir.path).help);
     auto help = settingsHelp();
     for (const char* flag : {"--data-dir", "--time-endpoint", "--store", "--seed", "--size",
                              "--fullscreen", "--mute", "--music", "--volume", "--headless", "--script", "--public-key",
-                             "--assets-dir", "--report-pages", "--list-games"}) {
+                             "--assets-dir", "--report-pages", "--list-games", "--default", "--version", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }

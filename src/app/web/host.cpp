@@ -45,10 +45,12 @@ std::function<void()> Host::dataFileChanged() {
     };
 }
 
-// The canvas fills the page, drawn at the screen's own density; on a phone
-// held upright the game shows turned, as a landscape app does.
+// The canvas fills the page, drawn at the screen's own density, however
+// small; on a phone held upright the game shows turned, as a landscape app does.
 WindowSettings Host::window(WindowSettings wanted) const {
     wanted.fullscreen = false;
+    wanted.minimumWidth = 0;
+    wanted.minimumHeight = 0;
     wanted.highDpi = true;
     wanted.turnsPortrait = true;
     return wanted;

@@ -2,9 +2,16 @@
 
 #include <stdexcept>
 
+#include "platform/sdl/surface_makers.h"
+
 namespace qs {
 
 namespace {
+
+// Window managers scale the icon down for their title bars and task lists;
+// this size stays sharp in a dock too.
+constexpr int iconPixels = 128;
+
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -34,6 +41,10 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : turnsPortrait(settings.tu
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw;
     }
+    if (settings.minimumWidth > 0 && settings.minimumHeight > 0) {
+        // Also enlarges a window asked for smaller.
+        SDL_SetWindowMinimumSize(window, settings.minimumWidth, settings.minimumHeight);
+    }
     followSize();
     picturesReadyEvent = SDL_RegisterEvents(1);
     // On a worker thread: SDL_PushEvent is thread-safe.
@@ -53,6 +64,16 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : turnsPortrait(settings.tu
 
 bool SdlWindow::setFullscreen(bool fullscreen) {
     return SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool SdlWindow::setIcon(const VectorImage& picture) {
+    SDL_Surface* icon = rasteriseSvg(picture, iconPixels, iconPixels);
+    if (!icon) {
+        return false;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 std::string SdlWindow::lastError() { return SDL_GetError(); }

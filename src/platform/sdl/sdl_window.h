@@ -29,6 +29,9 @@ struct WindowSettings {
     bool turnsPortrait = false;
     // Rasterise pictures on worker threads (false on a host without threads).
     bool pictureThreads = true;
+    // The window refuses to shrink below this (0: no limit).
+    int minimumWidth = 0;   // window pixels
+    int minimumHeight = 0;
 };
 
 // The game's window, painted on the cheapest canvas for the machine (see
@@ -61,6 +64,9 @@ public:
     // Neither minimised, hidden nor wholly covered.
     bool isSeen() const { return !hidden && !covers->covered(); }
     void setHandCursor(bool hand);
+    // The icon the window system shows for the window. False when it cannot
+    // be made; lastError() says why.
+    bool setIcon(const VectorImage& picture);
     // Full screen at the desktop's size, or back to the window; the new size
     // arrives through onResize. False when refused; lastError() says why.
     bool setFullscreen(bool fullscreen);
