@@ -2,13 +2,13 @@
 
 #include "art/art_parts.h"
 #include "runtime/asset_catalogue.h"
+#include "slots/engine/math/exact/game_exact_return.h"
 #include "slots/engine/page/art/common_lines_art.h"
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
 #include "slots/engine/page/art/slot_page_art.h"
 #include "slots/games/nautaro/art/scatter_states_art.h"
 #include "slots/games/nautaro/math/nautaro_math.h"
-#include "slots/games/registry/math/game_returns.h"
 
 namespace qs {
 
@@ -45,7 +45,7 @@ const SlotArtLook& nautaroLook() {
             doubleUpRule,
             fairPlayRule,
         },
-        .theoreticalReturn = [] { return theoreticalReturnOf(Nautaro::id); },
+        .theoreticalReturn = [] { return theoreticalReturn<Nautaro>(); },
     };
     return look;
 }

@@ -1,13 +1,13 @@
 #include "slots/games/ondavira/ondavira.h"
 
 #include "runtime/asset_catalogue.h"
+#include "slots/engine/math/exact/game_exact_return.h"
 #include "slots/engine/page/art/common_lines_art.h"
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
 #include "slots/engine/page/art/slot_page_art.h"
 #include "slots/engine/page/art/symbol_clip_art.h"
 #include "slots/games/ondavira/math/ondavira_math.h"
-#include "slots/games/registry/math/game_returns.h"
 
 namespace qs {
 
@@ -32,7 +32,7 @@ const SlotArtLook& ondaviraLook() {
             doubleUpRule,
             fairPlayRule,
         },
-        .theoreticalReturn = [] { return theoreticalReturnOf(Ondavira::id); },
+        .theoreticalReturn = [] { return theoreticalReturn<Ondavira>(); },
     };
     return look;
 }

@@ -2,6 +2,7 @@
 
 #include "art/art_parts.h"
 #include "runtime/asset_catalogue.h"
+#include "slots/engine/math/exact/game_exact_return.h"
 #include "slots/engine/page/art/common_lines_art.h"
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
@@ -10,7 +11,6 @@
 #include "slots/games/pirrano/art/pirrano_pirate_art.h"
 #include "slots/games/pirrano/art/pirrano_symbol_art.h"
 #include "slots/games/pirrano/math/pirrano_math.h"
-#include "slots/games/registry/math/game_returns.h"
 
 namespace qs {
 
@@ -43,7 +43,7 @@ const SlotArtLook& pirranoLook() {
                        "place is no wild and opens no chest."},
             doubleUpRule,
         },
-        .theoreticalReturn = [] { return theoreticalReturnOf(Pirrano::id); },
+        .theoreticalReturn = [] { return theoreticalReturn<Pirrano>(); },
     };
     return look;
 }

@@ -2,13 +2,13 @@
 
 #include "art/art_parts.h"
 #include "runtime/asset_catalogue.h"
+#include "slots/engine/math/exact/game_exact_return.h"
 #include "slots/engine/page/art/common_lines_art.h"
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
 #include "slots/engine/page/art/slot_page_art.h"
 #include "slots/engine/page/art/symbol_clip_art.h"
 #include "slots/games/regalune/math/regalune_math.h"
-#include "slots/games/registry/math/game_returns.h"
 
 namespace qs {
 
@@ -37,7 +37,7 @@ const SlotArtLook& regaluneLook() {
             doubleUpRule,
             fairPlayRule,
         },
-        .theoreticalReturn = [] { return theoreticalReturnOf(Regalune::id); },
+        .theoreticalReturn = [] { return theoreticalReturn<Regalune>(); },
     };
     return look;
 }

@@ -2,12 +2,12 @@
 
 #include "art/art_parts.h"
 #include "runtime/asset_catalogue.h"
+#include "slots/engine/math/exact/game_exact_return.h"
 #include "slots/engine/page/art/common_lines_art.h"
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
 #include "slots/engine/page/art/slot_page_art.h"
 #include "slots/games/nautaro/art/scatter_states_art.h"
-#include "slots/games/registry/math/game_returns.h"
 #include "slots/games/silvandro/math/silvandro_math.h"
 
 #include <algorithm>
@@ -72,7 +72,7 @@ const SlotArtLook& silvandroLook() {
                                    "from then on is multiplied one time more: x3, x4 and so on."},
             doubleUpRule,
         },
-        .theoreticalReturn = [] { return theoreticalReturnOf(Silvandro::id); },
+        .theoreticalReturn = [] { return theoreticalReturn<Silvandro>(); },
     };
     return look;
 }

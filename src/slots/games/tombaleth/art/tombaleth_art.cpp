@@ -2,11 +2,11 @@
 
 #include "runtime/asset_catalogue.h"
 #include "runtime/shape.h"
+#include "slots/engine/math/exact/game_exact_return.h"
 #include "slots/engine/page/art/common_lines_art.h"
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
 #include "slots/engine/page/art/slot_page_art.h"
-#include "slots/games/registry/math/game_returns.h"
 #include "slots/games/tombaleth/art/tombaleth_art_parts.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
 
@@ -40,7 +40,7 @@ const SlotArtLook& tombalethLook() {
                                  "pharaoh), wherever they stand, it fills them and pays on every played line."},
             doubleUpRule,
         },
-        .theoreticalReturn = [] { return theoreticalReturnOf(Tombaleth::id); },
+        .theoreticalReturn = [] { return theoreticalReturn<Tombaleth>(); },
     };
     return look;
 }
