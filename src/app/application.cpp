@@ -13,15 +13,14 @@
 #include "app/player_settings_file.h"
 #include "app/quillon_slots_android.h"
 #include "app/script_driver.h"
-#include "app/state_dump.h"
 #include "app/services/sandbox_billing.h"
 #include "app/services/stored_notifications.h"
+#include "app/state_dump.h"
 #include "app/store_products.h"
 #include "art/panel_button.h"
 #include "art/sounds/register_sounds.h"
 #include "art/sounds/sound_recipes.h"
 #include "client/frame_art.h"
-#include "client/log.h"
 #include "client/page_loader.h"
 #include "client/page_registry.h"
 #include "platform/headless/headless_audio.h"
@@ -31,6 +30,7 @@
 #include "platform/services/data_directory_lock.h"
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
+#include "runtime/log.h"
 #include "slots/games/registry/math/slot_games.h"
 #include "slots/games/registry/page/slot_game_pages.h"
 
@@ -149,7 +149,7 @@ PlayerSettingsHost settingsHost(Application::Parts& p) {
                     changed();
                 }
                 if (p.window && !p.window->setFullscreen(chosen.fullscreen)) {
-                    std::cerr << "quillon-slots: cannot switch the full screen: " << SdlWindow::lastError() << "\n";
+                    Log::write("Cannot switch the full screen: " + SdlWindow::lastError());
                 }
             },
             p.host.canQuit() ? std::function<void()>([&p] { p.loop.quit(); }) : std::function<void()>()};
@@ -261,6 +261,7 @@ std::optional<Application::Parts::Refusal> lockDataDirectory(Application::Parts&
 Application::Application(Settings settings, std::string settingsFileProblem)
     : parts(std::make_unique<Parts>(std::move(settings))) {
     auto& p = *parts;
+    Log::showFrom(p.settings.verbose ? LogLevel::debug : LogLevel::warning);
     if (p.settings.seed) {
         Common::seed(*p.settings.seed);
     }
@@ -342,13 +343,13 @@ int runScript(Application::Parts& p) {
         } else {
             std::ifstream in(p.settings.script);
             if (!in) {
-                std::cerr << "quillon-slots: cannot read the script " << p.settings.script << "\n";
+                Log::error("quillon-slots: cannot read the script " + p.settings.script);
                 return scriptErrorStatus;
             }
             driver.run(in, p.settings.script);
         }
     } catch (const ScriptError& error) {
-        std::cerr << "quillon-slots: script error at " << error.what() << "\n";
+        Log::error(std::string("quillon-slots: script error at ") + error.what());
         return scriptErrorStatus;
     }
     return driver.checkFaults() > 0 ? checkFaultStatus : 0;
@@ -405,7 +406,7 @@ bool runWindow(Application::Parts& p) {
 // script may still look at it); the status is the refusal's whatever follows.
 int runRefused(Application::Parts& p) {
     p.app->refuse(p.refusal->reason);
-    std::cerr << "quillon-slots: " << p.refusal->reason << "\n";
+    Log::error("quillon-slots: " + p.refusal->reason);
     if (p.settings.headless) {
         runScript(p);
     } else {

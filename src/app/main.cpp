@@ -7,6 +7,7 @@
 #include "app/desktop/program_layout.h"
 #include "app/settings.h"
 #include "platform/services/storage_directory.h"
+#include "runtime/log.h"
 #include "slots/games/registry/math/slot_games.h"
 
 int main(int argc, char** argv) {
@@ -43,14 +44,14 @@ int main(int argc, char** argv) {
         }
         qs::checkScriptFile(settings.script);
     } catch (const std::exception& error) {
-        std::cerr << "quillon-slots: " << error.what() << "\n";
+        qs::Log::error(std::string("quillon-slots: ") + error.what());
         return 2;
     }
     try {
         qs::Application application(settings, settingsFileProblem);
         return application.run();
     } catch (const std::exception& error) {
-        std::cerr << "quillon-slots: " << error.what() << "\n";
+        qs::Log::error(std::string("quillon-slots: ") + error.what());
         return 1;
     }
 }

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <utility>
 
-#include "client/log.h"
 #include "platform/services/file_replacement.h"
+#include "runtime/log.h"
 
 namespace qs {
 

@@ -6,7 +6,7 @@
 #include "app/history_rows.h"
 #include "app/notification_time.h"
 #include "client/frame_art.h"
-#include "client/log.h"
+#include "runtime/log.h"
 #include "runtime/text_field.h"
 
 namespace qs {

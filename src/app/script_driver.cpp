@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iostream>
 #include <limits>
 #include <sstream>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "client/page_loader.h"
 #include "lobby/game_selector_mc.h"
 #include "runtime/layout_audit.h"
+#include "runtime/log.h"
 
 namespace qs {
 
@@ -245,7 +245,7 @@ void ScriptDriver::check(const std::string& name) {
     DrawList list;
     target.stage.buildDrawList(list);
     for (const auto& fault : auditLayout(list, *target.stage.textMeasure, pagePixelsPerUnit())) {
-        std::cerr << "check " << name << ": " << fault << "\n";
+        Log::error("check " + name + ": " + fault);
         ++faults;
     }
 }

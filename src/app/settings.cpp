@@ -106,6 +106,8 @@ const std::vector<Option>& options() {
          [](Settings& s, const std::string& v) { s.assetsDir = v; }},
         {"report-pages", nullptr, "prints \"shown PAGE after N ms\" when a page is first drawn in the window",
          [](Settings& s, const std::string& v) { s.reportPages = parseSwitch(v, "--report-pages"); }},
+        {"verbose", nullptr, "diagnostics in detail: the saved game's file as it opens, and whatever goes wrong",
+         [](Settings& s, const std::string& v) { s.verbose = parseSwitch(v, "--verbose"); }},
     };
     return table;
 }

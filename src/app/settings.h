@@ -34,6 +34,7 @@ struct Settings {
     std::optional<std::int64_t> startTime;  // UTC seconds of the device clock at start (headless)
     std::filesystem::path assetsDir;       // SVG artwork folder
     bool reportPages = false;              // window: a line on standard output when a page is first shown
+    bool verbose = false;                  // the debug diagnostics too (the saved game's file as it opens)
 };
 
 // The latest --start-time, UTC seconds (9999-12-31 23:59:59): the device clock

@@ -1,7 +1,7 @@
 #include "client/music_channel.h"
 
-#include "client/log.h"
 #include "runtime/asset_catalogue.h"
+#include "runtime/log.h"
 
 namespace qs {
 

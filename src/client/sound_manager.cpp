@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "client/log.h"
 #include "runtime/asset_catalogue.h"
+#include "runtime/log.h"
 
 namespace qs {
 

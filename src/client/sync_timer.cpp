@@ -5,7 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "client/log.h"
+#include "runtime/log.h"
 
 namespace qs {
 namespace {
@@ -127,9 +127,11 @@ void SyncTimer::succeed(std::int64_t value) {
     scheduleSync(longSyncTimeoutDelay);
 }
 
-// With a time counted on, a failed resynchronisation is no news to the player.
+// With a time counted on, a failed resynchronisation is no news to the
+// player; without one the lobby says why. Either way each attempt is a
+// debug line, not a warning at every retry.
 void SyncTimer::fail(Offline reason, const std::string& error) {
-    Log::write("Error while connecting time server: " + error);
+    Log::debug("Error while connecting time server: " + error);
     if (seconds == 0) {
         setOffline(reason);
     }

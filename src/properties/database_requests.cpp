@@ -1,8 +1,8 @@
 #include "properties/database_requests.h"
 
-#include <iostream>
 
 #include "properties/history_table.h"
+#include "runtime/log.h"
 
 namespace qs {
 
@@ -16,7 +16,7 @@ PropertiesEvent serveHistory(PropertiesDatabase& database, const PropertiesWorke
         : request.kind == PropertiesEvent::HISTORY_WRITE_RESULT ? table->write(request.round)
                                                                  : table->readAll(event.history);
     if (error) {
-        std::cerr << *error << std::endl;
+        Log::write(*error);
         return {PropertiesEvent::ERROR, request.data, *error};
     }
     return event;
@@ -27,12 +27,12 @@ PropertiesEvent serveHistory(PropertiesDatabase& database, const PropertiesWorke
 std::optional<PropertiesFailure> openDatabaseReporting(PropertiesDatabase& database,
                                                        const std::filesystem::path& file,
                                                        PropertiesDatabase::Journal journal) {
-    std::cerr << file.string() << std::endl;
+    Log::debug(file.string());
     std::optional<PropertiesFailure> failure = database.open(file, journal);
     if (failure) {
-        std::cerr << failure->reason << std::endl;
+        Log::write(failure->reason);
     } else {
-        std::cerr << "Database is opened" << std::endl;
+        Log::debug("Database is opened");
     }
     return failure;
 }
@@ -49,7 +49,7 @@ PropertiesEvent serveRequest(PropertiesDatabase& database, const std::optional<P
     const PropertiesDatabase::Answer answer =
         isRead ? database.read(request.data.name) : database.write(request.data.name, *request.data.value);
     if (!answer.error.empty()) {
-        std::cerr << answer.error << std::endl;
+        Log::write(answer.error);
         return {PropertiesEvent::ERROR, request.data, answer.error, answer.diskFull};
     }
     PropertiesData data = request.data;

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "client/log.h"
 #include "properties/temp_directory.h"
+#include "support/log_capture.h"
 
 namespace qs {
 namespace {
@@ -74,17 +74,15 @@ TEST(PlayerSettingsFile, AFileThatIsNotAnObjectIsLeftAloneAndTheFailureReported)
     TempDirectory dir;
     const auto file = dir.path / "settings.json";
     std::ofstream(file) << "[1, 2";
-    std::vector<std::string> lines;
-    Log::setSink([&](const std::string& line) { lines.push_back(line); });
+    LogCapture log;
     PlayerSettingsFile kept(file, PlayerSettings{});
     kept.keep(PlayerSettings{.sound = false});
-    Log::setSink(nullptr);
     std::ifstream in(file);
     std::stringstream content;
     content << in.rdbuf();
     EXPECT_EQ(content.str(), "[1, 2");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("Settings not kept"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("Settings not kept"), std::string::npos);
 }
 
 TEST(PlayerSettingsFile, TheSoundFlagsAndKeysAreReadAsTheyAreWritten) {

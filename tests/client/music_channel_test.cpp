@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/sound_manager.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
 #include "runtime/event_loop.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "platform/headless/headless_audio.h"
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"

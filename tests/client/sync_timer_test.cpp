@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "platform/services/curl_http_client.h"
 #include "runtime/clock.h"
 
@@ -185,7 +185,7 @@ protected:
         }));
     }
 
-    LogCapture log;
+    LogCapture log{LogLevel::debug};
     ManualClock clock;
     EventLoop loop{clock};
     CurlHttpClient http{loop};

@@ -83,7 +83,7 @@ run() {
   done
   if [ "$status" != "${refusal_status[$part]:-0}" ] || grep -q "^check " "$work/$part.stderr" || [ -n "$missing" ]; then
     echo "FAIL: $part at $size (exit status $status${missing:+, screens not taken:$missing}):"
-    grep -v "^\(/\|Database is opened\|[0-9:.]*	\)" "$work/$part.stderr"
+    grep -v "^[0-9:.]*	" "$work/$part.stderr"
     touch "$work/failed.$part"
     return 1
   fi

@@ -4,8 +4,8 @@
 #include <system_error>
 #include <utility>
 
-#include "client/log.h"
 #include "platform/services/file_replacement.h"
+#include "runtime/log.h"
 
 namespace qs {
 

@@ -1,10 +1,10 @@
 #include "app/host.h"
 
-#include "client/log.h"
 #include "platform/web/animation_frame_loop.h"
 #include "platform/web/browser_storage.h"
 #include "platform/web/fetch_http_client.h"
 #include "properties/inline_properties_worker.h"
+#include "runtime/log.h"
 
 namespace qs {
 

@@ -2,7 +2,6 @@
 // directory is the browser's storage, and "/" of the page's own origin
 // answers the time.
 #include <exception>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "app/web/tester_window.h"
 #include "platform/web/browser_storage.h"
 #include "platform/web/page.h"
+#include "runtime/log.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ qs::Settings pageSettings() {
 }
 
 void fail(const std::string& text) {
-    std::cerr << "quillon-slots: " << text << "\n";
+    qs::Log::error("quillon-slots: " + text);
     qs::page::showMessage(text);
 }
 

@@ -1,7 +1,8 @@
 #include "platform/sdl/font_library.h"
 
-#include <iostream>
 #include <stdexcept>
+
+#include "runtime/log.h"
 
 namespace qs {
 
@@ -30,8 +31,8 @@ TTF_Font* FontLibrary::font(const std::string& family, bool bold, int pixelSize)
     TTF_Font* opened = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), key.second);
     if (!opened && !reported[family]) {
         reported[family] = true;
-        std::cerr << "Cannot open font \"" << family << "\"" << (file.empty() ? "" : " (" + file + ")")
-                  << ": " << (file.empty() ? "not installed" : TTF_GetError()) << "\n";
+        Log::write("Cannot open font \"" + family + "\"" + (file.empty() ? "" : " (" + file + ")") + ": " +
+                   (file.empty() ? "not installed" : TTF_GetError()));
     }
     fonts.emplace(key, opened);
     return opened;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <iostream>
 
 #include "platform/headless/headless_audio.h"
+#include "runtime/log.h"
 
 namespace qs {
 
@@ -288,7 +288,7 @@ std::unique_ptr<AudioDevice> openAudio(EventLoop& loop) {
     if (auto mixer = MixerAudio::open(loop, error)) {
         return mixer;
     }
-    std::cerr << "No audio device (" << error << "): playing silently\n";
+    Log::write("No audio device (" + error + "): playing silently");
     return std::make_unique<HeadlessAudio>(loop);
 }
 

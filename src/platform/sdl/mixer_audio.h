@@ -79,7 +79,7 @@ private:
 };
 
 // The mixer when an audio device opens, else silent audio that keeps time
-// (after one line on stderr), so the game runs either way.
+// (after a warning), so the game runs either way.
 std::unique_ptr<AudioDevice> openAudio(EventLoop& loop);
 
 }  // namespace qs

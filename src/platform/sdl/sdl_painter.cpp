@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <thread>
-#include <iostream>
 #include <optional>
 
 #include "platform/sdl/frame_damage.h"
 #include "platform/sdl/surface_makers.h"
+#include "runtime/log.h"
 
 namespace qs {
 
@@ -393,7 +393,7 @@ CachedTexture SdlPainter::makeTexture(SDL_Surface* surface) {
 
 void SdlPainter::reportOnce(std::uint64_t id, const char* what, const std::string& name) {
     if (reported.emplace(what, id).second) {
-        std::cerr << "Cannot draw " << what << " \"" << name << "\": " << SDL_GetError() << "\n";
+        Log::write(std::string("Cannot draw ") + what + " \"" + name + "\": " + SDL_GetError());
     }
 }
 
