@@ -60,7 +60,7 @@ void BM_RoundUncapped(benchmark::State& state) {
     RandomSource random(4);
     for (auto _ : state) {
         benchmark::DoNotOptimize(round.playRound(random));
-        account.setCredits(1000000000);
+        account.apply({.credits = 1000000000 - account.credits()});
     }
 }
 

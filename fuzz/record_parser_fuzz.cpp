@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qs::AccountRecord first = qs::parseAccountRecord(text);
     const std::string saved = qs::formatAccountRecord(first);
     const qs::AccountRecord second = qs::parseAccountRecord(saved);
-    require(std::isfinite(first.maxWin), "bank not finite", saved);
+    require(std::isfinite(first.bank.units()), "bank not finite", saved);
     require(second == first, "record changed on reading its save", saved);
     require(qs::formatAccountRecord(second) == saved, "save changed on the second round", saved);
     require(first.cardsBonus.bronzeTicketsCount >= 0 && first.cardsBonus.lastFreeTicketTime >= -1,

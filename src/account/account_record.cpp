@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace qs {
@@ -35,6 +36,19 @@ std::optional<std::int64_t> field(const std::vector<std::string_view>& fields, s
 
 }  // namespace
 
+int& ticketsOfKind(CardsBonusRecord& record, int kind) {
+    switch (kind) {
+        case 0: return record.bronzeTicketsCount;
+        case 1: return record.silverTicketsCount;
+        case 2: return record.goldTicketsCount;
+        default: throw std::out_of_range("no bought ticket of kind " + std::to_string(kind));
+    }
+}
+
+int ticketsOfKind(const CardsBonusRecord& record, int kind) {
+    return ticketsOfKind(const_cast<CardsBonusRecord&>(record), kind);
+}
+
 CardsBonusRecord parseCardsBonusRecord(std::string_view text) {
     const std::vector<std::string_view> parts = split(text, ',');
     if (parts.size() != 4) {
@@ -64,7 +78,9 @@ AccountRecord parseAccountRecord(std::string_view text) {
         record.credits = std::clamp<Money>(*credits, -maxRecordBalance, maxRecordBalance);
     }
     if (fields.size() > 1) {
-        record.maxWin = parseLeadingReal(fields[1]).value_or(record.maxWin);
+        if (const auto bank = parseLeadingReal(fields[1])) {
+            record.bank = Bank(*bank);
+        }
     }
     if (fields.size() > 2) {
         record.cardsBonus = parseCardsBonusRecord(fields[2]);
@@ -77,7 +93,7 @@ AccountRecord parseAccountRecord(std::string_view text) {
 }
 
 std::string formatAccountRecord(const AccountRecord& record) {
-    return std::to_string(record.credits) + "#" + formatReal(record.maxWin) + "#" +
+    return std::to_string(record.credits) + "#" + formatReal(record.bank.units()) + "#" +
            formatCardsBonusRecord(record.cardsBonus) + "#" + (record.firstDeposit == 1 ? "1" : "0") + "#" +
            std::to_string(record.allinCounter);
 }

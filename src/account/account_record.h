@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/bank.h"
 #include "account/money.h"
 
 #include <cstdint>
@@ -19,6 +20,10 @@ struct CardsBonusRecord {
     bool operator==(const CardsBonusRecord&) const = default;
 };
 
+// The bought tickets of a kind: 0 bronze, 1 silver, 2 gold; std::out_of_range for another.
+int& ticketsOfKind(CardsBonusRecord& record, int kind);
+int ticketsOfKind(const CardsBonusRecord& record, int kind);
+
 CardsBonusRecord parseCardsBonusRecord(std::string_view text);
 std::string formatCardsBonusRecord(const CardsBonusRecord& record);
 
@@ -27,7 +32,7 @@ std::string formatCardsBonusRecord(const CardsBonusRecord& record);
 // balance beyond maxRecordBalance either way reads as that limit.
 struct AccountRecord {
     Money credits = 10000;  // money units, uncollected wins included
-    double maxWin = 20000;         // money units, uncollected wins taken out
+    Bank bank;              // uncollected wins taken out
     CardsBonusRecord cardsBonus;
     int firstDeposit = 0;   // 0 or 1
     int allinCounter = -1;  // -1, or 0 and up

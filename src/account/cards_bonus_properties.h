@@ -3,36 +3,36 @@
 #include "account/account_record.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
 
 namespace qs {
 
+class Terminal;
+
 // The cards-bonus part of the account: bought tickets and the start of the
-// current free-ticket period. Changing a ticket count does not save by itself;
-// whoever changes one saves the account afterwards.
+// current free-ticket period. Read here; changed only by the account's apply
+// (Terminal::apply), which saves.
 class CardsBonusProperties {
 public:
-    // A sub-record that is not four valid integers gives 0, 0, 0, -1.
-    CardsBonusProperties(std::function<void()> save, std::string_view record);
-    CardsBonusProperties(std::function<void()> save, const CardsBonusRecord& record);
+    static constexpr int boughtTicketKinds = 3;  // bronze, silver, gold
 
-    int bronzeTicketsCount = 0;  // 0 and up
-    int silverTicketsCount = 0;
-    int goldTicketsCount = 0;
+    explicit CardsBonusProperties(const CardsBonusRecord& record) : values(record) {}
 
+    int bronzeTicketsCount() const { return values.bronzeTicketsCount; }  // 0 and up
+    int silverTicketsCount() const { return values.silverTicketsCount; }
+    int goldTicketsCount() const { return values.goldTicketsCount; }
+    // Bought tickets of a kind: 0 bronze, 1 silver, 2 gold.
+    int ticketsCount(int kind) const { return ticketsOfKind(values, kind); }
     // Server time in seconds when the free-ticket period last started, -1 = never.
-    std::int64_t lastFreeTicketTime() const { return freeTicketTime; }
-    // Always saves, even when the time does not change.
-    void setLastFreeTicketTime(std::int64_t seconds);
+    std::int64_t lastFreeTicketTime() const { return values.lastFreeTicketTime; }
 
-    CardsBonusRecord record() const;
-    std::string toString() const { return formatCardsBonusRecord(record()); }
+    const CardsBonusRecord& record() const { return values; }
+    std::string toString() const { return formatCardsBonusRecord(values); }
 
 private:
-    std::function<void()> save;
-    std::int64_t freeTicketTime = -1;
+    friend class Terminal;
+
+    CardsBonusRecord values;
 };
 
 }  // namespace qs

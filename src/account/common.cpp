@@ -14,24 +14,24 @@ int Common::initQuillonBet(double credits, int lines) {
     return quillonBets.front();
 }
 
-int Common::randCompare(int, int) { return rand() > 0.5 ? 1 : -1; }
+int Common::randCompare(RandomSource& random) { return random.rand() > 0.5 ? 1 : -1; }
 
 namespace {
 
 // Merges the sorted runs [begin, middle) and [middle, end) of from into to.
 void mergeRuns(const std::vector<int>& from, std::vector<int>& to, std::size_t begin, std::size_t middle,
-               std::size_t end) {
+               std::size_t end, RandomSource& random) {
     std::size_t left = begin;
     std::size_t right = middle;
     for (std::size_t out = begin; out < end; ++out) {
-        const bool takeLeft = right == end || (left < middle && Common::randCompare(from[left], from[right]) < 0);
+        const bool takeLeft = right == end || (left < middle && Common::randCompare(random) < 0);
         to[out] = takeLeft ? from[left++] : from[right++];
     }
 }
 
 }  // namespace
 
-std::vector<int> Common::shuffleIndexes(int count) {
+std::vector<int> Common::shuffleIndexes(int count, RandomSource& random) {
     std::vector<int> indexes(static_cast<std::size_t>(std::max(count, 0)));
     std::iota(indexes.begin(), indexes.end(), 0);
     std::vector<int> buffer(indexes.size());
@@ -39,7 +39,7 @@ std::vector<int> Common::shuffleIndexes(int count) {
     for (std::size_t width = 1; width < size; width *= 2) {
         for (std::size_t begin = 0; begin < size; begin += 2 * width) {
             const std::size_t middle = std::min(begin + width, size);
-            mergeRuns(indexes, buffer, begin, middle, std::min(begin + 2 * width, size));
+            mergeRuns(indexes, buffer, begin, middle, std::min(begin + 2 * width, size), random);
         }
         indexes.swap(buffer);
     }

@@ -40,12 +40,12 @@ public:
     // fractional) covers for 20 spins on every played line; 1 if none does.
     static int initQuillonBet(double credits, int lines);
 
-    // +1 or -1 at random, whatever the arguments; never "equal".
-    static int randCompare(int, int);
+    // +1 or -1 at random (a plain draw from `random`); never "equal".
+    static int randCompare(RandomSource& random);
 
     // 0..count-1 in an order chosen by randCompare. A merge sort asks a
     // bounded number of questions whatever the answers are.
-    static std::vector<int> shuffleIndexes(int count);
+    static std::vector<int> shuffleIndexes(int count, RandomSource& random);
 
     // Countdown text "h:mm:ss" of a number of seconds; hours are not wrapped
     // and a negative count shows as 0:00:00.

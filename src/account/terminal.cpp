@@ -1,6 +1,8 @@
 #include "account/terminal.h"
 
+#include <limits>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace qs {
@@ -11,13 +13,13 @@ Terminal::Terminal(const std::optional<std::string>& record, SaveFunction saveFu
 
 Terminal::Terminal(const AccountRecord& parsed, SaveFunction saveFunction, RandomSource& random,
                    const std::vector<GameState>& games)
-    : maxWin(parsed.maxWin),
-      allinCounter(parsed.allinCounter),
-      cardsBonusProperties([this] { onSave(); }, parsed.cardsBonus),
+    : cardsBonusProperties(parsed.cardsBonus),
       gambleBonusProperties(random),
       save(std::move(saveFunction)),
       balance(parsed.credits),
-      deposit(parsed.firstDeposit) {
+      bankUnits(parsed.bank),
+      deposit(parsed.firstDeposit),
+      allin(parsed.allinCounter) {
     for (const GameState& made : games) {
         if (gameProperties(made.gameId)) {
             throw std::invalid_argument("two states for game " + std::to_string(made.gameId));
@@ -31,24 +33,39 @@ Terminal::Terminal(const AccountRecord& parsed, SaveFunction saveFunction, Rando
     }
 }
 
-void Terminal::setCredits(Money value) {
-    if (value == balance) {
-        return;
+bool Terminal::apply(const AccountChange& change) {
+    const Money credits = addMoney(balance, change.money.credits);
+    const CardsBonusRecord tickets = ticketsAfter(change);
+    balance = credits;
+    bankUnits = bankUnits.changedBy(change.money.bank);
+    cardsBonusProperties.values = tickets;
+    if (change.allinCounter) {
+        allin = *change.allinCounter;
     }
-    balance = value;
-    onSave();
+    if (change.firstDeposit && deposit != 1) {
+        deposit = 1;
+        if (firstDepositChanged) {
+            firstDepositChanged();
+        }
+    }
+    return onSave();
 }
 
-void Terminal::addCredits(Money delta) { setCredits(addMoney(balance, delta)); }
-
-void Terminal::setFirstDeposit(int value) {
-    if (value == deposit) {
-        return;
+CardsBonusRecord Terminal::ticketsAfter(const AccountChange& change) const {
+    CardsBonusRecord tickets = cardsBonusProperties.record();
+    for (int kind = 0; kind < CardsBonusProperties::boughtTicketKinds; ++kind) {
+        int& count = ticketsOfKind(tickets, kind);
+        const int delta = change.tickets[static_cast<std::size_t>(kind)];
+        if (delta < 0 ? count < -delta : count > std::numeric_limits<int>::max() - delta) {
+            throw std::invalid_argument("a change of " + std::to_string(delta) + " to " + std::to_string(count) +
+                                        " tickets of kind " + std::to_string(kind));
+        }
+        count += delta;
     }
-    deposit = value;
-    if (firstDepositChanged) {
-        firstDepositChanged();
+    if (change.freeTicketTime) {
+        tickets.lastFreeTicketTime = *change.freeTicketTime;
     }
+    return tickets;
 }
 
 SlotGameProperties* Terminal::gameProperties(int gameId) {
@@ -66,7 +83,7 @@ const SlotGameProperties* Terminal::gameProperties(int gameId) const {
 
 std::string Terminal::record() const {
     Money credits = balance;
-    double bank = maxWin;
+    double bank = bankUnits.units();
     for (const auto& game : states) {
         if (game->paid() > 0 && !game->isTaken) {
             const Money win = game->paid() * denomination;
@@ -74,22 +91,23 @@ std::string Terminal::record() const {
             bank -= static_cast<double>(win);
         }
     }
-    return formatAccountRecord({credits, bank, cardsBonusProperties.record(), deposit, allinCounter});
+    return formatAccountRecord({credits, Bank(bank), cardsBonusProperties.record(), deposit, allin});
 }
 
-void Terminal::onSave() {
+bool Terminal::onSave() {
     if (savesHeld) {
         saveDue = true;
-        return;
+        return false;
     }
     std::string text = record();
     if (text == lastSaved) {
-        return;
+        return false;
     }
     lastSaved = std::move(text);
     if (save) {
         save(lastSaved);
     }
+    return true;
 }
 
 void Terminal::releaseSaves() {

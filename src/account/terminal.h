@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/account_change.h"
+#include "account/bank.h"
 #include "account/cards_bonus_properties.h"
 #include "account/game_history.h"
 #include "account/gamble_bonus_properties.h"
@@ -21,9 +23,10 @@ namespace qs {
 // states hold callbacks into it, so it is neither copied nor moved.
 //
 // Money is 64-bit throughout (account/money.h): a change that would pass the
-// 64-bit range throws instead of wrapping, and the record is written only
-// when its text changes, so that a save asked for after every change costs
-// nothing when nothing moved.
+// 64-bit range throws instead of wrapping. The money, the tickets and the
+// flags change only through apply(), one outcome at a time; the record is
+// written only when its text changes, so that a save asked for after every
+// step costs nothing when nothing moved.
 class Terminal {
 public:
     using SaveFunction = std::function<void(const std::string& record)>;
@@ -43,23 +46,28 @@ public:
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
 
-    // Money units. Setting a different value saves; the same value does nothing.
+    // Money units.
     Money credits() const { return balance; }
-    void setCredits(Money value);
-    void addCredits(Money delta);
-
-    // 1 once a credit pack was bought. A change calls firstDepositChanged but
-    // does not save: the purchase saves afterwards.
+    // The bank: what outcomes may still pay out.
+    const Bank& bank() const { return bankUnits; }
+    // 1 once a credit pack was bought; a change calls firstDepositChanged.
     int firstDeposit() const { return deposit; }
-    void setFirstDeposit(int value);
     std::function<void()> firstDepositChanged;
+    // The All-In streak of the gamble page, -1 before the first.
+    int allinCounter() const { return allin; }
 
-    double maxWin = 20000;   // the bank in money units
     double percentage = 95;  // payout percentage
     int denomination = 10;   // money units per credit
     int currencyId = 0;      // index into Common::currenciesTitles
-    int allinCounter = -1;   // All-In streak of the gamble page, -1 before the first
 
+    // The one way the balance, the bank, the tickets and the flags change:
+    // applies an outcome whole, then saves once (while a step holds saves,
+    // the save is made at its end). A sum past the 64-bit range or a ticket
+    // spent that is not held throws and changes nothing. Returns whether a
+    // record was handed to the save function.
+    bool apply(const AccountChange& change);
+
+    // Read only: apply changes it.
     CardsBonusProperties cardsBonusProperties;
     // The latest rounds of each game; start-up restores them from the store.
     GameHistory history;
@@ -84,9 +92,9 @@ public:
     // The record as it would be saved now: wins shown but not yet taken are
     // written as collected, without changing the account in memory.
     std::string record() const;
-    // Hands record() to the save function, unless it is the text handed last.
-    // While saves are held it only notes that one is due.
-    void onSave();
+    // Hands record() to the save function, unless it is the text handed last;
+    // returns whether it did. While saves are held it only notes that one is due.
+    bool onSave();
     // Saves asked for from holdSaves() to releaseSaves() are made once, at
     // the release, so that a step of several changes writes one record.
     void holdSaves() { savesHeld = true; }
@@ -95,6 +103,8 @@ public:
 private:
     Terminal(const AccountRecord& parsed, SaveFunction save, RandomSource& random,
              const std::vector<GameState>& games);
+    // The tickets as the change leaves them; throws for one that cannot be.
+    CardsBonusRecord ticketsAfter(const AccountChange& change) const;
 
     std::vector<int> ids;
     std::vector<std::unique_ptr<SlotGameProperties>> states;  // same order as ids
@@ -103,7 +113,9 @@ private:
     bool savesHeld = false;
     bool saveDue = false;   // asked for while held
     Money balance = 10000;
+    Bank bankUnits;
     int deposit = 0;
+    int allin = -1;
 };
 
 }  // namespace qs

@@ -16,15 +16,15 @@ namespace qs {
 
 namespace {
 
-nlohmann::json accountJson(Terminal& account) {
+nlohmann::json accountJson(const Terminal& account) {
     const auto& tickets = account.cardsBonusProperties;
     return {{"credits", account.credits()},
-            {"maxWin", account.maxWin},
+            {"maxWin", account.bank().units()},
             {"firstDeposit", account.firstDeposit()},
-            {"allinCounter", account.allinCounter},
-            {"bronzeTicketsCount", tickets.bronzeTicketsCount},
-            {"silverTicketsCount", tickets.silverTicketsCount},
-            {"goldTicketsCount", tickets.goldTicketsCount},
+            {"allinCounter", account.allinCounter()},
+            {"bronzeTicketsCount", tickets.bronzeTicketsCount()},
+            {"silverTicketsCount", tickets.silverTicketsCount()},
+            {"goldTicketsCount", tickets.goldTicketsCount()},
             {"lastFreeTicketTime", tickets.lastFreeTicketTime()},
             {"record", account.record()}};
 }

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <utility>
 
-#include "account/common.h"
 #include "client/input_interface.h"
 #include "client/intervals_holder.h"
 #include "client/page_loader.h"
 #include "client/page_registry.h"
+#include "client/purchase_outcome.h"
 #include "client/settings_page.h"
 #include "client/sound_manager.h"
 #include "client/sync_timer.h"
@@ -339,7 +339,7 @@ void GameClient::showNotificationResult(int chips) {
     if (chips <= 0) {
         return;
     }
-    account->addCredits(static_cast<std::int64_t>(chips) * account->denomination);
+    account->apply(notificationBonus(chips, account->denomination));
     callHook(showCredits);
     showMessage(std::to_string(chips) + " BONUS CREDITS ADDED");
 }
@@ -359,50 +359,16 @@ void GameClient::finishPurchase(const std::string& message, const std::string& p
         showMessage(message);
         return;
     }
-    auto isProduct = [&](int index) {
-        return index < static_cast<int>(productIds.size()) && productIds[index] == productId;
-    };
-    auto& tickets = account->cardsBonusProperties;
-    if (isProduct(Common::bronzeTicketPurchaseIDIndex)) {
-        addTicket(0, tickets.bronzeTicketsCount, "BRONZE TICKET READY! PUSH GO!");
-    } else if (isProduct(Common::silverTicketPurchaseIDIndex)) {
-        addTicket(1, tickets.silverTicketsCount, "SILVER TICKET READY! PUSH GO!");
-    } else if (isProduct(Common::goldTicketPurchaseIDIndex)) {
-        addTicket(2, tickets.goldTicketsCount, "GOLD TICKET READY! PUSH GO!");
-    } else if (auto pack = packCredits.find(productId); pack != packCredits.end()) {
-        addCreditPack(pack->second);
-    } else {
-        showMessage("UNDEFINED PURCHASE ID");
+    const PurchaseOutcome outcome =
+        decidePurchase(productId, productIds, packCredits, account->firstDeposit(), account->denomination);
+    if (outcome.kind == PurchaseOutcome::Kind::unknown) {
+        showMessage(outcome.message);
+        return;
     }
-}
-
-// ticketIndex: 0 bronze, 1 silver, 2 gold.
-void GameClient::addTicket(int ticketIndex, int& count, const char* message) {
-    count += 1;
-    showMessage(message);
+    account->apply(outcome.change);
+    showMessage(outcome.message);
     sounds->initSimpleSound(purchaseSound);
-    account->maxWin += static_cast<double>(Common::cardsBonusCredits[ticketIndex]) * account->denomination;
-    account->onSave();
-    callHook(updateCardsBonus);
-}
-
-// The first credit pack bought is doubled; the bank grows by twice what the balance gets.
-void GameClient::addCreditPack(int credits) {
-    int k = account->firstDeposit() == 1 ? 1 : 2;
-    std::int64_t added = static_cast<std::int64_t>(credits) * account->denomination * k;
-    account->maxWin += static_cast<double>(added) * 2;
-    account->addCredits(added);
-    auto text = std::to_string(credits);
-    if (k == 2) {
-        text += " + " + std::to_string(credits) + " BONUS";
-    }
-    showMessage(text + " CREDITS ADDED");
-    sounds->initSimpleSound(purchaseSound);
-    if (k == 2) {
-        account->setFirstDeposit(1);
-    }
-    account->onSave();
-    callHook(showCredits);
+    callHook(outcome.kind == PurchaseOutcome::Kind::ticket ? updateCardsBonus : showCredits);
 }
 
 }  // namespace qs

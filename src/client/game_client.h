@@ -181,8 +181,6 @@ private:
     void placeColumns();
     void hideMessage();
     void callHook(const Hook& hook) const;
-    void addTicket(int ticketIndex, int& count, const char* message);
-    void addCreditPack(int credits);
     template <class MakePage>
     void route(bool slotPage, const std::vector<std::string>& ownSounds, MakePage makePage);
     void useSounds(const std::vector<std::string>& wanted);

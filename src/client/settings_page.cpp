@@ -186,7 +186,7 @@ std::string SettingsPage::lostText() const {
             ? " " + std::string(titles[static_cast<std::size_t>(account.currencyId)])
             : std::string();
     const auto& tickets = account.cardsBonusProperties;
-    const int bought = tickets.bronzeTicketsCount + tickets.silverTicketsCount + tickets.goldTicketsCount;
+    const int bought = tickets.bronzeTicketsCount() + tickets.silverTicketsCount() + tickets.goldTicketsCount();
     std::string text = "Your balance of " + lobbyBalanceText(parseAccountRecord(account.record()).credits) +
                        currency;
     if (bought > 0) {

@@ -9,6 +9,7 @@
 #include "client/sound_manager.h"
 #include "client/sync_timer.h"
 #include "lobby/cards_bonus_card.h"
+#include "lobby/cards_pick.h"
 #include "lobby/free_ticket.h"
 #include "lobby/gamble_bonus.h"
 
@@ -52,13 +53,8 @@ constexpr int takeCode = 7;
 constexpr int doubleCode = 8;
 constexpr int firstTicketCode = 3;
 
-int& ticketCount(CardsBonusProperties& tickets, int ticketIndex) {
-    switch (ticketIndex) {
-        case 1: return tickets.bronzeTicketsCount;
-        case 2: return tickets.silverTicketsCount;
-        default: return tickets.goldTicketsCount;
-    }
-}
+// Bought tickets held of a ticket index 1..3.
+int ticketCount(const CardsBonusProperties& tickets, int ticketIndex) { return tickets.ticketsCount(ticketIndex - 1); }
 
 }  // namespace
 
@@ -229,7 +225,7 @@ void CardsBonus::updateBonus() {
 }
 
 void CardsBonus::onTick() {
-    const FreeTicketState state = refreshFreeTicket(client().syncTimer().time(), tickets, client().bonusInterval());
+    const FreeTicketState state = refreshFreeTicket(client().syncTimer().time(), client().terminal(), client().bonusInterval());
     if (state.countdown != freeCountdown) {
         freeCountdown = state.countdown;
         showFreeLabel();
@@ -272,7 +268,7 @@ void CardsBonus::initTicket(int ticketIndex) {
     block(showCardsBlocking, true);
     ticket = ticketIndex;
     showBackgrounds(ticketIndex + 1);
-    cardsWinsOrder = Common::shuffleIndexes(CardsBonusTables::cardsCount);
+    cardsWinsOrder = dealCards(client().random());
     every(showCardTimer, showCardDelay, [this] { showCard(); });
 }
 
@@ -310,29 +306,21 @@ void CardsBonus::selectCard(int card) {
     setStatus(-1);
     block(selectCardBlocking, true);
     selectedCardIndex = card;
-    spendTicket();
-
-    const int slot = cardsWinsOrder[static_cast<std::size_t>(card)];
-    const int value = CardsBonusTables::cardsWins[static_cast<std::size_t>(slot)];
-    pendingWin = Money{value} * Common::cardsBonusMultiplier[static_cast<std::size_t>(ticket)];
     Terminal& account = client().terminal();
+    const CardPick pick =
+        decideCardPick(ticket, cardsWinsOrder, card, client().syncTimer().time(), account.denomination);
+    pendingWin = pick.win;
     // The money moves now; showCredits leaves the pending win out until it is taken.
-    account.addCredits(pendingWin * account.denomination);
+    account.apply(pick.change);
+    if (ticket == CardsBonusTables::freeTicket) {
+        onTick();
+    } else {
+        updateBonus();
+    }
     showCredits();
 
     cards[static_cast<std::size_t>(card)]->setHighlighted(true);
-    cards[static_cast<std::size_t>(card)]->turnOver(slot, [this] { cardTurned(); });
-}
-
-void CardsBonus::spendTicket() {
-    if (ticket == CardsBonusTables::freeTicket) {
-        tickets.setLastFreeTicketTime(client().syncTimer().time());
-        onTick();
-        return;
-    }
-    int& count = ticketCount(tickets, ticket);
-    count = std::max(0, count - 1);
-    updateBonus();
+    cards[static_cast<std::size_t>(card)]->turnOver(pick.slot, [this] { cardTurned(); });
 }
 
 void CardsBonus::cardTurned() {

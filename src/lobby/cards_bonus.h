@@ -67,7 +67,6 @@ private:
     void showBackgrounds(int frame);
     void showCard();
     void selectCard(int card);
-    void spendTicket();
     void cardTurned();
     void showOtherCards();
     void showWin();
@@ -79,7 +78,7 @@ private:
     void moveCursor(int columns, int rows);
     void showCursor(int card);
 
-    CardsBonusProperties& tickets;
+    const CardsBonusProperties& tickets;
     int gameStatus = statusChooseTicket;
     int ticket = 0;
     std::vector<int> cardsWinsOrder;

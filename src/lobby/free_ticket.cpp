@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "account/cards_bonus_properties.h"
+#include "account/terminal.h"
 
 namespace qs {
 
@@ -32,10 +32,10 @@ const char* offlineReasonText(SyncTimer::Offline reason) {
     return "";
 }
 
-FreeTicketState refreshFreeTicket(std::int64_t serverTime, CardsBonusProperties& tickets, double interval) {
-    FreeTicketState state = freeTicketState(serverTime, tickets.lastFreeTicketTime(), interval);
+FreeTicketState refreshFreeTicket(std::int64_t serverTime, Terminal& account, double interval) {
+    FreeTicketState state = freeTicketState(serverTime, account.cardsBonusProperties.lastFreeTicketTime(), interval);
     if (state.restarted) {
-        tickets.setLastFreeTicketTime(serverTime);
+        account.apply({.freeTicketTime = serverTime});
     }
     return state;
 }

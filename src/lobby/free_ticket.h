@@ -6,7 +6,7 @@
 
 namespace qs {
 
-class CardsBonusProperties;
+class Terminal;
 
 // Where the free cards-bonus ticket stands on the server clock.
 struct FreeTicketState {
@@ -28,8 +28,8 @@ FreeTicketState freeTicketState(std::int64_t serverTime, std::int64_t lastFreeTi
 // cannot give the time; "" for none.
 const char* offlineReasonText(SyncTimer::Offline reason);
 
-// freeTicketState, with a restart written to the ticket record (which saves
-// the account).
-FreeTicketState refreshFreeTicket(std::int64_t serverTime, CardsBonusProperties& tickets, double interval);
+// freeTicketState of the account's tickets, with a restart applied to the
+// account (which saves it).
+FreeTicketState refreshFreeTicket(std::int64_t serverTime, Terminal& account, double interval);
 
 }  // namespace qs

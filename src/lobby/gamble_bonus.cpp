@@ -204,11 +204,10 @@ void GambleBonus::select(const GambleBet& bet) {
                                                 : colourNames.at(static_cast<std::size_t>(bet.colour))) + "_mc",
          true);
 
-    const Terminal& account = client().terminal();
-    const GambleOutcome outcome =
-        decideGamble(stake, account.denomination, account.maxWin, account.percentage, bet, client().random());
+    const GambleOutcome outcome = decideGamble(stake, accountReading(), bet, client().random());
     clip("card_mc").gotoAndStop(outcome.card + 2);
-    settle(outcome);
+    stake = outcome.win;
+    client().terminal().apply(outcome.change);
 
     showCredits();
     showAmounts(stake);
@@ -224,6 +223,15 @@ void GambleBonus::select(const GambleBet& bet) {
     after(continueGambleTimer, waitContinueGambleTimeout, [this] { continueGambleResult(); });
 }
 
+// The All-In streak counts only the gambles of a stake that came from All In.
+GambleAccount GambleBonus::accountReading() const {
+    const Terminal& account = client().terminal();
+    return {.bank = account.bank(),
+            .percentage = account.percentage,
+            .denomination = account.denomination,
+            .allinCounter = openedFrom == mainPage ? std::optional(account.allinCounter()) : std::nullopt};
+}
+
 // The ribbon over the card and the line below say what the card decided.
 void GambleBonus::showResult(const GambleOutcome& outcome) {
     MovieClip& ribbon = clip("result_mc");
@@ -232,18 +240,6 @@ void GambleBonus::showResult(const GambleOutcome& outcome) {
     setText("result_mc.result_txt", outcome.won ? "YOU WIN!" : "NO LUCK");
     setText("prompt_txt", outcome.won ? "RIGHT GUESS: THE STAKE IS NOW " + std::to_string(outcome.win)
                                       : std::string("WRONG GUESS: THE STAKE IS LOST"));
-}
-
-void GambleBonus::settle(const GambleOutcome& outcome) {
-    Terminal& account = client().terminal();
-    account.maxWin += outcome.maxWinChange;
-    if (openedFrom == mainPage) {
-        account.allinCounter = outcome.won ? account.allinCounter + 1 : 0;
-    }
-    stake = outcome.win;
-    account.addCredits(outcome.creditsChange);
-    // The bank and the streak change even when no money does (nothing staked).
-    account.onSave();
 }
 
 void GambleBonus::continueGambleResult() {

@@ -52,7 +52,7 @@ private:
     void showAllIn();
     void showGamble();
     void select(const GambleBet& bet);
-    void settle(const GambleOutcome& outcome);
+    GambleAccount accountReading() const;
     void showResult(const GambleOutcome& outcome);
     void continueGambleResult();
     void takeGambleWin();

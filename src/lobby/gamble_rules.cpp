@@ -37,24 +37,25 @@ bool gambleWinFits(Money credits, Money stake, int denomination, const GambleBet
            stake * denomination * gainFactor(bet) <= maxBalance - credits;
 }
 
-GambleOutcome decideGamble(Money stake, int denomination, double maxWin, double percentage,
-                           const GambleBet& bet, RandomSource& random) {
-    const Money stakeMoney = stake * denomination;
+GambleOutcome decideGamble(Money stake, const GambleAccount& account, const GambleBet& bet, RandomSource& random) {
+    const Money stakeMoney = stake * account.denomination;
     const Money gain = stakeMoney * gainFactor(bet);
 
     GambleOutcome outcome;
-    outcome.capped = static_cast<double>(gain) > maxWin;
+    outcome.capped = !account.bank.covers(static_cast<double>(gain));
     if (!outcome.capped) {
-        outcome.won = random.randRange(1, 100) < gambleChance(bet, stakeMoney, percentage);
+        outcome.won = random.randRange(1, 100) < gambleChance(bet, stakeMoney, account.percentage);
     }
     outcome.card = shownCard(bet, outcome.won, random);
     if (outcome.won) {
         outcome.win = stake * (gainFactor(bet) + 1);
-        outcome.creditsChange = gain;
-        outcome.maxWinChange = -static_cast<double>(gain);
+        outcome.change.money = {.credits = gain, .bank = -static_cast<double>(gain)};
     } else {
-        outcome.creditsChange = -stakeMoney;
-        outcome.maxWinChange = gambleLostStakeToBank * static_cast<double>(stakeMoney);
+        outcome.change.money = {.credits = -stakeMoney,
+                                .bank = gambleLostStakeToBank * static_cast<double>(stakeMoney)};
+    }
+    if (account.allinCounter) {
+        outcome.change.allinCounter = outcome.won ? *account.allinCounter + 1 : 0;
     }
     return outcome;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "account/account_change.h"
+#include "account/bank.h"
 #include "account/money.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace qs {
 
@@ -19,14 +22,23 @@ struct GambleBet {
     bool isSuit() const { return suit >= 0; }
 };
 
-// What one gamble decided, and how it moves the account.
+// What a gamble reads from the account.
+struct GambleAccount {
+    Bank bank;
+    double percentage = 95;
+    int denomination = 10;
+    std::optional<int> allinCounter{};  // the All-In streak, kept only for a stake that came from All In
+};
+
+// What one gamble decided, and how it changes the account: the stake or its
+// gain moved between the balance and the bank, and the All-In streak (one
+// more for a won gamble, 0 after a lost one) when the account keeps it.
 struct GambleOutcome {
     bool won = false;
-    bool capped = false;           // lost without a draw: the bank could not cover the gain
-    Money win = 0;                 // the new stake in credits, 0 when lost
-    int card = 0;                  // the card shown, 0..3
-    Money creditsChange = 0;       // money units
-    double maxWinChange = 0;         // money units
+    bool capped = false;   // lost without a draw: the bank could not cover the gain
+    Money win = 0;         // the new stake in credits, 0 when lost
+    int card = 0;          // the card shown, 0..3
+    AccountChange change{};
 };
 
 // The stake at which the chances drop to the payout share, in money units.
@@ -42,7 +54,6 @@ double gambleChance(const GambleBet& bet, Money stakeMoney, double percentage);
 bool gambleWinFits(Money credits, Money stake, int denomination, const GambleBet& bet);
 
 // Decides a gamble of `stake` credits with fresh (not pooled) draws.
-GambleOutcome decideGamble(Money stake, int denomination, double maxWin, double percentage,
-                           const GambleBet& bet, RandomSource& random);
+GambleOutcome decideGamble(Money stake, const GambleAccount& account, const GambleBet& bet, RandomSource& random);
 
 }  // namespace qs

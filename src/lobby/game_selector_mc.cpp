@@ -332,7 +332,7 @@ void GameSelectorMc::showAllIn() { show("allin_mc", !paymentsOpen && canGoAllIn(
 void GameSelectorMc::onTick() {
     showAllIn();
     const FreeTicketState ticket = refreshFreeTicket(client().syncTimer().time(),
-                                                     client().terminal().cardsBonusProperties, client().bonusInterval());
+                                                     client().terminal(), client().bonusInterval());
     MovieClip& face = clip("bonus_btn_mc");
     // The ticket's becoming ready is news; a ticket already ready when the lobby opens is not.
     if (ticket.countdown == FreeTicketState::ready && ticketCountdown > 0) {

@@ -33,11 +33,15 @@ TEST(CommonTest, SecToStringCountsDown) {
     EXPECT_EQ(Common::secToString(-3), "0:00:00");
 }
 
-TEST(CommonTest, ShuffleIndexesIsAPermutation) {
-    Common::seed(11);
+// The order comes from the source given, and from nothing else.
+TEST(CommonTest, ShuffleIndexesIsAPermutationDrawnFromItsSource) {
+    RandomSource random(11);
+    RandomSource again(11);
+    const RandomSource application = Common::randomSource();
     std::set<std::vector<int>> orders;
     for (int round = 0; round < 20; ++round) {
-        std::vector<int> shuffled = Common::shuffleIndexes(16);
+        std::vector<int> shuffled = Common::shuffleIndexes(16, random);
+        EXPECT_EQ(Common::shuffleIndexes(16, again), shuffled);
         orders.insert(shuffled);
         std::sort(shuffled.begin(), shuffled.end());
         for (int i = 0; i < 16; ++i) {
@@ -45,8 +49,10 @@ TEST(CommonTest, ShuffleIndexesIsAPermutation) {
         }
     }
     EXPECT_GT(orders.size(), 1u);
-    EXPECT_TRUE(Common::shuffleIndexes(0).empty());
-    EXPECT_EQ(Common::shuffleIndexes(1), std::vector<int>{0});
+    EXPECT_TRUE(Common::shuffleIndexes(0, random).empty());
+    EXPECT_EQ(Common::shuffleIndexes(1, random), std::vector<int>{0});
+    RandomSource unchanged = application;
+    EXPECT_EQ(Common::randomSource().rand(), unchanged.rand()) << "the application's source was drawn from";
 }
 
 TEST(CommonTest, RandRangeStaysInItsBounds) {

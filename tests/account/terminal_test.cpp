@@ -62,7 +62,7 @@ protected:
 TEST_F(TerminalTest, FirstStartHasDefaultsAndSavesNothingWhileBuilding) {
     Terminal terminal(std::nullopt, recorder(), random, sixGames());
     EXPECT_EQ(terminal.credits(), 10000);
-    EXPECT_EQ(terminal.maxWin, 20000);
+    EXPECT_EQ(terminal.bank(), Bank(20000));
     EXPECT_EQ(terminal.percentage, 95);
     EXPECT_EQ(terminal.denomination, 10);
     EXPECT_EQ(terminal.currencyId, 0);
@@ -74,7 +74,7 @@ TEST_F(TerminalTest, FirstStartHasDefaultsAndSavesNothingWhileBuilding) {
 
 TEST_F(TerminalTest, SavingAnUnchangedRecordWritesItBack) {
     Terminal terminal(std::string("5000#12.5#2,0,1,86400#1#3"), recorder(), random, sixGames());
-    EXPECT_EQ(terminal.cardsBonusProperties.goldTicketsCount, 1);
+    EXPECT_EQ(terminal.cardsBonusProperties.goldTicketsCount(), 1);
     EXPECT_EQ(terminal.firstDeposit(), 1);
     terminal.onSave();
     EXPECT_EQ(saved.back(), "5000#12.5#2,0,1,86400#1#3");
@@ -88,7 +88,7 @@ TEST_F(TerminalTest, FoldsUncollectedWinsIntoTheRecordOnly) {
     terminal.onSave();
     EXPECT_EQ(saved.back().substr(0, 9), "1000#400#");
     EXPECT_EQ(terminal.credits(), 500);
-    EXPECT_EQ(terminal.maxWin, 900);
+    EXPECT_EQ(terminal.bank(), Bank(900));
 
     game(terminal, 69).isTaken = false;
     game(terminal, 69).setPaid(20);
@@ -104,28 +104,63 @@ TEST_F(TerminalTest, ATakenWinIsNotFolded) {
     EXPECT_EQ(saved.back().substr(0, 8), "500#900#");
 }
 
-TEST_F(TerminalTest, SettingTheSameCreditsWritesNothing) {
+TEST_F(TerminalTest, AChangeOfNothingWritesNothingNew) {
     Terminal terminal(std::nullopt, recorder(), random, sixGames());
-    terminal.setCredits(10000);
-    EXPECT_TRUE(saved.empty());
-    terminal.setCredits(9910);
+    EXPECT_TRUE(terminal.apply({.money = {.credits = -90}}));
+    EXPECT_FALSE(terminal.apply({}));
     EXPECT_EQ(saved, std::vector<std::string>{"9910#20000#0,0,0,-1#0#-1"});
 }
 
 TEST_F(TerminalTest, CreditsPassThe32BitLimitExactly) {
     Terminal terminal(std::string("2147483000#1e15"), recorder(), random, sixGames());
-    terminal.addCredits(2147483000);
+    terminal.apply({.money = {.credits = 2147483000}});
     EXPECT_EQ(terminal.credits(), 4294966000);
     EXPECT_EQ(saved.back(), "4294966000#1000000000000000#0,0,0,-1#0#-1");
-    terminal.addCredits(-4294966000);
+    terminal.apply({.money = {.credits = -4294966000}});
     EXPECT_EQ(terminal.credits(), 0);
 }
 
-TEST_F(TerminalTest, ASumPast64BitsIsRefusedAndChangesNothing) {
-    Terminal terminal(std::string("10"), recorder(), random, sixGames());
-    EXPECT_THROW(terminal.addCredits(std::numeric_limits<Money>::max()), std::overflow_error);
-    EXPECT_EQ(terminal.credits(), 10);
-    EXPECT_TRUE(saved.empty());
+// An outcome the account cannot take whole changes nothing at all.
+TEST_F(TerminalTest, AChangeThatCannotBeAppliedWholeChangesNothing) {
+    struct Case {
+        const char* what;
+        AccountChange change;
+        const char* thrown;  // the exception's kind
+    };
+    const Case cases[] = {
+        {"a sum past 64 bits", {.money = {.credits = std::numeric_limits<Money>::max(), .bank = 5}}, "overflow"},
+        {"a ticket spent that is not held", {.money = {.credits = 500}, .tickets = {0, -1, 0}}, "invalid"},
+        {"more tickets than an int holds", {.tickets = {std::numeric_limits<int>::max(), 0, 0}}, "invalid"},
+    };
+    for (const Case& c : cases) {
+        Terminal terminal(std::string("10#100#1,0,0,-1"), recorder(), random, sixGames());
+        if (std::string(c.thrown) == "overflow") {
+            EXPECT_THROW(terminal.apply(c.change), std::overflow_error) << c.what;
+        } else {
+            EXPECT_THROW(terminal.apply(c.change), std::invalid_argument) << c.what;
+        }
+        EXPECT_EQ(terminal.record(), "10#100#1,0,0,-1#0#-1") << c.what;
+        EXPECT_TRUE(saved.empty()) << c.what;
+    }
+}
+
+// Everything an outcome changes is in the one record its apply writes.
+TEST_F(TerminalTest, AnOutcomeIsAppliedWholeAndSavedOnce) {
+    Terminal terminal(std::string("500#900#2,0,1,86400#0#3"), recorder(), random, sixGames());
+    int depositCalls = 0;
+    terminal.firstDepositChanged = [&] { ++depositCalls; };
+    const AccountChange change{.money = {.credits = 250, .bank = -12.5},
+                               .tickets = {-1, 1, 0},
+                               .freeTicketTime = 90000,
+                               .firstDeposit = true,
+                               .allinCounter = 0};
+    EXPECT_TRUE(terminal.apply(change));
+    EXPECT_EQ(saved, std::vector<std::string>{"750#887.5#1,1,1,90000#1#0"});
+    EXPECT_EQ(depositCalls, 1);
+    terminal.apply({.firstDeposit = true});
+    EXPECT_EQ(depositCalls, 1) << "the flag was already set";
+    EXPECT_EQ(terminal.allinCounter(), 0);
+    EXPECT_EQ(terminal.cardsBonusProperties.lastFreeTicketTime(), 90000);
 }
 
 TEST_F(TerminalTest, FoldPassesThe32BitLimitExactly) {
@@ -142,8 +177,7 @@ TEST_F(TerminalTest, WritesTheRecordOnlyWhenItChanges) {
     Terminal terminal(std::nullopt, recorder(), random, sixGames());
     terminal.onSave();
     terminal.onSave();
-    terminal.maxWin = 100;
-    terminal.onSave();
+    terminal.apply({.money = {.bank = -19900}});
     EXPECT_EQ(saved, (std::vector<std::string>{"10000#20000#0,0,0,-1#0#-1", "10000#100#0,0,0,-1#0#-1"}));
 }
 
@@ -166,8 +200,7 @@ TEST_F(TerminalTest, HeldSavesAreWrittenOnceAtTheRelease) {
     Terminal terminal(std::string("500#900"), recorder(), random, sixGames());
     collectAll(terminal);
     terminal.holdSaves();
-    terminal.setCredits(410);
-    terminal.maxWin = 985.5;
+    EXPECT_FALSE(terminal.apply({.money = {.credits = -90, .bank = 85.5}}));
     game(terminal, 1).isTaken = false;
     game(terminal, 1).setPaid(30);
     EXPECT_TRUE(saved.empty());
@@ -178,20 +211,10 @@ TEST_F(TerminalTest, HeldSavesAreWrittenOnceAtTheRelease) {
     EXPECT_EQ(saved.size(), 1u) << "nothing asked for a save";
 }
 
-TEST_F(TerminalTest, FirstDepositCallsItsHookWithoutSaving) {
+TEST_F(TerminalTest, AFreeTicketPeriodStartsAtTheTimeGiven) {
     Terminal terminal(std::nullopt, recorder(), random, sixGames());
-    int calls = 0;
-    terminal.firstDepositChanged = [&] { ++calls; };
-    terminal.setFirstDeposit(0);
-    terminal.setFirstDeposit(1);
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(saved.empty());
-}
-
-TEST_F(TerminalTest, FreeTicketTimeAlwaysSaves) {
-    Terminal terminal(std::nullopt, recorder(), random, sixGames());
-    terminal.cardsBonusProperties.setLastFreeTicketTime(-1);
-    terminal.cardsBonusProperties.setLastFreeTicketTime(1700000000);
+    terminal.apply({.freeTicketTime = -1});
+    terminal.apply({.freeTicketTime = 1700000000});
     EXPECT_EQ(saved, (std::vector<std::string>{"10000#20000#0,0,0,-1#0#-1", "10000#20000#0,0,0,1700000000#0#-1"}));
 }
 

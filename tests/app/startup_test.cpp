@@ -134,7 +134,7 @@ TEST_F(StartupTest, AFirstRunSchedulesBothBonusesAndMarksTheStore) {
     EXPECT_EQ(friday.payload, (nlohmann::json{{"chips", 2000}}));
 
     EXPECT_EQ(client().terminal().credits(), 10000);
-    EXPECT_EQ(client().terminal().maxWin, 20000);
+    EXPECT_EQ(client().terminal().bank(), Bank(20000));
     EXPECT_EQ(world.stage.find("preloader_mc"), nullptr) << "the splash is gone";
     EXPECT_TRUE(world.stage.contains(client().display().get()));
     EXPECT_EQ(stored("notifications_data"), "1101");
@@ -159,7 +159,7 @@ TEST_F(StartupTest, ALaterRunSchedulesNothingAndReadsTheAccount) {
     ASSERT_TRUE(app->isStarted());
     EXPECT_TRUE(notifications.calls.empty());
     EXPECT_EQ(client().terminal().credits(), 5000);
-    EXPECT_EQ(client().terminal().cardsBonusProperties.bronzeTicketsCount, 2);
+    EXPECT_EQ(client().terminal().cardsBonusProperties.bronzeTicketsCount(), 2);
 }
 
 TEST_F(StartupTest, ALaterRunRegistersALostScheduleAgain) {
@@ -198,7 +198,7 @@ TEST_F(StartupTest, AnyOtherMarkerCountsAsAFirstRun) {
 TEST_F(StartupTest, ChangesOfTheAccountAreSaved) {
     start();
     settle();
-    client().terminal().setCredits(777);
+    client().terminal().apply({.money = {.credits = 777 - client().terminal().credits()}});
     settle();
     EXPECT_EQ(stored("terminal_data"), "777#20000#0,0,0,-1#0#-1");
 }

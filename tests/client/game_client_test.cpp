@@ -50,16 +50,16 @@ TEST_F(GameClientTest, TheFirstCreditPackIsDoubledTheNextIsNot) {
     client->finishPurchase("", "vrx2500chips");
     EXPECT_EQ(client->messageText(), "2500 + 2500 BONUS CREDITS ADDED");
     EXPECT_EQ(account.credits(), 10000 + 50000);
-    EXPECT_EQ(account.maxWin, 20000 + 100000);
+    EXPECT_EQ(account.bank().units(), 20000 + 100000);
     EXPECT_EQ(account.firstDeposit(), 1);
     EXPECT_EQ(page().creditsShown, 1);
-    ASSERT_FALSE(world.saved.empty());
-    EXPECT_EQ(world.saved.back(), "60000#120000#0,0,0,-1#1#-1");
+    // One record, the doubled credits with the flag that stops the next doubling.
+    EXPECT_EQ(world.saved, std::vector<std::string>{"60000#120000#0,0,0,-1#1#-1"});
 
     client->finishPurchase("", "vrx2500chips");
     EXPECT_EQ(client->messageText(), "2500 CREDITS ADDED");
     EXPECT_EQ(account.credits(), 60000 + 25000);
-    EXPECT_EQ(account.maxWin, 120000 + 50000);
+    EXPECT_EQ(account.bank().units(), 120000 + 50000);
     EXPECT_EQ(world.saved.back(), "85000#170000#0,0,0,-1#1#-1");
 }
 
@@ -77,10 +77,10 @@ TEST_F(GameClientTest, TicketsRaiseTheirCountAndTheBank) {
     };
     int updates = 0;
     for (const auto& c : cases) {
-        double before = account.maxWin;
+        double before = account.bank().units();
         client->finishPurchase("", c.productId);
         EXPECT_EQ(client->messageText(), c.message);
-        EXPECT_EQ(account.maxWin - before, c.bank) << c.productId;
+        EXPECT_EQ(account.bank().units() - before, c.bank) << c.productId;
         EXPECT_EQ(world.saved.back(), c.record);
         EXPECT_EQ(page().cardsBonusUpdated, ++updates);
     }
@@ -93,7 +93,7 @@ TEST_F(GameClientTest, ATicketBoughtOnAnotherPageOnlyCounts) {
     client->showCredits = nullptr;
     client->updateCardsBonus = nullptr;
     client->finishPurchase("", "vrxbronzeticket");
-    EXPECT_EQ(account.cardsBonusProperties.bronzeTicketsCount, 1);
+    EXPECT_EQ(account.cardsBonusProperties.bronzeTicketsCount(), 1);
     EXPECT_EQ(client->messageText(), "BRONZE TICKET READY! PUSH GO!");
 }
 
@@ -103,7 +103,7 @@ TEST_F(GameClientTest, RefusalsAndUnknownProductsChangeNothing) {
     client->finishPurchase("", "vrx999chips");
     EXPECT_EQ(client->messageText(), "UNDEFINED PURCHASE ID");
     EXPECT_EQ(account.credits(), 10000);
-    EXPECT_EQ(account.maxWin, 20000);
+    EXPECT_EQ(account.bank().units(), 20000);
     EXPECT_EQ(account.firstDeposit(), 0);
     EXPECT_TRUE(world.saved.empty());
     EXPECT_EQ(page().creditsShown, 0);
@@ -115,7 +115,7 @@ TEST_F(GameClientTest, NotificationBonusAddsCreditsButNotBank) {
     EXPECT_TRUE(world.saved.empty());
     client->showNotificationResult(2000);
     EXPECT_EQ(account.credits(), 10000 + 20000);
-    EXPECT_EQ(account.maxWin, 20000);
+    EXPECT_EQ(account.bank().units(), 20000);
     EXPECT_EQ(client->messageText(), "2000 BONUS CREDITS ADDED");
     EXPECT_EQ(page().creditsShown, 1);
     EXPECT_EQ(world.saved.size(), 1u);
@@ -194,7 +194,7 @@ TEST_F(GameClientTest, APageChangeTakesBackWhatThePageInstalled) {
     client->initGame(1);
     client->showCurrency();
     client->showDenomination();
-    account.setFirstDeposit(1);
+    account.apply({.firstDeposit = true});
     world.loop.advance(1000);
     EXPECT_EQ(oldHooks, 0);
     EXPECT_EQ(timerRuns, 0);

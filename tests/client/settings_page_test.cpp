@@ -158,8 +158,7 @@ TEST_F(SettingsPageTest, F11SwitchesTheFullScreenOpenOrClosed) {
 
 TEST_F(SettingsPageTest, ANewGameIsConfirmedFirstAndSaysWhatIsLost) {
     Terminal& before = client->terminal();
-    before.addCredits(24550 - before.credits());
-    before.cardsBonusProperties.goldTicketsCount = 2;
+    before.apply({.money = {.credits = 24550 - before.credits()}, .tickets = {0, 0, 2}});
     client->initGame(1);
     touch("settings_btn");
     touch("settings_mc.panel_mc.reset_btn");
@@ -189,7 +188,7 @@ TEST_F(SettingsPageTest, ANewGameIsConfirmedFirstAndSaysWhatIsLost) {
     EXPECT_TRUE(client->gameFirstStart);
     ASSERT_EQ(world.saved.size(), saves + 1);
     EXPECT_EQ(parseAccountRecord(world.saved.back()), parseAccountRecord(""));
-    EXPECT_EQ(client->terminal().cardsBonusProperties.goldTicketsCount, 0);
+    EXPECT_EQ(client->terminal().cardsBonusProperties.goldTicketsCount(), 0);
     world.loop.advance(1);  // the old account goes after the old page
 }
 

@@ -20,7 +20,7 @@ Money Snapshot::pending() const {
 Snapshot snapshotOf(const Terminal& account, const Page* page) {
     Snapshot shot;
     shot.balance = account.credits();
-    shot.bank = account.maxWin;
+    shot.bank = account.bank().units();
     shot.denomination = account.denomination;
     const std::vector<int>& ids = account.gameIds();
     for (const int id : ids) {
@@ -162,7 +162,7 @@ void MoneyLedger::explain(const Snapshot& before, const Snapshot& now) {
 void MoneyLedger::checkRecord(const Terminal& account, const std::string& record, const char* when) {
     const AccountRecord parsed = parseAccountRecord(record);
     Money credits = account.credits();
-    double bank = account.maxWin;
+    double bank = account.bank().units();
     for (const int id : account.gameIds()) {
         const SlotGameProperties& game = *account.gameProperties(id);
         if (game.paid() > 0 && !game.isTaken) {
@@ -171,10 +171,9 @@ void MoneyLedger::checkRecord(const Terminal& account, const std::string& record
         }
     }
     const auto& tickets = account.cardsBonusProperties;
-    const CardsBonusRecord expectedTickets{tickets.bronzeTicketsCount, tickets.silverTicketsCount,
-                                           tickets.goldTicketsCount, tickets.lastFreeTicketTime()};
-    const bool same = parsed.credits == credits && parsed.maxWin == bank && parsed.cardsBonus == expectedTickets &&
-                      parsed.firstDeposit == account.firstDeposit() && parsed.allinCounter == account.allinCounter;
+    const bool same = parsed.credits == credits && parsed.bank == Bank(bank) &&
+                      parsed.cardsBonus == tickets.record() && parsed.firstDeposit == account.firstDeposit() &&
+                      parsed.allinCounter == account.allinCounter();
     if (!same) {
         violate(std::string(when) + " record \"" + record + "\" is not the account folded: balance " +
                 std::to_string(credits) + ", bank " + std::to_string(bank));
@@ -197,10 +196,10 @@ void MoneyLedger::checkSigns(const Terminal& account, const Snapshot& now) {
         violate("a bonus page holds a negative amount");
     }
     const auto& tickets = account.cardsBonusProperties;
-    if (tickets.bronzeTicketsCount < 0 || tickets.silverTicketsCount < 0 || tickets.goldTicketsCount < 0) {
+    if (tickets.bronzeTicketsCount() < 0 || tickets.silverTicketsCount() < 0 || tickets.goldTicketsCount() < 0) {
         violate("a ticket count is negative");
     }
-    if (!std::isfinite(account.maxWin)) {
+    if (!std::isfinite(account.bank().units())) {
         violate("the bank is not a finite number");
     }
 }

@@ -62,7 +62,7 @@ TEST_F(CardsBonusTest, DealingTakesSeventeenTicksOf125Ms) {
     EXPECT_EQ(page().status(), -1);
     world.advance(1);
     EXPECT_EQ(page().status(), CardsBonus::statusChooseCard);
-    EXPECT_EQ(account().cardsBonusProperties.bronzeTicketsCount, 1);  // spent only at the pick
+    EXPECT_EQ(account().cardsBonusProperties.bronzeTicketsCount(), 1);  // spent only at the pick
 }
 
 TEST_F(CardsBonusTest, AGoldTicketWinsTheValueTimes150AtThePick) {
@@ -73,10 +73,10 @@ TEST_F(CardsBonusTest, AGoldTicketWinsTheValueTimes150AtThePick) {
     pick(card);
     // The money is in the account before the card has turned; the text leaves it out.
     EXPECT_EQ(account().credits(), 10000 + 125 * 150 * 10);
-    EXPECT_EQ(account().cardsBonusProperties.goldTicketsCount, 0);
+    EXPECT_EQ(account().cardsBonusProperties.goldTicketsCount(), 0);
     EXPECT_EQ(world.saved.back(), "197500#20000#0,0,0,-1#0#-1");
     EXPECT_EQ(world.text("balance_txt"), "1000");
-    EXPECT_EQ(account().maxWin, 20000);
+    EXPECT_EQ(account().bank(), Bank(20000));
     EXPECT_EQ(world.frame("gold_lbl_mc"), 1);
     EXPECT_EQ(world.text("gold_lbl_mc.cost_txt"), "$15");
 
@@ -141,7 +141,7 @@ TEST_F(CardsBonusTest, LeavingWhileTheCardsLieFaceDownSpendsNothing) {
     world.touch("back_btn_mc");
     ASSERT_NE(world.standIn(), nullptr);
     EXPECT_EQ(world.standIn()->kind, "lobby");
-    EXPECT_EQ(account().cardsBonusProperties.bronzeTicketsCount, 2);
+    EXPECT_EQ(account().cardsBonusProperties.bronzeTicketsCount(), 2);
     EXPECT_EQ(account().cardsBonusProperties.lastFreeTicketTime(), -1);
     EXPECT_EQ(account().credits(), 10000);
     EXPECT_EQ(world.saved.size(), saves);
@@ -173,7 +173,7 @@ TEST_F(CardsBonusTest, OnlyTheCardCodesPickACard) {
         world.feed(code);
         EXPECT_EQ(page().status(), CardsBonus::statusChooseCard) << code;
     }
-    EXPECT_EQ(account().cardsBonusProperties.bronzeTicketsCount, 1);
+    EXPECT_EQ(account().cardsBonusProperties.bronzeTicketsCount(), 1);
     world.feed(13);
     EXPECT_EQ(page().status(), -1);
     world.advance(1000);

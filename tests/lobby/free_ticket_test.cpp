@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "account/cards_bonus_properties.h"
+#include "account/terminal.h"
 
 namespace qs {
 namespace {
@@ -47,22 +47,25 @@ INSTANTIATE_TEST_SUITE_P(
                     FreeTicketCase{"long after", T + 100000, T, FreeTicketState::ready, false}),
     [](const testing::TestParamInfo<FreeTicketCase>& info) { return "case" + std::to_string(info.index); });
 
-TEST(RefreshFreeTicket, StoresTheRestartAndSavesOnce) {
+// A fresh account that counts its saves.
+struct RefreshFreeTicket : testing::Test {
     int saves = 0;
-    CardsBonusProperties tickets([&saves] { ++saves; }, "0,0,0,-1");
-    refreshFreeTicket(T, tickets, interval);
-    EXPECT_EQ(tickets.lastFreeTicketTime(), T);
+    RandomSource random{1};
+    Terminal account{std::nullopt, [this](const std::string&) { ++saves; }, random, {}};
+};
+
+TEST_F(RefreshFreeTicket, StoresTheRestartAndSavesOnce) {
+    refreshFreeTicket(T, account, interval);
+    EXPECT_EQ(account.cardsBonusProperties.lastFreeTicketTime(), T);
     EXPECT_EQ(saves, 1);
-    const FreeTicketState next = refreshFreeTicket(T + 1, tickets, interval);
+    const FreeTicketState next = refreshFreeTicket(T + 1, account, interval);
     EXPECT_EQ(next.countdown, 14399);
     EXPECT_EQ(saves, 1);
 }
 
-TEST(RefreshFreeTicket, WithoutServerTimeTouchesNothing) {
-    int saves = 0;
-    CardsBonusProperties tickets([&saves] { ++saves; }, "0,0,0,-1");
-    EXPECT_EQ(refreshFreeTicket(0, tickets, interval).countdown, FreeTicketState::notYet);
-    EXPECT_EQ(tickets.lastFreeTicketTime(), -1);
+TEST_F(RefreshFreeTicket, WithoutServerTimeTouchesNothing) {
+    EXPECT_EQ(refreshFreeTicket(0, account, interval).countdown, FreeTicketState::notYet);
+    EXPECT_EQ(account.cardsBonusProperties.lastFreeTicketTime(), -1);
     EXPECT_EQ(saves, 0);
 }
 

@@ -94,17 +94,17 @@ TEST_P(GambleBets, MoveTheMoneyWhenTheCardShows) {
         }
         const Money stake = page()->win();
         const std::int64_t credits = account().credits();
-        const double bank = account().maxWin;
-        const int streak = account().allinCounter;
+        const double bank = account().bank().units();
+        const int streak = account().allinCounter();
         world.feed(c.code);
         const int card = world.frame("card_mc") - 2;
         const bool won = c.suit ? card == c.chosen : card / 2 == c.chosen;
         const std::int64_t money = static_cast<std::int64_t>(stake) * 10;
         const std::int64_t gain = c.suit ? 3 * money : money;
         EXPECT_EQ(account().credits(), won ? credits + gain : credits - money) << c.what;
-        EXPECT_DOUBLE_EQ(account().maxWin, won ? bank - static_cast<double>(gain) : bank + 0.95 * money);
+        EXPECT_DOUBLE_EQ(account().bank().units(), won ? bank - static_cast<double>(gain) : bank + 0.95 * money);
         const int expectedStreak = c.fromPage == GambleBonus::mainPage ? (won ? streak + 1 : 0) : streak;
-        EXPECT_EQ(account().allinCounter, expectedStreak);
+        EXPECT_EQ(account().allinCounter(), expectedStreak);
         EXPECT_EQ(world.saved.back(), world.client->terminal().record());
         EXPECT_EQ(world.frame("card_icon_0"), card + 1);
         EXPECT_EQ(world.text("gamble_amount_txt"), std::to_string(won ? stake * (c.suit ? 4 : 2) : 0));
@@ -147,8 +147,8 @@ TEST_F(GambleTest, ASuitBetTheBankCannotCoverIsLost) {
     EXPECT_FALSE(world.visible("select_red_mc"));
     EXPECT_NE(world.frame("card_mc"), 1 + 2);
     EXPECT_EQ(account().credits(), 0);
-    EXPECT_DOUBLE_EQ(account().maxWin, 12000 + 4750);
-    EXPECT_EQ(account().allinCounter, -1);  // opened from the cards bonus
+    EXPECT_DOUBLE_EQ(account().bank().units(), 12000 + 4750);
+    EXPECT_EQ(account().allinCounter(), -1);  // opened from the cards bonus
     world.advance(GambleBonus::waitContinueGambleTimeout - 1);
     EXPECT_NE(page(), nullptr);
     world.advance(1);

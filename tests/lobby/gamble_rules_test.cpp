@@ -16,6 +16,11 @@ constexpr int denomination = 10;
 constexpr double percentage = 95;
 constexpr double richBank = 1e12;
 
+// An account with this bank that keeps no All-In streak.
+GambleAccount accountWith(double bank) {
+    return {.bank = Bank(bank), .percentage = percentage, .denomination = denomination};
+}
+
 struct ChanceCase {
     const char* what;
     std::int32_t stake;  // credits
@@ -52,7 +57,7 @@ std::multiset<int> shownCards(const GambleBet& bet, double bank, bool* anyWon = 
     RandomSource random(20261222);
     std::multiset<int> cards;
     for (int round = 0; round < 3000; ++round) {
-        const GambleOutcome outcome = decideGamble(10, denomination, bank, percentage, bet, random);
+        const GambleOutcome outcome = decideGamble(10, accountWith(bank), bet, random);
         if (anyWon && outcome.won) {
             *anyWon = true;
         }
@@ -85,7 +90,7 @@ TEST(GambleColour, ShowsACardOfTheWinningColour) {
     for (int round = 0; round < 500; ++round) {
         for (int colour = 0; colour < 2; ++colour) {
             const GambleOutcome outcome =
-                decideGamble(10, denomination, richBank, percentage, GambleBet::onColour(colour), random);
+                decideGamble(10, accountWith(richBank), GambleBet::onColour(colour), random);
             const int shownColour = outcome.card / 2;
             EXPECT_EQ(shownColour == colour, outcome.won);
         }
@@ -98,7 +103,7 @@ struct MoneyCase {
     bool won;
     Money win;
     Money creditsChange;
-    double maxWinChange;
+    double bankChange;
 };
 
 TEST(GambleMoney, MovesAtTheDecision) {
@@ -114,11 +119,12 @@ TEST(GambleMoney, MovesAtTheDecision) {
         GambleOutcome outcome;
         // Draw until the case's result comes up; the seed makes it the same every run.
         do {
-            outcome = decideGamble(500, denomination, richBank, percentage, c.bet, random);
+            outcome = decideGamble(500, accountWith(richBank), c.bet, random);
         } while (outcome.won != c.won);
         EXPECT_EQ(outcome.win, c.win) << c.what;
-        EXPECT_EQ(outcome.creditsChange, c.creditsChange) << c.what;
-        EXPECT_DOUBLE_EQ(outcome.maxWinChange, c.maxWinChange) << c.what;
+        EXPECT_EQ(outcome.change.money.credits, c.creditsChange) << c.what;
+        EXPECT_DOUBLE_EQ(outcome.change.money.bank, c.bankChange) << c.what;
+        EXPECT_FALSE(outcome.change.allinCounter) << c.what << ": no streak kept";
     }
 }
 
@@ -129,12 +135,12 @@ TEST(GambleBankCap, ASuitBetTheBankCannotCoverAlwaysLosesWhileColourStillWins) {
     std::multiset<int> suitCards;
     RandomSource random(3);
     for (int round = 0; round < 400; ++round) {
-        const GambleOutcome suit = decideGamble(500, denomination, 12000, percentage, GambleBet::onSuit(1), random);
+        const GambleOutcome suit = decideGamble(500, accountWith(12000), GambleBet::onSuit(1), random);
         suitWon = suitWon || suit.won;
         EXPECT_TRUE(suit.capped);
-        EXPECT_EQ(suit.creditsChange, -5000);
+        EXPECT_EQ(suit.change.money.credits, -5000);
         EXPECT_NE(suit.card, 1);
-        const GambleOutcome colour = decideGamble(500, denomination, 12000, percentage, GambleBet::onColour(0), random);
+        const GambleOutcome colour = decideGamble(500, accountWith(12000), GambleBet::onColour(0), random);
         colourWon = colourWon || colour.won;
         EXPECT_FALSE(colour.capped);
     }
@@ -169,18 +175,37 @@ TEST(GambleMoney, StakesPastThe32BitLimitMoveExactly) {
     RandomSource random(3);
     GambleOutcome outcome;
     do {
-        outcome = decideGamble(214748300, denomination, 1e15, percentage, GambleBet::onSuit(0), random);
+        outcome = decideGamble(214748300, accountWith(1e15), GambleBet::onSuit(0), random);
     } while (!outcome.won);
     EXPECT_EQ(outcome.win, 858993200);
-    EXPECT_EQ(outcome.creditsChange, 6442449000);
-    EXPECT_DOUBLE_EQ(outcome.maxWinChange, -6442449000.0);
+    EXPECT_EQ(outcome.change.money.credits, 6442449000);
+    EXPECT_DOUBLE_EQ(outcome.change.money.bank, -6442449000.0);
+}
+
+// A won gamble of a stake from All In adds one to the streak, a lost one
+// starts it again.
+TEST(GambleStreak, FollowsEachOutcomeOfAnAllInStake) {
+    RandomSource random(8);
+    GambleAccount account = accountWith(richBank);
+    for (const int streak : {-1, 0, 4}) {
+        account.allinCounter = streak;
+        bool sawWin = false;
+        bool sawLoss = false;
+        for (int round = 0; round < 100 && !(sawWin && sawLoss); ++round) {
+            const GambleOutcome outcome = decideGamble(10, account, GambleBet::onColour(0), random);
+            EXPECT_EQ(outcome.change.allinCounter, outcome.won ? streak + 1 : 0) << streak;
+            sawWin = sawWin || outcome.won;
+            sawLoss = sawLoss || !outcome.won;
+        }
+        EXPECT_TRUE(sawWin && sawLoss) << streak;
+    }
 }
 
 TEST(GambleBankCap, ABankExactlyCoveringTheGainStillDraws) {
     bool won = false;
     RandomSource random(5);
     for (int round = 0; round < 200 && !won; ++round) {
-        won = decideGamble(500, denomination, 5000, percentage, GambleBet::onColour(1), random).won;
+        won = decideGamble(500, accountWith(5000), GambleBet::onColour(1), random).won;
     }
     EXPECT_TRUE(won);
 }

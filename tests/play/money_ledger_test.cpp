@@ -33,7 +33,7 @@ TEST_F(MoneyLedgerTest, AWinPendingButNotSavedIsFound) {
 }
 
 TEST_F(MoneyLedgerTest, MoneyNoPageExplainsIsFound) {
-    account.addCredits(700);  // no page on show moves money
+    account.apply({.money = {.credits = 700}});  // no page on show moves money
     endStep();
     ASSERT_FALSE(ledger.violations().empty());
     EXPECT_NE(ledger.violations()[0].what.find("unexplained"), std::string::npos) << ledger.violations()[0].what;
@@ -41,12 +41,12 @@ TEST_F(MoneyLedgerTest, MoneyNoPageExplainsIsFound) {
 
 TEST_F(MoneyLedgerTest, AnAmountBroughtInMustArriveWhole) {
     ledger.beginExternal(20000);
-    account.addCredits(20000);
+    account.apply({.money = {.credits = 20000}});
     ledger.endExternal(account, nullptr);
     endStep();
     EXPECT_TRUE(ledger.violations().empty());
     ledger.beginExternal(20000);
-    account.addCredits(19990);
+    account.apply({.money = {.credits = 19990}});
     ledger.endExternal(account, nullptr);
     EXPECT_EQ(ledger.violations().size(), 1u);
 }

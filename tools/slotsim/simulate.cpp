@@ -20,18 +20,17 @@ namespace {
 // simulation itself, so the account only keeps the bank.
 class UnlimitedAccount : public SlotAccount {
 public:
-    explicit UnlimitedAccount(double bank) : bank(bank) {}
+    explicit UnlimitedAccount(double bank) : bankUnits(bank) {}
 
     Money credits() const override { return balance; }
-    void setCredits(Money) override {}
-    double maxWin() const override { return bank; }
-    void setMaxWin(double value) override { bank = value; }
+    Bank bank() const override { return bankUnits; }
     double percentage() const override { return 95.0; }
     int denomination() const override { return 10; }
+    void apply(const MoneyChange& change) override { bankUnits = bankUnits.changedBy(change.bank); }
 
 private:
     static constexpr Money balance = 1000000000;
-    double bank;
+    Bank bankUnits;
 };
 
 SimulationStats playThread(const Options& options, const SlotMath& math, long long spins, int thread,

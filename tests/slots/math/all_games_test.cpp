@@ -145,12 +145,12 @@ TEST_P(AllGamesTest, RoundsTakeWhatTheSpinsPaidAndCloseTheFreeGames) {
     int awards = 0;
     for (int i = 0; i < 20000; ++i) {
         const Money credits = account.credits();
-        const double bank = account.maxWin();
+        const double bank = account.bank().units();
         const RoundSummary summary = round.playRound(random);
         ASSERT_EQ(summary.taken, summary.baseWin + summary.freeWin);
         ASSERT_EQ(account.credits(), credits - 90 + summary.taken * 10);
-        ASSERT_NEAR(account.maxWin(), bank + math().bankRaise(90, 95) - summary.taken * 10, 1e-6);
-        ASSERT_GE(account.maxWin(), 0.0);  // the bank never pays more than it holds
+        ASSERT_NEAR(account.bank().units(), bank + math().bankRaise(90, 95) - summary.taken * 10, 1e-6);
+        ASSERT_GE(account.bank().units(), 0.0);  // the bank never pays more than it holds
         ASSERT_EQ(state->freeGames, 0);
         ASSERT_EQ(state->freeGame, 0);
         awards += summary.awarded ? 1 : 0;
@@ -182,7 +182,7 @@ std::uint64_t hashOfSeededRounds(const SlotMath& math) {
             round.takeWin();
         }
     }
-    mix(static_cast<std::int64_t>(account.maxWin() * 2));
+    mix(static_cast<std::int64_t>(account.bank().units() * 2));
     return hash;
 }
 

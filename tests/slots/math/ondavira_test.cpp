@@ -348,15 +348,15 @@ TEST(OndaviraRoundTest, StakeRaisesTheBankAndTakeMovesTheWin) {
     RandomSource random(10);
     ASSERT_TRUE(round.canSpin());
     round.spin(random);
-    EXPECT_DOUBLE_EQ(account.maxWin(), 85.5);
+    EXPECT_DOUBLE_EQ(account.bank().units(), 85.5);
     EXPECT_EQ(account.credits(), 2500 - 90);
     EXPECT_FALSE(state.isTaken);
     const Money paid = state.paid();
-    const double bank = account.maxWin();
+    const double bank = account.bank().units();
     EXPECT_EQ(round.takeWin(), paid);
     EXPECT_TRUE(state.isTaken);
     EXPECT_EQ(account.credits(), 2500 - 90 + paid * 10);
-    EXPECT_DOUBLE_EQ(account.maxWin(), bank - paid * 10);
+    EXPECT_DOUBLE_EQ(account.bank().units(), bank - paid * 10);
 }
 
 TEST(OndaviraRoundTest, SpinIsRefusedWhenTheStakeDoesNotFit) {
@@ -371,15 +371,16 @@ TEST(OndaviraRoundTest, SpinIsRefusedWhenTheStakeDoesNotFit) {
 TEST(OndaviraRoundTest, ADoublingTheBankCannotPayIsLostWithoutADraw) {
     OndaviraProperties state;
     state.setPaid(50);
+    state.isTaken = false;
     PlainSlotAccount account(0, 999.0);
     RandomSource random(13);
     static_cast<void>(random.rand(false));  // fills the pool
     const std::size_t before = random.poolRemaining();
-    EXPECT_FALSE(SlotRound(ondaviraMath(), state, account).doubleUp(random));
+    EXPECT_FALSE(SlotRound(ondaviraMath(), state, account).doubleUp(0, random).won);
     EXPECT_EQ(state.paid(), 0);
     EXPECT_EQ(state.gamble, 1);
     EXPECT_EQ(random.poolRemaining(), before);
-    EXPECT_DOUBLE_EQ(account.maxWin(), 999.0);
+    EXPECT_DOUBLE_EQ(account.bank().units(), 999.0);
 }
 
 TEST(OndaviraRoundTest, DoublingsAreWonAtHalfThePercentageWithOnePooledDraw) {
@@ -389,10 +390,12 @@ TEST(OndaviraRoundTest, DoublingsAreWonAtHalfThePercentageWithOnePooledDraw) {
     RandomSource random(14);
     constexpr int doublings = 100000;
     int won = 0;
+    state.isTaken = false;
     for (int i = 0; i < doublings; ++i) {
         state.setPaid(50);
+        state.gamble = 0;
         const std::size_t before = random.poolRemaining();
-        const bool result = round.doubleUp(random);
+        const bool result = round.doubleUp(i % 2, random).won;
         ASSERT_EQ(state.paid(), result ? 100 : 0);
         ASSERT_EQ(before == 0 ? RandomSource::poolSize - 1 : before - 1, random.poolRemaining());
         won += result ? 1 : 0;

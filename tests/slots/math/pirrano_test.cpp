@@ -277,7 +277,7 @@ TEST(PirranoRoundTest, StakeRaisesTheBankByThePercentage) {
     PlainSlotAccount account(1000, 0.0);
     RandomSource random(50);
     SlotRound(pirranoMath(), state, account).spin(random);
-    EXPECT_DOUBLE_EQ(account.maxWin(), 85.5);
+    EXPECT_DOUBLE_EQ(account.bank().units(), 85.5);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(RegaluneTest, StakeRaisesTheBankByAFixedFactor) {
         account.payoutPercentage = percentage;
         RandomSource random(1);
         SlotRound(regaluneMath(), state, account).spin(random);
-        EXPECT_DOUBLE_EQ(account.maxWin(), 85.5) << percentage;
+        EXPECT_DOUBLE_EQ(account.bank().units(), 85.5) << percentage;
     }
 }
 

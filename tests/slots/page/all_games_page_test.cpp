@@ -72,7 +72,7 @@ TEST_P(AllGamesPageTest, ThePageMovesTheMoneyTheSimulatorMoves) {
     std::unique_ptr<SlotGameProperties> state = math.newProperties();
     state->lines = game().lines;
     state->betPerLine = game().betPerLine;
-    PlainSlotAccount account(terminal().credits(), terminal().maxWin);
+    PlainSlotAccount account(terminal().credits(), terminal().bank().units());
     SlotRound simulated(math, *state, account);
     RandomSource random = Common::randomSource();  // both go on from here
 
@@ -86,7 +86,7 @@ TEST_P(AllGamesPageTest, ThePageMovesTheMoneyTheSimulatorMoves) {
         if (HasFatalFailure()) {
             return;
         }
-        const std::string record = formatAccountRecord({account.credits(), account.maxWin(), {}, 0, -1});
+        const std::string record = formatAccountRecord({account.credits(), account.bank(), {}, 0, -1});
         ASSERT_EQ(saved.back(), record) << "round " << round;
         ASSERT_EQ(terminal().record(), record) << "round " << round;
         ASSERT_EQ(game().paid(), expected.taken) << "round " << round;

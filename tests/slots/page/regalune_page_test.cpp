@@ -73,10 +73,10 @@ TEST_F(RegalunePageTest, WinsPlayTheSharedSoundsOnly) {
 TEST_F(RegalunePageTest, AStakeOfNinetyRaisesTheBankBy85Point5WhateverThePercentage) {
     startAtBetOne();
     terminal().percentage = 90;  // Ondavira's stake would raise the bank by 81 now
-    const double bank = terminal().maxWin;
+    const double bank = terminal().bank().units();
     force(nullScreen);
     press(7);  // 9 lines at bet 1: 90 money units
-    EXPECT_DOUBLE_EQ(terminal().maxWin, bank + 85.5);
+    EXPECT_DOUBLE_EQ(terminal().bank().units(), bank + 85.5);
     EXPECT_EQ(terminal().credits(), 10000 - 90);
 }
 

@@ -58,6 +58,8 @@ protected:
     SlotPage& page() const;
     SlotGameProperties& game() const { return *client->terminal().gameProperties(gameId); }
     Terminal& terminal() const { return client->terminal(); }
+    // The bank brought to a value, as an outcome from outside would.
+    void setBank(double units) const { terminal().apply({.money = {.bank = units - terminal().bank().units()}}); }
     InputInterface& input() const { return client->inputInterface(); }
 
     void advance(std::int64_t ms) { loop.advance(ms); }

@@ -65,7 +65,7 @@ TEST_F(SlotGambleTest, PanelSlidesInFromTheRightThenWaitsForAColour) {
 
 TEST_F(SlotGambleTest, ADoublingTheBankCannotPayIsLostWithoutADraw) {
     openGamble(50);
-    terminal().maxWin = 999;
+    setBank(999);
     const std::size_t poolBefore = Common::randomSource().poolRemaining();
     press(6);  // black
     EXPECT_EQ(Common::randomSource().poolRemaining(), poolBefore);
@@ -83,7 +83,7 @@ TEST_F(SlotGambleTest, ADoublingTheBankCannotPayIsLostWithoutADraw) {
 
 TEST_F(SlotGambleTest, TheBankDecidesAtExactlyTwiceTheWin) {
     openGamble(50);
-    terminal().maxWin = 1000;
+    setBank(1000);
     steerNextDoubling(true);
     press(2);  // red
     EXPECT_EQ(game().paid(), 100);
@@ -113,19 +113,19 @@ TEST_F(SlotGambleTest, AWonDoublingShowsTheChosenColourAndWaits) {
 
 TEST_F(SlotGambleTest, DoubledTwiceAndTakenPaysFourTimes) {
     openGamble(25);
-    const double bank = terminal().maxWin;
+    const double bank = terminal().bank().units();
     for (int doubling = 0; doubling < 2; ++doubling) {
         steerNextDoubling(true);
         press(6);
         advance(600);
     }
     EXPECT_EQ(game().paid(), 100);
-    EXPECT_DOUBLE_EQ(terminal().maxWin, bank);
+    EXPECT_DOUBLE_EQ(terminal().bank().units(), bank);
     press(7);
     EXPECT_EQ(page().gamblePanel(), nullptr);
     EXPECT_TRUE(isVisible("lines_bet_mc"));
     EXPECT_EQ(terminal().credits(), 10000 + 1000);
-    EXPECT_DOUBLE_EQ(terminal().maxWin, bank - 1000);
+    EXPECT_DOUBLE_EQ(terminal().bank().units(), bank - 1000);
     ASSERT_TRUE(advanceUntilStatus(0));
     EXPECT_EQ(frameOf("message_mc"), 5);
     EXPECT_EQ(text("win_txt"), "WINNER PAID 100");
@@ -133,7 +133,7 @@ TEST_F(SlotGambleTest, DoubledTwiceAndTakenPaysFourTimes) {
 
 TEST_F(SlotGambleTest, TheFifthWonDoublingTakesTheWinByItself) {
     openGamble(10);
-    terminal().maxWin = 1e9;
+    setBank(1e9);
     for (int doubling = 1; doubling <= 5; ++doubling) {
         steerNextDoubling(true);
         press(doubling % 2 == 0 ? 2 : 6);

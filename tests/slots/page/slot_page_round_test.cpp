@@ -48,7 +48,7 @@ TEST_F(SlotPageTest, MoneyMovesAtTheMomentsOfTheRound) {
     const std::size_t savesBefore = saved.size();
     press(7);
     EXPECT_EQ(terminal().credits(), 10000 - 180);
-    EXPECT_DOUBLE_EQ(terminal().maxWin, 20000 + 180 * 0.95);
+    EXPECT_DOUBLE_EQ(terminal().bank().units(), 20000 + 180 * 0.95);
     EXPECT_EQ(game().paid(), 10);
     EXPECT_FALSE(game().isTaken);
     EXPECT_EQ(text("credits_txt"), "982");
@@ -64,7 +64,7 @@ TEST_F(SlotPageTest, MoneyMovesAtTheMomentsOfTheRound) {
 
     press(7);
     EXPECT_EQ(terminal().credits(), 10000 - 180 + 100);
-    EXPECT_DOUBLE_EQ(terminal().maxWin, 20000 + 180 * 0.95 - 100);
+    EXPECT_DOUBLE_EQ(terminal().bank().units(), 20000 + 180 * 0.95 - 100);
     EXPECT_TRUE(game().isTaken);
     EXPECT_EQ(game().paid(), 10);
     ASSERT_TRUE(advanceUntilStatus(0));
@@ -251,7 +251,7 @@ TEST_F(SlotPageTest, OpeningResumesWhatTheStateHolds) {
 TEST_F(SlotPageTest, NoCreditsPromptTurnsIdleWhenCreditsArrive) {
     start("0#20000#0,0,0,-1#0#-1");
     EXPECT_EQ(frameOf("message_mc"), 3);
-    terminal().setCredits(5000);
+    terminal().apply({.money = {.credits = 5000}});
     client->showCredits();
     EXPECT_EQ(frameOf("message_mc"), 2);
     EXPECT_EQ(text("credits_txt"), "500");

@@ -156,7 +156,7 @@ TEST_F(SlotPageTest, CreditsArrivingDuringTheCountUpShowAtOnce) {
     reopenGame();
     press(7);
     advance(40);
-    terminal().addCredits(2000);  // a bonus from outside
+    terminal().apply({.money = {.credits = 2000}});  // a bonus from outside
     client->showCredits();         // silenced during the count-up
     advance(40);
     EXPECT_EQ(text("credits_txt"), "1206");  // 1250 credits now, 44 of 50 still to count
@@ -197,7 +197,7 @@ protected:
         for (int step = 0; step < 150; ++step) {
             if (step == 0 || step == 35 || step == 120) press(7);
             advance(100);
-            snapshots.push_back({clock.nowMs() - begin, terminal().credits(), terminal().maxWin, game().paid(),
+            snapshots.push_back({clock.nowMs() - begin, terminal().credits(), terminal().bank().units(), game().paid(),
                                  page().status(), saved.empty() ? "" : saved.back(),
                                  client->intervalsHolder().timeoutNames()});
             if (shown) shown->push_back(page().bigWinOverlay().isShown());

@@ -46,7 +46,7 @@ TEST(TerminalSlotAccountTest, EveryStepOfARoundLeavesItsRecordSaved) {
     round.endFreeGames();
     expectSaved("the end of the free games");
     const Money before = state.paid();
-    round.doubleUp(random);
+    round.doubleUp(1, random);
     ASSERT_NE(state.paid(), before);
     expectSaved("a doubling");
     round.takeWin();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/account_change.h"
+#include "account/bank.h"
 #include "account/money.h"
 
 namespace qs {
@@ -11,11 +13,12 @@ public:
     virtual ~SlotAccount() = default;
 
     virtual Money credits() const = 0;  // balance, money units
-    virtual void setCredits(Money value) = 0;
-    virtual double maxWin() const = 0;  // the bank, money units
-    virtual void setMaxWin(double value) = 0;
+    virtual Bank bank() const = 0;
     virtual double percentage() const = 0;  // payout percentage, 95
     virtual int denomination() const = 0;   // money units per credit, 10
+
+    // Moves a round's money (a stake and its bank raise, a take), inside a step.
+    virtual void apply(const MoneyChange& change) = 0;
 
     // The changes between these are one step of a round (a spin's stake and
     // decision, a take, a doubling): an account that saves writes them, the
@@ -27,21 +30,23 @@ public:
 // A plain in-memory account, for tests and whatever needs no saving.
 class PlainSlotAccount : public SlotAccount {
 public:
-    PlainSlotAccount(Money credits, double maxWin) : balance(credits), bank(maxWin) {}
+    PlainSlotAccount(Money credits, double bank) : balance(credits), bankUnits(bank) {}
 
     Money credits() const override { return balance; }
-    void setCredits(Money value) override { balance = value; }
-    double maxWin() const override { return bank; }
-    void setMaxWin(double value) override { bank = value; }
+    Bank bank() const override { return bankUnits; }
     double percentage() const override { return payoutPercentage; }
     int denomination() const override { return moneyPerCredit; }
+    void apply(const MoneyChange& change) override {
+        balance = addMoney(balance, change.credits);
+        bankUnits = bankUnits.changedBy(change.bank);
+    }
 
     double payoutPercentage = 95.0;
     int moneyPerCredit = 10;
 
 private:
     Money balance;
-    double bank;
+    Bank bankUnits;
 };
 
 }  // namespace qs

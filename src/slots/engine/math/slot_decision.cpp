@@ -66,13 +66,13 @@ bool SlotMath::drawCandidates(SlotGameProperties& state, const SlotAccount& acco
     const Money already = freeGame ? state.paid() : 0;
     const Money multiplier = freeGame ? freeSpinMultiplier(state) : 1;
     const Money denomination = account.denomination();
-    const double bank = account.maxWin();
+    const Bank bank = account.bank();
     for (int count = 1; count <= maxCandidates; ++count) {
         const Screen screen = drawScreen(draw, random, false);
         const Money win = getWin(screen, state.lines, context);
         const Money extraWin = extraWins(screen, context, random, false, &extras) * bet * state.lines;
         const Money value = (already + multiplier * bet * win + extraWin) * denomination;
-        if (static_cast<double>(value) <= bank) {
+        if (bank.covers(static_cast<double>(value))) {
             outcome.slots = screen;
             outcome.screenWin = static_cast<int>(win);
             outcome.extraWin = extraWin;

@@ -1,5 +1,9 @@
 #include "slots/engine/math/slot_round.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 namespace qs {
 
 SpinOutcome SlotRound::spin(RandomSource& random, const Screen* forced, const std::function<void()>& started) {
@@ -8,8 +12,7 @@ SpinOutcome SlotRound::spin(RandomSource& random, const Screen* forced, const st
         math.countFreeSpin(state);
     } else {
         const Money money = stakeMoney();
-        account.setMaxWin(account.maxWin() + math.bankRaise(money, account.percentage()));
-        account.setCredits(account.credits() - money);
+        account.apply({.credits = -money, .bank = math.bankRaise(money, account.percentage())});
         state.isTaken = false;
         state.gamble = 0;
     }
@@ -32,18 +35,23 @@ Money SlotRound::takeWin() {
     const Money paid = state.paid();
     const Money money = paid * account.denomination();
     state.isTaken = true;
-    account.setMaxWin(account.maxWin() - money);
-    account.setCredits(account.credits() + money);
+    account.apply({.credits = money, .bank = -static_cast<double>(money)});
     return paid;
 }
 
-bool SlotRound::doubleUp(RandomSource& random) {
+DoubleUpOutcome SlotRound::doubleUp(int colour, RandomSource& random) {
+    if (!canDoubleUp(state)) {
+        throw std::logic_error("no doubling is open to the win of " + std::to_string(state.paid()));
+    }
     const Step step(account);
+    const DoubleUpOutcome outcome =
+        decideDoubleUp(state, colour, account.bank(), account.percentage(), account.denomination(), random);
     ++state.gamble;
-    const double doubled = 2.0 * static_cast<double>(state.paid() * account.denomination());
-    const bool won = doubled <= account.maxWin() && random.randRange(1, 100, false) <= account.percentage() / 2;
-    state.setPaid(won ? state.paid() * 2 : 0);
-    return won;
+    state.setPaid(outcome.paid);
+    auto& icons = state.gambleIcons;
+    std::copy_backward(icons.begin(), icons.end() - 1, icons.end());
+    icons.front() = outcome.card;
+    return outcome;
 }
 
 RoundSummary SlotRound::playRound(RandomSource& random) {

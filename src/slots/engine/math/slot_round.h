@@ -2,6 +2,7 @@
 
 #include "account/random_source.h"
 #include "account/slot_game_properties.h"
+#include "slots/engine/math/double_up.h"
 #include "slots/engine/math/slot_account.h"
 #include "slots/engine/math/slot_math.h"
 
@@ -51,10 +52,11 @@ public:
     void endFreeGames();
     // Moves the pending win from the bank into the balance; returns it in credits.
     Money takeWin();
-    // One doubling of the pending win: won (doubled) or lost (zeroed). A
-    // doubling the bank could not pay is lost without a draw; otherwise a
-    // pooled draw of 1..100 wins up to half the payout percentage. Moves no money.
-    bool doubleUp(RandomSource& random);
+    // One doubling of the pending win on a colour (0 red, 1 black), decided
+    // by decideDoubleUp: the win doubled or zeroed, the card put first in the
+    // gamble history. Moves no money. std::logic_error when no doubling is
+    // open (canDoubleUp).
+    DoubleUpOutcome doubleUp(int colour, RandomSource& random);
 
     // A base spin, every free game it leads to and the take, as the game plays
     // them without the double-up.

@@ -89,7 +89,7 @@ void SlotPage::chooseOpeningState() {
     }
     gameStatus = winPendingStatus;
     showMessageFrame(takeOrGamblePromptFrame);
-    setText("message_mc.multi_txt", std::to_string(5 - game.gamble));
+    setText("message_mc.multi_txt", std::to_string(doublingsLeft(game)));
     loopWaitSound();
 }
 
@@ -151,7 +151,7 @@ std::set<std::string> SlotPage::musicDuckingSounds() const {
     for (const std::string& stem : presentation.combsSounds) {
         sounds.insert("Sound" + stem);
     }
-    for (int step = 1; step <= 5; ++step) {
+    for (int step = 1; step <= maxDoublings; ++step) {
         sounds.insert("SoundGambleWin" + std::to_string(step));
     }
     for (const char* fanfare : bigWinSounds) {

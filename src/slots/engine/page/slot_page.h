@@ -4,6 +4,7 @@
 #include "client/sound_manager.h"
 #include "runtime/movie_clip.h"
 #include "runtime/text_field.h"
+#include "slots/engine/math/double_up.h"
 #include "slots/engine/math/slot_math.h"
 #include "slots/engine/math/win_actions.h"
 #include "slots/engine/page/big_win_overlay.h"
@@ -232,7 +233,7 @@ private:
 
     // Double-up.
     std::shared_ptr<MovieClip> gambleMc;
-    int gambleResult = 0;  // 1 won, 0 lost
+    DoubleUpOutcome lastDoubleUp;  // the doubling whose card is on show
     int gambleAnnimationCurrentFrame = 0;
     double gamblePanelWidth = 0;
 

@@ -112,43 +112,33 @@ void SlotPage::selectCard(int colour) {
     setVisible(*gambleMc, "select_red_mc", colour == 0);
     setVisible(*gambleMc, "select_black_mc", colour == 1);
     setMessageText("");
-    const bool won = SlotRound(math, game, account).doubleUp(client().random());
+    const DoubleUpOutcome outcome = SlotRound(math, game, account).doubleUp(colour, client().random());
     noteRound(false);
-    const int suit = client().random().randRange(0, 1, true);
-    const int card = (won ? colour : 1 - colour) * 2 + suit;
 
     auto& cardMc = partIn<MovieClip>(gambleMc.get(), "card_mc");
-    cardMc.gotoAndStop(card + 2);
+    cardMc.gotoAndStop(outcome.card + 2);
     cardMc.visible = true;
     setPanelText(*gambleMc, "gamble_win_txt", std::to_string(game.paid() * 2));
     setPanelText(*gambleMc, "gamble_amount_txt", std::to_string(game.paid()));
-    setText("win_txt", won ? "WIN " + std::to_string(game.paid()) : "");
-
-    auto& icons = game.gambleIcons;
-    for (std::size_t index = icons.size() - 1; index > 0; --index) {
-        icons[index] = icons[index - 1];
-    }
-    icons[0] = card;
+    setText("win_txt", outcome.won ? "WIN " + std::to_string(game.paid()) : "");
     showGambleIcons();
 
-    gambleResult = won ? 1 : 0;
-    if (won) {
+    lastDoubleUp = outcome;
+    if (outcome.won) {
         playSound("SoundGambleWin" + std::to_string(game.gamble));
     }
     after(timerNames.continueGamble, presentation.waitContinueGambleTimeout, [this] { continueGambleResult(); });
 }
 
 void SlotPage::continueGambleResult() {
-    static constexpr int maxDoublings = 5;
-    const bool lost = gambleResult == 0;
-    const bool fifth = game.gamble >= maxDoublings;
-    showMessageFrame(lost || fifth ? afterGamblePromptFrame : gamblePromptFrame);
-    if (lost || fifth) {
+    const bool over = lastDoubleUp.over;
+    showMessageFrame(over ? afterGamblePromptFrame : gamblePromptFrame);
+    if (over) {
         removeGamblePanel();
     }
-    if (!lost && fifth) {
+    if (over && lastDoubleUp.won) {
         takeWin();
-    } else if (lost) {
+    } else if (over) {
         setGameStatus(idleStatus);
     } else {
         setVisible(*gambleMc, "select_red_mc", false);

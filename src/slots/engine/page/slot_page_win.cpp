@@ -64,7 +64,7 @@ bool SlotPage::continueFreeGames() {
 void SlotPage::offerTakeOrGamble() {
     endCelebration();
     showMessageFrame(takeOrGamblePromptFrame);
-    setText("message_mc.multi_txt", "5");
+    setText("message_mc.multi_txt", std::to_string(doublingsLeft(game)));
     if (autoPlay) {
         takeWin();
         return;

@@ -14,11 +14,10 @@ public:
     explicit TerminalSlotAccount(Terminal& terminal) : account(terminal) {}
 
     Money credits() const override { return account.credits(); }
-    void setCredits(Money value) override { account.setCredits(value); }
-    double maxWin() const override { return account.maxWin; }
-    void setMaxWin(double value) override { account.maxWin = value; }
+    Bank bank() const override { return account.bank(); }
     double percentage() const override { return account.percentage; }
     int denomination() const override { return account.denomination; }
+    void apply(const MoneyChange& change) override { account.apply({.money = change}); }
     void beginStep() override { account.holdSaves(); }
     void endStep() override {
         account.releaseSaves();

@@ -148,7 +148,7 @@ TEST_P(ExactReturnTest, SimulatedRoundsAgreeWithinFourStandardErrors) {
     long long awards = 0;
     long long nulls = 0;
     for (long long spin = 0; spin < spins; ++spin) {
-        account.setCredits(std::numeric_limits<int>::max());
+        account.apply({.credits = std::numeric_limits<int>::max() - account.credits()});
         const RoundSummary summary = round.playRound(random);
         const double win = (summary.baseWin + summary.freeWin) / 9.0;
         won += win;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "account/bank.h"
+#include "account/money.h"
+#include "account/random_source.h"
+#include "account/slot_game_properties.h"
+
+namespace qs {
+
+// The double-up of a slot win: the pending win staked on the colour of a
+// hidden card, red (0) or black (1), at most maxDoublings times per win.
+inline constexpr int maxDoublings = 5;
+
+// What one doubling decided.
+struct DoubleUpOutcome {
+    bool won = false;
+    int card = 0;           // the card shown: colour x 2 + suit, 0..3 (0 and 1 red)
+    Money paid = 0;         // the win after the doubling, credits: twice the stake, or 0
+    int doublingsLeft = 0;  // how many more the win may take
+    bool over = false;      // lost, or won for the last time: no more doublings
+};
+
+// Doublings still open to the state's pending win.
+inline int doublingsLeft(const SlotGameProperties& state) { return maxDoublings - state.gamble; }
+// Whether the state has a win that may be doubled now.
+inline bool canDoubleUp(const SlotGameProperties& state) {
+    return state.paid() > 0 && !state.isTaken && doublingsLeft(state) > 0;
+}
+
+// One doubling of `state`'s pending win on `colour`. A doubling the bank
+// could not pay is lost without a draw; otherwise a pooled draw of 1..100
+// wins up to half the payout percentage. The suit of the card shown is a
+// plain draw. Changes nothing: the round applies the outcome.
+DoubleUpOutcome decideDoubleUp(const SlotGameProperties& state, int colour, Bank bank, double percentage,
+                               int denomination, RandomSource& random);
+
+}  // namespace qs
