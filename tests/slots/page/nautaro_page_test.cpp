@@ -175,7 +175,10 @@ TEST_F(NautaroPageTest, TheBackgroundTurnsFromTheAwardUntilTheTotalHides) {
     EXPECT_EQ(page().status(), -1);
     EXPECT_EQ(frameOf("background_mc"), 2);
     advance(10);
-    EXPECT_EQ(page().status(), 1);
+    // A round that won nothing has nothing to take or double: it ends idle.
+    EXPECT_EQ(page().status(), 0);
+    EXPECT_EQ(frameOf("message_mc"), 2);
+    EXPECT_EQ(text("win_txt"), "");
     EXPECT_EQ(frameOf("background_mc"), 1);
 }
 

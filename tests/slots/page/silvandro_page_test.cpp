@@ -193,7 +193,8 @@ TEST_F(SilvandroPageTest, TheEndMessageCountsEveryFreeGameOfTheRound) {
         EXPECT_EQ(silvandro().bonusMultiplier(), 1);
         EXPECT_EQ(audio.played.back().name, "SoundSVBonusEnd");
         advance(5000);
-        EXPECT_EQ(page().status(), 1) << item.played;
+        // A round that won something waits for it to be taken; one that won nothing ends idle.
+        EXPECT_EQ(page().status(), game().paid() > 0 ? 1 : 0) << item.played;
         EXPECT_FALSE(isVisible("bonus_multi_mc"));
         EXPECT_EQ(frameOf("background_mc.top_mc"), 1);
         EXPECT_EQ(frameOf("background_mc.bottom_mc"), 1);

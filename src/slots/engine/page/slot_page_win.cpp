@@ -61,8 +61,14 @@ bool SlotPage::continueFreeGames() {
 }
 
 // The win waits to be taken or gambled; under autoplay it is taken at once.
+// A free-games round that won nothing has nothing to take or double: it ends
+// as a spin without a win does.
 void SlotPage::offerTakeOrGamble() {
     endCelebration();
+    if (game.paid() == 0) {
+        continueAfterNoWin();
+        return;
+    }
     showMessageFrame(takeOrGamblePromptFrame);
     setText("message_mc.multi_txt", std::to_string(doublingsLeft(game)));
     if (autoPlay) {
