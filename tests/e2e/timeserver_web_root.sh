@@ -41,4 +41,9 @@ done
 kill "$server"; server=""
 if "$timeserver" --port 0 --web-root "$dir/missing" > "$dir/out2" 2>&1; then fail "a missing folder is served"; fi
 grep -q "cannot serve" "$dir/out2" || fail "no reason given for the missing folder"
+# A frame-ancestors list cannot carry another directive into the policy.
+if "$timeserver" --port 0 --web-root "$dir/page" --frame-ancestors "'self'; script-src *" > "$dir/out3" 2>&1; then
+  fail "a frame-ancestors list with a directive in it is taken"
+fi
+grep -q "bad frame ancestors" "$dir/out3" || fail "no reason given for the frame ancestors"
 echo ok

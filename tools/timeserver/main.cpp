@@ -14,6 +14,8 @@
 
 #include <httplib.h>
 
+#include "page_files.h"
+
 namespace {
 
 struct Options {
@@ -21,15 +23,19 @@ struct Options {
     std::string bind = "127.0.0.1";
     long long offsetSeconds = 0;
     std::string webRoot;  // empty: no page
+    std::string frameAncestors = "'none'";  // who may show the page in a frame
     bool help = false;
 };
 
 const char* const usage =
-    "usage: timeserver [--port P] [--bind ADDRESS] [--offset S] [--web-root DIR]\n"
+    "usage: timeserver [--port P] [--bind ADDRESS] [--offset S] [--web-root DIR] [--frame-ancestors SOURCES]\n"
     "  --port P        TCP port to listen on (default 8080; 0 picks a free one)\n"
     "  --bind ADDRESS  address to listen on (default 127.0.0.1)\n"
     "  --offset S      seconds added to the time answered (may be negative)\n"
     "  --web-root DIR  also serve the files of DIR under /play/ (the browser build)\n"
+    "  --frame-ancestors SOURCES\n"
+    "                  the pages that may show it in a frame, as a Content-Security-Policy\n"
+    "                  source list (default 'none': no page may)\n"
     "  --help          show this text\n"
     "GET / answers the current UTC time in whole seconds as text/plain.\n";
 
@@ -49,7 +55,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
             options.help = true;
             continue;
         }
-        if (flag != "--port" && flag != "--bind" && flag != "--offset" && flag != "--web-root") {
+        if (flag != "--port" && flag != "--bind" && flag != "--offset" && flag != "--web-root" &&
+            flag != "--frame-ancestors") {
             return "unknown option " + std::string(flag);
         }
         if (i + 1 >= argc) return std::string(flag) + " needs a value";
@@ -58,6 +65,11 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
             options.bind = value;
         } else if (flag == "--web-root") {
             options.webRoot = value;
+        } else if (flag == "--frame-ancestors") {
+            if (value.empty() || value.find_first_of(";,\r\n") != std::string_view::npos) {
+                return "bad frame ancestors " + std::string(value);
+            }
+            options.frameAncestors = value;
         } else if (flag == "--port") {
             auto port = parseNumber<int>(value);
             if (!port || *port < 0 || *port > 65535) return "bad port " + std::string(value);
@@ -74,24 +86,6 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
 long long utcSeconds() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
-// The page's files under /play/ (its index.html for /play/ itself). They are
-// checked again at every load, so a rebuilt page is seen at the next reload.
-bool servePage(httplib::Server& server, const std::string& root) {
-    if (!server.set_mount_point("/play/", root, {{"Cache-Control", "no-cache"}})) {
-        return false;
-    }
-    server.set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
-    server.set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
-    // A script type the server does not compress on the fly: its brotli, at
-    // the highest quality, takes longer (0.4 s) than sending the whole script
-    // over loopback. (The wasm and data files are never compressed here.)
-    server.set_file_extension_and_mimetype_mapping("js", "application/javascript; charset=utf-8");
-    server.Get("/play", [](const httplib::Request&, httplib::Response& response) {
-        response.set_redirect("/play/");
-    });
-    return true;
 }
 
 httplib::Server* runningServer = nullptr;
@@ -118,9 +112,14 @@ int main(int argc, char** argv) {
         response.set_header("Cache-Control", "no-store");
         response.set_content(std::to_string(utcSeconds() + options.offsetSeconds), "text/plain");
     });
-    if (!options.webRoot.empty() && !servePage(server, options.webRoot)) {
-        std::cerr << "timeserver: cannot serve " << options.webRoot << ": not a folder\n";
-        return 1;
+    std::optional<qs::timeserver::PageFiles> page;
+    if (!options.webRoot.empty()) {
+        page = qs::timeserver::PageFiles::open(options.webRoot, options.frameAncestors);
+        if (!page) {
+            std::cerr << "timeserver: cannot serve " << options.webRoot << ": not a folder\n";
+            return 1;
+        }
+        page->serveOn(server);
     }
 
     int port = options.port;
