@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the browser build and its tests need, only what is missing:
 # Debian's emscripten, chromium and node, the tools that unpack and build the
-# libraries' Debian source packages, and the font the page carries.
+# libraries' Debian source packages, the font the page carries and what cuts
+# it down (fonttools), rasterises the icons (librsvg2-bin) and compresses
+# the files (brotli).
 set -euo pipefail
 
 packages=(
   emscripten chromium nodejs
   dpkg-dev xz-utils cmake make pkg-config python3 tcl
-  fonts-dejavu-core
+  fonts-dejavu-core fonttools librsvg2-bin brotli
 )
 # Node from another source may already provide npm; Debian's is only needed without it.
 command -v npm >/dev/null 2>&1 || packages+=(npm)

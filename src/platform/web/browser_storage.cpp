@@ -14,9 +14,14 @@ EM_JS(void, startPersist, (const char* directory, int id), {
     Module.qsStorage.persist(UTF8ToString(directory), id);
 });
 
+EM_JS(void, askWhetherKept, (), { Module.qsStorage.started(); });
+
 }  // namespace
 
-BrowserStorage::BrowserStorage(EventLoop& eventLoop) : loop(eventLoop) { instance = this; }
+BrowserStorage::BrowserStorage(EventLoop& eventLoop) : loop(eventLoop) {
+    instance = this;
+    askWhetherKept();
+}
 
 BrowserStorage::~BrowserStorage() {
     if (instance == this) {
@@ -54,7 +59,19 @@ void BrowserStorage::finished(int id, const char* failure, bool quotaExceeded) {
     });
 }
 
+void BrowserStorage::learntKeeping(Keeping keeping) {
+    if (instance) {
+        instance->keptNow = keeping;
+    }
+}
+
 }  // namespace qs
+
+extern "C" EMSCRIPTEN_KEEPALIVE void qs_storage_kept(int keeping) {
+    using Keeping = qs::BrowserStorage::Keeping;
+    qs::BrowserStorage::learntKeeping(keeping == 1 ? Keeping::kept : keeping == 2 ? Keeping::mayBeCleared
+                                                                                   : Keeping::unknown);
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void qs_storage_persisted(int id, const char* failure, int quotaExceeded) {
     qs::BrowserStorage::finished(id, failure, quotaExceeded != 0);

@@ -1,30 +1,41 @@
 // The game's data directory in the browser (see browser_storage.h). Before
-// the program starts: take the lock that keeps a second tab of the game out,
-// then copy the saved folder from IndexedDB into the program's files. Later,
-// persist() copies the whole folder back in one transaction.
+// the program starts (the page already holds the account for this tab: see
+// tab_lease.js), the saved folder is copied from IndexedDB into the
+// program's files. Later, persist() copies the whole folder back in one
+// transaction. After the first save that follows the player's first touch
+// or key (never while the page opens), the browser is asked to keep the
+// folder for good instead of clearing it when short of room; the game is
+// told whether it does.
 Module.qsStorage = (function () {
   var databaseName = 'quillon-slots';
   var storeName = 'files';
-  var lockName = 'quillon-slots-data';
   var database = null;
+  var interacted = false;
+  var keepAsked = false;
 
-  // Held for as long as the page lives; the browser lets it go when the tab closes.
-  function lockGame() {
-    if (!navigator.locks) {
-      console.warn('Without Web Locks (a page not served from a secure origin) a second tab is not kept out.');
-      return Promise.resolve();
+  ['pointerdown', 'keydown', 'touchstart'].forEach(function (type) {
+    document.addEventListener(type, function () { interacted = true; }, {capture: true, once: true, passive: true});
+  });
+
+  // 1: the browser keeps the folder; 2: it may clear it; 0: it cannot say.
+  function tellKept(kept) { Module['_qs_storage_kept'](kept === true ? 1 : kept === false ? 2 : 0); }
+
+  function askToKeep() {
+    if (keepAsked || !interacted) return;
+    keepAsked = true;
+    if (!navigator.storage || !navigator.storage.persist) return;
+    navigator.storage.persist().then(tellKept, function () { tellKept(null); });
+  }
+
+  function sayWhetherKept() {
+    if (!navigator.storage || !navigator.storage.persisted) {
+      tellKept(null);
+      return;
     }
-    return new Promise(function (resolve, reject) {
-      navigator.locks.request(lockName, {ifAvailable: true}, function (lock) {
-        if (!lock) {
-          reject(new Error('Quillon Slots is already open in another tab or window of this browser. ' +
-                           'Close it there, then reload this page to play here.'));
-          return undefined;
-        }
-        resolve();
-        return new Promise(function () {});
-      });
-    });
+    navigator.storage.persisted().then(function (kept) {
+      keepAsked = keepAsked || kept;
+      tellKept(kept);
+    }, function () { tellKept(null); });
   }
 
   function openDatabase() {
@@ -85,20 +96,25 @@ Module.qsStorage = (function () {
     pending: 0,
 
     open: function (directory) {
-      return lockGame().then(function () {
-        return openDatabase().then(function (opened) {
-          database = opened;
-          return load(directory);
-        }).catch(function (error) {
-          throw new Error('The saved game cannot be opened in this browser: ' + (error && error.message || error));
-        });
+      return openDatabase().then(function (opened) {
+        database = opened;
+        return load(directory);
+      }).catch(function (error) {
+        throw new Error('The saved game cannot be opened in this browser: ' + (error && error.message || error));
       });
     },
+
+    // Once the program runs: whether the browser keeps the folder.
+    started: sayWhetherKept,
 
     // The files are read now, in this turn, so the transaction holds the
     // folder exactly as the program left it; transactions commit in order.
     persist: function (directory, id) {
       Module.qsStorage.pending++;
+      if (!Module.qsHoldsAccount()) {
+        report(id, 'another tab of this browser plays the game now');
+        return;
+      }
       try {
         var transaction = database.transaction(storeName, 'readwrite', {durability: 'strict'});
         var store = transaction.objectStore(storeName);
@@ -107,6 +123,7 @@ Module.qsStorage = (function () {
         transaction.oncomplete = function () {
           Module.qsStorage.completed++;
           report(id, null);
+          askToKeep();
         };
         transaction.onabort = function () {
           report(id, transaction.error || 'the browser abandoned the write');
