@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -202,8 +203,13 @@ void ScriptDriver::click(const std::string& path) {
 }
 
 void ScriptDriver::key(const std::string& name) {
-    target.stage.key({KeyEvent::Kind::down, name, false});
-    target.stage.key({KeyEvent::Kind::up, name, false});
+    const std::optional<Key> key = keyNamed(name);
+    if (!key) {
+        throw std::invalid_argument("no key is named \"" + name +
+                                    "\" (Return, Space, Escape, Tab, Left, Right, Up, Down, F11, 0 to 9, A to Z)");
+    }
+    target.stage.key({KeyEvent::Kind::down, *key, false});
+    target.stage.key({KeyEvent::Kind::up, *key, false});
 }
 
 // Through the lobby, as a player would open the game, so that a game on a

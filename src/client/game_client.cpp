@@ -287,7 +287,7 @@ bool GameClient::handleKey(const KeyEvent& event) {
         openSettings();
         return true;
     }
-    if (press && event.key == "Escape" && isMessageShown()) {
+    if (press && event.key == Key::escape && isMessageShown()) {
         showMessage("");  // the message closes before Escape means anything to the page
         return true;
     }

@@ -68,8 +68,8 @@ public:
     static constexpr const char* purchaseSound = "SoundPackBought";  // a pack or a ticket bought
     static constexpr std::int64_t buttonHoldTime = 2000;  // ms
     static constexpr double buttonSpacing = 96;           // design units between button tops
-    static constexpr const char* settingsKey = "S";       // opens and closes the settings page
-    static constexpr const char* fullscreenKey = "F11";
+    static constexpr Key settingsKey = Key::s;  // opens and closes the settings page
+    static constexpr Key fullscreenKey = Key::f11;
 
     // Builds the frame for the display (landscape pixels), the account from
     // the record (none on a first start), and opens the lobby.

@@ -167,13 +167,14 @@ void InputInterface::releaseButton(int index) {
 
 void InputInterface::rollOutButton(int) { refresh(); }
 
-int InputInterface::keyButton(const std::string& key) {
-    static const std::pair<const char*, int> keys[] = {
-        {"Escape", 0}, {"0", 0}, {"I", 1}, {"1", 2},     {"3", 3},      {"5", 4},
-        {"7", 5},      {"9", 6}, {"Space", 7}, {"Return", 7}, {"B", 8}, {"M", 9},
+int InputInterface::keyButton(Key key) {
+    static constexpr std::pair<Key, int> keys[] = {
+        {Key::escape, 0}, {Key::digit0, 0}, {Key::i, 1},     {Key::digit1, 2}, {Key::digit3, 3},
+        {Key::digit5, 4}, {Key::digit7, 5}, {Key::digit9, 6}, {Key::space, 7},  {Key::enter, 7},
+        {Key::b, 8},      {Key::m, 9},
     };
-    for (const auto& [name, button] : keys) {
-        if (key == name) return button;
+    for (const auto& [named, button] : keys) {
+        if (key == named) return button;
     }
     return -1;
 }

@@ -94,7 +94,7 @@ public:
     // the key belongs to the panel.
     bool handleKey(const KeyEvent& event);
     // The button a key name drives, -1 for none.
-    static int keyButton(const std::string& key);
+    static int keyButton(Key key);
 
     bool isLit(int index) const;
     int ctrlBtnIndex() const { return pressIndex; }              // -1 when no press
@@ -123,7 +123,7 @@ private:
     bool buttonsOn = true;
     int pressIndex = -1;
     std::int64_t pressTime = -1;
-    std::set<std::string> keysDown;
+    std::set<Key> keysDown;
 };
 
 }  // namespace qs

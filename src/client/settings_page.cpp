@@ -16,8 +16,8 @@ namespace {
 
 constexpr int percentPerFrame = SettingsPage::volumeStep;
 
-bool isKey(const KeyEvent& event, std::initializer_list<const char*> names) {
-    return std::any_of(names.begin(), names.end(), [&](const char* name) { return event.key == name; });
+bool isKey(const KeyEvent& event, std::initializer_list<Key> keys) {
+    return std::find(keys.begin(), keys.end(), event.key) != keys.end();
 }
 
 }  // namespace
@@ -221,11 +221,11 @@ void SettingsPage::answerReset(bool startOver) {
 // --- Keys --------------------------------------------------------------------
 
 bool SettingsPage::confirmKey(const KeyEvent& event) {
-    if (isKey(event, {"Escape"})) {
+    if (isKey(event, {Key::escape})) {
         answerReset(false);
-    } else if (isKey(event, {"Left", "Right", "Up", "Down", "Tab"})) {
+    } else if (isKey(event, {Key::left, Key::right, Key::up, Key::down, Key::tab})) {
         setConfirmFocus(!confirmFocused);
-    } else if (isKey(event, {"Return", "Space"})) {
+    } else if (isKey(event, {Key::enter, Key::space})) {
         answerReset(confirmFocused);
     }
     return true;
@@ -238,19 +238,19 @@ bool SettingsPage::handleKey(const KeyEvent& event) {
     if (isConfirmingReset()) {
         return event.repeat || confirmKey(event);
     }
-    if (isKey(event, {"Up"})) {
+    if (isKey(event, {Key::up})) {
         moveFocus(-1);
-    } else if (isKey(event, {"Down", "Tab"})) {
+    } else if (isKey(event, {Key::down, Key::tab})) {
         moveFocus(1);
-    } else if (isKey(event, {"Left"})) {
+    } else if (isKey(event, {Key::left})) {
         step(focus, -1);
-    } else if (isKey(event, {"Right"})) {
+    } else if (isKey(event, {Key::right})) {
         step(focus, 1);
     } else if (event.repeat) {
         return true;  // held keys repeat moves only, never a change or a close
-    } else if (isKey(event, {"Return", "Space"})) {
+    } else if (isKey(event, {Key::enter, Key::space})) {
         activate(focus);
-    } else if (isKey(event, {"Escape", GameClient::settingsKey})) {
+    } else if (isKey(event, {Key::escape, GameClient::settingsKey})) {
         client.closeSettings();
     }
     return true;

@@ -146,21 +146,21 @@ void CardsBonus::leave() { client().initGameSelector(); }
 // --- Keys ------------------------------------------------------------------------
 
 bool CardsBonus::handleKey(const KeyEvent& event) {
-    const std::string& key = event.key;
+    const Key key = event.key;
     if (gameStatus == statusChooseCard && cardKey(event)) {
         return true;
     }
     if (event.repeat) {
         return false;
     }
-    if (gameStatus == statusChooseTicket && key.size() == 1 && key[0] >= '1' &&
-        key[0] < '1' + CardsBonusTables::ticketsCount) {
-        feed(firstTicketCode + (key[0] - '1'));
-    } else if (gameStatus == statusWinMessage && (key == "Return" || key == "Space" || key == "Escape")) {
+    const int ticket = digitOf(key).value_or(0) - 1;
+    if (gameStatus == statusChooseTicket && ticket >= 0 && ticket < CardsBonusTables::ticketsCount) {
+        feed(firstTicketCode + ticket);
+    } else if (gameStatus == statusWinMessage && (key == Key::enter || key == Key::space || key == Key::escape)) {
         feed(takeCode);
-    } else if (gameStatus == statusWinMessage && key == "D") {
+    } else if (gameStatus == statusWinMessage && key == Key::d) {
         feed(doubleCode);
-    } else if (key == "Escape") {
+    } else if (key == Key::escape) {
         feed(backCode);
     } else {
         return false;
@@ -169,12 +169,12 @@ bool CardsBonus::handleKey(const KeyEvent& event) {
 }
 
 bool CardsBonus::cardKey(const KeyEvent& event) {
-    const std::string& key = event.key;
-    if (key == "Left" || key == "Right") {
-        moveCursor(key == "Left" ? -1 : 1, 0);
-    } else if (key == "Up" || key == "Down") {
-        moveCursor(0, key == "Up" ? -1 : 1);
-    } else if ((key == "Return" || key == "Space") && !event.repeat && cursor >= 0) {
+    const Key key = event.key;
+    if (key == Key::left || key == Key::right) {
+        moveCursor(key == Key::left ? -1 : 1, 0);
+    } else if (key == Key::up || key == Key::down) {
+        moveCursor(0, key == Key::up ? -1 : 1);
+    } else if ((key == Key::enter || key == Key::space) && !event.repeat && cursor >= 0) {
         feed(CardsBonusTables::cardsButtonsIndexes[static_cast<std::size_t>(cursor)]);
     } else {
         return false;

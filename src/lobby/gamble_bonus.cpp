@@ -52,15 +52,15 @@ std::optional<GambleBet> betForCode(int code) {
 }
 
 // The code each key feeds.
-constexpr std::array<std::pair<const char*, int>, 9> keyCodes{{{"R", redCode},
-                                                               {"B", blackCode},
-                                                               {"1", diamondsCode},
-                                                               {"2", heartsCode},
-                                                               {"3", clubsCode},
-                                                               {"4", spadesCode},
-                                                               {"Return", collectCode},
-                                                               {"Space", collectCode},
-                                                               {"Escape", collectCode}}};
+constexpr std::array<std::pair<Key, int>, 9> keyCodes{{{Key::r, redCode},
+                                                       {Key::b, blackCode},
+                                                       {Key::digit1, diamondsCode},
+                                                       {Key::digit2, heartsCode},
+                                                       {Key::digit3, clubsCode},
+                                                       {Key::digit4, spadesCode},
+                                                       {Key::enter, collectCode},
+                                                       {Key::space, collectCode},
+                                                       {Key::escape, collectCode}}};
 
 }  // namespace
 

@@ -49,12 +49,10 @@ int codeForPack(int pack) {
 
 constexpr int tilesPerColumnStep = 3;  // Up and Down move a row of the 2x3 grid
 
-// The payments panel's code for a pack key "1".."8", or -1.
-int packKeyCode(const std::string& key) {
-    if (key.size() != 1 || key[0] < '1' || key[0] > '8') {
-        return -1;
-    }
-    return codeForPack(key[0] - '1');
+// The payments panel's code for a pack key 1..8, or -1.
+int packKeyCode(Key key) {
+    const int pack = digitOf(key).value_or(0) - 1;
+    return pack >= 0 && pack < 2 * packsPerRow ? codeForPack(pack) : -1;
 }
 
 // Purchase index of the pack a code buys while the panel is open, or -1.
@@ -194,9 +192,9 @@ bool GameSelectorMc::handleKey(const KeyEvent& event) {
 }
 
 bool GameSelectorMc::allInKey(const KeyEvent& event) {
-    if (!event.repeat && (event.key == "Return" || event.key == "Space")) {
+    if (!event.repeat && (event.key == Key::enter || event.key == Key::space)) {
         answerAllIn(true);
-    } else if (event.key == "Escape") {
+    } else if (event.key == Key::escape) {
         answerAllIn(false);
     }
     return true;  // the lobby under the question takes no key
@@ -206,18 +204,18 @@ bool GameSelectorMc::allInKey(const KeyEvent& event) {
 // closes it on its way to the lobby.
 bool GameSelectorMc::bannerKey(const KeyEvent& event) {
     show("first_deposit_mc", false);
-    if (event.key == "Return" || event.key == "Space") {
+    if (event.key == Key::enter || event.key == Key::space) {
         feed(paymentsCode);
         return true;
     }
-    return event.key == "Escape";
+    return event.key == Key::escape;
 }
 
 bool GameSelectorMc::paymentsKey(const KeyEvent& event) {
     if (event.repeat) {
         return false;
     }
-    if (event.key == "Escape" || event.key == "B") {
+    if (event.key == Key::escape || event.key == Key::b) {
         feed(closePaymentsCode);
         return true;
     }
@@ -229,22 +227,22 @@ bool GameSelectorMc::paymentsKey(const KeyEvent& event) {
 }
 
 bool GameSelectorMc::lobbyKey(const KeyEvent& event) {
-    const std::string& key = event.key;
-    if (key == "Left" || key == "Right") {
-        feed(key == "Left" ? previousGameCode : nextGameCode);
-    } else if (key == "Up" || key == "Down") {
+    const Key key = event.key;
+    if (key == Key::left || key == Key::right) {
+        feed(key == Key::left ? previousGameCode : nextGameCode);
+    } else if (key == Key::up || key == Key::down) {
         for (int step = 0; step < tilesPerColumnStep; ++step) {
-            feed(key == "Up" ? previousGameCode : nextGameCode);
+            feed(key == Key::up ? previousGameCode : nextGameCode);
         }
     } else if (event.repeat) {
         return false;
-    } else if (key == "Return" || key == "Space") {
+    } else if (key == Key::enter || key == Key::space) {
         feed(openGameCode);
-    } else if (key == "C") {
+    } else if (key == Key::c) {
         feed(cardsBonusCode);
-    } else if (key == "B") {
+    } else if (key == Key::b) {
         feed(paymentsCode);
-    } else if (key == "A") {
+    } else if (key == Key::a) {
         askAllIn();
     } else {
         return false;

@@ -86,7 +86,7 @@ TEST_F(SandboxFixture, TheDialogNamesTheProductAndBuyingItSucceeds) {
 // release that follows the answer reaches the game, as the release of a key
 // it never saw go down.)
 TEST_F(SandboxFixture, ReturnBuysEscapeCancelsAndTheGameHearsNoKey) {
-    std::vector<std::string> gameKeys;
+    std::vector<Key> gameKeys;
     stage.addKeyListener([&](const KeyEvent& event) {
         if (event.kind == KeyEvent::Kind::down) {
             gameKeys.push_back(event.key);
@@ -94,20 +94,20 @@ TEST_F(SandboxFixture, ReturnBuysEscapeCancelsAndTheGameHearsNoKey) {
         return true;
     });
     auto billing = make();
-    auto key = [&](const char* name) {
-        stage.key({KeyEvent::Kind::down, name, false});
-        stage.key({KeyEvent::Kind::up, name, false});
+    auto key = [&](Key pressed) {
+        stage.key({KeyEvent::Kind::down, pressed, false});
+        stage.key({KeyEvent::Kind::up, pressed, false});
     };
     billing->purchase("vrx1000chips");
-    key("Space");
-    key("Escape");
+    key(Key::space);
+    key(Key::escape);
     EXPECT_EQ(settle(), std::vector<std::string>{"failed -1005 vrx1000chips"});
     billing->purchase("vrxgoldenticket");
-    key("Return");
+    key(Key::enter);
     EXPECT_EQ(settle(), std::vector<std::string>{"bought vrxgoldenticket"});
     EXPECT_TRUE(gameKeys.empty());
-    key("Escape");
-    EXPECT_EQ(gameKeys, std::vector<std::string>{"Escape"}) << "once closed, keys reach the game again";
+    key(Key::escape);
+    EXPECT_EQ(gameKeys, std::vector<Key>{Key::escape}) << "once closed, keys reach the game again";
 }
 
 TEST_F(SandboxFixture, AnOwnedProductMustBeConsumedBeforeItSellsAgain) {

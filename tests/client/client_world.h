@@ -55,7 +55,7 @@ public:
     void onCovered() override { ++covered; }
 
     std::string kind;
-    std::vector<std::string> keys;  // the keys the client handed to the page
+    std::vector<Key> keys;  // the keys the client handed to the page
     bool takesKeys = false;
     int covered = 0;
     Money win;

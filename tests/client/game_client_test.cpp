@@ -245,21 +245,21 @@ TEST_F(GameClientTest, KeysReachTheControlPanel) {
     input.setCtrlBtnsEnabled(mask);
     std::vector<int> codes;
     input.ctrlInputListener = [&](int code) { codes.push_back(code); };
-    world.stage.key({KeyEvent::Kind::down, "Space", false});
+    world.stage.key({KeyEvent::Kind::down, Key::space, false});
     world.loop.advance(300);
-    world.stage.key({KeyEvent::Kind::up, "Space", false});
+    world.stage.key({KeyEvent::Kind::up, Key::space, false});
     EXPECT_EQ(codes, std::vector<int>{7});
 }
 
 TEST_F(GameClientTest, EscapeClosesAMessageBeforeItReachesThePage) {
     client->initGame(1);
     client->showMessage("Purchase was canceled");
-    world.stage.key({KeyEvent::Kind::down, "Escape", false});
-    world.stage.key({KeyEvent::Kind::up, "Escape", false});
+    world.stage.key({KeyEvent::Kind::down, Key::escape, false});
+    world.stage.key({KeyEvent::Kind::up, Key::escape, false});
     EXPECT_FALSE(client->isMessageShown());
     EXPECT_TRUE(page().keys.empty());
-    world.stage.key({KeyEvent::Kind::down, "Escape", false});
-    EXPECT_EQ(page().keys, std::vector<std::string>{"Escape"});
+    world.stage.key({KeyEvent::Kind::down, Key::escape, false});
+    EXPECT_EQ(page().keys, std::vector<Key>{Key::escape});
 }
 
 TEST_F(GameClientTest, ComingBackToTheForegroundSynchronisesTheClock) {

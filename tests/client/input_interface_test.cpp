@@ -51,8 +51,8 @@ protected:
         loop.advance(ms);
         up(button);
     }
-    void key(const std::string& name, KeyEvent::Kind kind, bool repeat = false) {
-        panel->handleKey({kind, name, repeat});
+    void key(Key key, KeyEvent::Kind kind, bool repeat = false) {
+        panel->handleKey({kind, key, repeat});
     }
 
     int light(int index) {
@@ -116,9 +116,9 @@ TEST_F(InputInterfaceTest, LitButtonsShowTheLightAndTheHandCursor) {
     }
     down(9);
     EXPECT_EQ(light(9), InputInterface::pressedFrame);
-    key("3", KeyEvent::Kind::down);  // a dark button: nothing, not even on release
+    key(Key::digit3, KeyEvent::Kind::down);  // a dark button: nothing, not even on release
     EXPECT_EQ(light(3), InputInterface::darkFrame);
-    key("3", KeyEvent::Kind::up);
+    key(Key::digit3, KeyEvent::Kind::up);
     EXPECT_EQ(panel->ctrlBtnIndex(), 9);
     up(9);
     EXPECT_EQ(light(9), InputInterface::litFrame);
@@ -215,37 +215,38 @@ TEST_F(InputInterfaceTest, OnScreenControlsWorkWithTheButtonsDisabled) {
 
 TEST_F(InputInterfaceTest, TwoButtonsAtOnceGiveNothing) {
     panel->setCtrlBtnsEnabled(maskOf({7, 8}));
-    key("Space", KeyEvent::Kind::down);
-    key("B", KeyEvent::Kind::down);
+    key(Key::space, KeyEvent::Kind::down);
+    key(Key::b, KeyEvent::Kind::down);
     EXPECT_EQ(light(7), InputInterface::pressedFrame);
     EXPECT_EQ(light(8), InputInterface::pressedFrame);
-    key("B", KeyEvent::Kind::up);
-    key("Space", KeyEvent::Kind::up);
+    key(Key::b, KeyEvent::Kind::up);
+    key(Key::space, KeyEvent::Kind::up);
     EXPECT_TRUE(codes.empty());
 }
 
 TEST_F(InputInterfaceTest, KeysDriveTheButtonsWithLongPressesAndNoRepeats) {
     panel->setCtrlBtnsEnabled(maskOf({7, 17, 8}));
-    key("Space", KeyEvent::Kind::down);
+    key(Key::space, KeyEvent::Kind::down);
     for (int i = 0; i < 20; ++i) {
         loop.advance(125);
-        key("Space", KeyEvent::Kind::down, true);  // auto-repeat while held
+        key(Key::space, KeyEvent::Kind::down, true);  // auto-repeat while held
     }
     EXPECT_EQ(light(7), InputInterface::pressedFrame);
-    key("Space", KeyEvent::Kind::up);
-    key("Return", KeyEvent::Kind::down);
+    key(Key::space, KeyEvent::Kind::up);
+    key(Key::enter, KeyEvent::Kind::down);
     loop.advance(100);
-    key("Return", KeyEvent::Kind::up);
-    key("B", KeyEvent::Kind::up);  // never went down: nothing
+    key(Key::enter, KeyEvent::Kind::up);
+    key(Key::b, KeyEvent::Kind::up);  // never went down: nothing
     EXPECT_EQ(codes, (std::vector<int>{17, 7}));
-    EXPECT_FALSE(panel->handleKey({KeyEvent::Kind::down, "Q", false}));
+    EXPECT_FALSE(panel->handleKey({KeyEvent::Kind::down, Key::q, false}));
 }
 
 TEST(InputInterfaceKeys, EachButtonHasItsKeys) {
     const std::pair<const char*, int> cases[] = {
         {"Escape", 0}, {"0", 0}, {"I", 1}, {"1", 2}, {"3", 3}, {"5", 4}, {"7", 5}, {"9", 6},
-        {"Space", 7}, {"Return", 7}, {"B", 8}, {"M", 9}, {"2", -1}, {"Left", -1}, {"", -1}};
-    for (auto [key, button] : cases) EXPECT_EQ(InputInterface::keyButton(key), button) << key;
+        {"Space", 7}, {"Return", 7}, {"B", 8}, {"M", 9}, {"2", -1}, {"Left", -1}};
+    for (auto [name, button] : cases) EXPECT_EQ(InputInterface::keyButton(*keyNamed(name)), button) << name;
+    EXPECT_EQ(InputInterface::keyButton(Key::other), -1);
 }
 
 class PanelCaptionsTest : public InputInterfaceTest {
@@ -300,8 +301,8 @@ TEST_F(PanelCaptionsTest, SuspensionOutweighsAutoplaysStopButton) {
     panel->setSuspended(true);
     panel->ctrlInput(7);
     hold(7, 100);
-    key("Space", KeyEvent::Kind::down);
-    key("Space", KeyEvent::Kind::up);
+    key(Key::space, KeyEvent::Kind::down);
+    key(Key::space, KeyEvent::Kind::up);
     EXPECT_TRUE(codes.empty());
     EXPECT_EQ(light(7), InputInterface::darkFrame);
     panel->setSuspended(false);

@@ -24,9 +24,9 @@ struct SettingsPageTest : ::testing::Test {
                                 {PlayerSettings{}, [this](const PlayerSettings& chosen) { kept.push_back(chosen); },
                                  [this] { ++quits; }});
     }
-    void key(const std::string& name) {
-        world.stage.key({KeyEvent::Kind::down, name, false});
-        world.stage.key({KeyEvent::Kind::up, name, false});
+    void key(Key key) {
+        world.stage.key({KeyEvent::Kind::down, key, false});
+        world.stage.key({KeyEvent::Kind::up, key, false});
     }
     // Down and up at the middle of a part of the frame, as a finger would.
     void touch(const std::string& path) {
@@ -62,18 +62,18 @@ TEST_F(SettingsPageTest, TheGearOpensItOverEveryPageAndNothingReachesThePageBene
     EXPECT_EQ(page().covered, 1);
     EXPECT_FALSE(panel.isLit(7));
     panel.ctrlInput(7);
-    key("Space");
-    key("I");
+    key(Key::space);
+    key(Key::i);
     touch("buttons_right_mc.buttons_frame_mc.button7_mc");
     EXPECT_TRUE(codes.empty());
     EXPECT_TRUE(page().keys.empty());
 
-    key("Escape");
+    key(Key::escape);
     EXPECT_FALSE(client->isSettingsOpen());
     EXPECT_TRUE(panel.isLit(7));
-    key("Space");
+    key(Key::space);
     EXPECT_EQ(codes, std::vector<int>{7});
-    EXPECT_EQ(page().keys, (std::vector<std::string>{"Space"})) << "the page sees its keys again";
+    EXPECT_EQ(page().keys, (std::vector<Key>{Key::space})) << "the page sees its keys again";
 }
 
 TEST_F(SettingsPageTest, TheBackdropTakesEveryTouchOverTheWholeFrame) {
@@ -89,42 +89,42 @@ TEST_F(SettingsPageTest, TheBackdropTakesEveryTouchOverTheWholeFrame) {
 }
 
 TEST_F(SettingsPageTest, KeysChooseARowAndChangeIt) {
-    key("S");
+    key(Key::s);
     ASSERT_TRUE(client->isSettingsOpen());
     EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::soundRow);
-    key("Return");
+    key(Key::enter);
     EXPECT_FALSE(client->playerSettings().sound);
     EXPECT_TRUE(world.audio.isMuted());
     EXPECT_EQ(part("sound_btn").currentFrame(), 1);
-    key("Right");
+    key(Key::right);
     EXPECT_TRUE(client->playerSettings().sound);
 
-    key("Down");
-    key("Left");
+    key(Key::down);
+    key(Key::left);
     EXPECT_FALSE(client->playerSettings().music);
     EXPECT_FALSE(client->soundManager().settings().music);
 
-    key("Down");
+    key(Key::down);
     EXPECT_EQ(part("focus_mc").currentFrame(), SettingsPage::volumeRow);
-    key("Left");
-    key("Left");
-    world.stage.key({KeyEvent::Kind::down, "Left", true});  // a held key goes on stepping
+    key(Key::left);
+    key(Key::left);
+    world.stage.key({KeyEvent::Kind::down, Key::left, true});  // a held key goes on stepping
     EXPECT_EQ(client->playerSettings().volume, 70);
     EXPECT_EQ(world.audio.volume(), 70);
     EXPECT_EQ(part("volume_mc").currentFrame(), 8);
     EXPECT_EQ(part("volume_mc").findAs<TextField>("volume_txt")->text(), "70%");
     for (int i = 0; i < 12; ++i) {
-        key("Right");
+        key(Key::right);
     }
     EXPECT_EQ(client->playerSettings().volume, 100);
 
-    key("Up");
-    key("Up");
-    key("Up");
+    key(Key::up);
+    key(Key::up);
+    key(Key::up);
     EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::quitRow) << "the rows wrap round";
     ASSERT_FALSE(kept.empty());
     EXPECT_EQ(kept.back(), client->playerSettings());
-    key("S");
+    key(Key::s);
     EXPECT_FALSE(client->isSettingsOpen());
 }
 
@@ -145,11 +145,11 @@ TEST_F(SettingsPageTest, TouchesChangeTheRowTheyAreOn) {
 }
 
 TEST_F(SettingsPageTest, F11SwitchesTheFullScreenOpenOrClosed) {
-    key("F11");
+    key(Key::f11);
     EXPECT_TRUE(client->playerSettings().fullscreen);
-    key("S");
+    key(Key::s);
     EXPECT_EQ(part("fullscreen_btn").currentFrame(), 2);
-    key("F11");
+    key(Key::f11);
     EXPECT_FALSE(client->playerSettings().fullscreen);
     EXPECT_EQ(part("fullscreen_btn").currentFrame(), 1);
     EXPECT_TRUE(client->isSettingsOpen());
@@ -168,21 +168,21 @@ TEST_F(SettingsPageTest, ANewGameIsConfirmedFirstAndSaysWhatIsLost) {
     EXPECT_NE(lost.find("2 bought tickets"), std::string::npos) << lost;
     EXPECT_NE(lost.find("starts with 1000.00 CHP"), std::string::npos) << lost;
 
-    key("Escape");
+    key(Key::escape);
     EXPECT_FALSE(client->settingsPage().isConfirmingReset());
     EXPECT_TRUE(client->isSettingsOpen());
     EXPECT_EQ(&client->terminal(), &before);
 
     EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::resetRow) << "the touch moved the highlight";
-    key("Return");
+    key(Key::enter);
     ASSERT_TRUE(client->settingsPage().isConfirmingReset());
-    key("Return");  // the focus starts on KEEP PLAYING
+    key(Key::enter);  // the focus starts on KEEP PLAYING
     EXPECT_EQ(client->terminal().credits(), 24550);
 
-    key("Return");
-    key("Right");
+    key(Key::enter);
+    key(Key::right);
     const std::size_t saves = world.saved.size();
-    key("Return");
+    key(Key::enter);
     EXPECT_FALSE(client->isSettingsOpen());
     EXPECT_EQ(page().kind, "lobby");
     EXPECT_TRUE(client->gameFirstStart);
@@ -193,19 +193,19 @@ TEST_F(SettingsPageTest, ANewGameIsConfirmedFirstAndSaysWhatIsLost) {
 }
 
 TEST_F(SettingsPageTest, QuitIsOfferedOnlyWhereTheGameCanEnd) {
-    key("S");
+    key(Key::s);
     for (int i = 0; i < 5; ++i) {
-        key("Down");
+        key(Key::down);
     }
-    key("Return");
+    key(Key::enter);
     EXPECT_EQ(quits, 1);
 
     client.reset();
     client = world.makeClient();
     world.stage.addChild(client->display());
-    key("S");
+    key(Key::s);
     EXPECT_FALSE(part("quit_btn").visible);
-    key("Up");
+    key(Key::up);
     EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::resetRow);
 }
 

@@ -28,6 +28,7 @@ check 'wait 500\nopen 1\nwait 200\nforce 0 1 2 3 4 5 6 7 8 9 0 1 2 3 99\n' \
   'script:4: force: S14 is 99, not a symbol of Ondavira (0 to 12)'
 check 'wait 500\nopen 1\nwait 200\nforce 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4294967296\n' \
   'script:4: force: S14 must be a whole number from 0 to 2147483647'
+check 'key Enter\n' 'script:1: key: no key is named "Enter" (Return, Space, Escape, Tab, Left, Right, Up, Down, F11, 0 to 9, A to Z)'
 # A game is opened from the lobby by an id of the table.
 check 'wait 500\nopen 2\n' 'script:2: open: no game has the id 2 (--list-games lists them)'
 check 'open one\n' 'script:1: open: ID must be a whole number'

@@ -249,27 +249,27 @@ TEST_F(CardsBonusTest, ThePriceUnderATicketWorksLikeTheTicket) {
 
 TEST_F(CardsBonusTest, KeysPlayATicketRingACardAndPickIt) {
     open("10000#20000#2,0,0,-1#0#-1");
-    world.key("2");  // bronze
+    world.key(Key::digit2);  // bronze
     world.advance(dealTick * 17);
     ASSERT_EQ(page().status(), CardsBonus::statusChooseCard);
-    world.key("Return");  // no ring yet: nothing picked
+    world.key(Key::enter);  // no ring yet: nothing picked
     EXPECT_EQ(page().status(), CardsBonus::statusChooseCard);
-    world.key("Right");
+    world.key(Key::right);
     EXPECT_EQ(page().cardCursor(), 0) << "the first arrow shows the ring on the first card";
-    world.key("Left");
+    world.key(Key::left);
     EXPECT_EQ(page().cardCursor(), 3) << "wraps round the row";
-    world.key("Up");
+    world.key(Key::up);
     EXPECT_EQ(page().cardCursor(), 15) << "wraps round the column";
-    world.key("Down");
-    world.key("Down");
+    world.key(Key::down);
+    world.key(Key::down);
     EXPECT_EQ(page().cardCursor(), 7);
-    world.key("Space");
+    world.key(Key::space);
     EXPECT_EQ(page().status(), -1);
     EXPECT_EQ(page().cardCursor(), -1);
     waitForMessage();
     auto* card7 = dynamic_cast<CardsBonusCard*>(&world.part(world.artPath("cards_layer_mc.card7_mc")));
     EXPECT_TRUE(card7->isTurned());
-    world.key("D");
+    world.key(Key::d);
     ASSERT_NE(world.standIn(), nullptr);
     EXPECT_EQ(world.standIn()->kind, "gamble");
 }
@@ -279,11 +279,11 @@ TEST_F(CardsBonusTest, EscapeLeavesOrTakesTheWinOnShow) {
     deal(4);
     pick(0);
     waitForMessage();
-    world.key("Escape");
+    world.key(Key::escape);
     EXPECT_EQ(page().status(), -1) << "the win is counted in";
     world.advance(5000);
     EXPECT_EQ(page().status(), CardsBonus::statusChooseTicket);
-    world.key("Escape");
+    world.key(Key::escape);
     ASSERT_NE(world.standIn(), nullptr);
     EXPECT_EQ(world.standIn()->kind, "lobby");
 }

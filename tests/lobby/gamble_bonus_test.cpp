@@ -219,14 +219,14 @@ TEST_F(GambleTest, KeysPlaceTheBetsOfTheirButtons) {
         LobbyWorld each{LobbyWorld::Real{false, false, true}};
         each.start("500000#1000000000#0,0,0,-1#0#-1");
         each.client->initGambleBonus(10, GambleBonus::cardsBonusPage);
-        each.key(key);
+        each.key(*keyNamed(key));
         EXPECT_TRUE(each.visible(marked)) << key;
     }
 }
 
 TEST_F(GambleTest, EscapeCollects) {
     open("5000#20000#0,0,0,-1#0#-1", 500, GambleBonus::cardsBonusPage);
-    world.key("Escape");
+    world.key(Key::escape);
     EXPECT_EQ(page()->status(), -1);
     world.advance(CountUp::stepDelay * 200 + GambleBonus::waitCloseGambleTimeout);
     ASSERT_NE(world.standIn(), nullptr);

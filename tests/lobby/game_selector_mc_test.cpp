@@ -382,87 +382,87 @@ TEST_F(LobbyTest, TheOfflineReasonNamesWhatWentWrong) {
 
 TEST_F(LobbyTest, TheArrowsMoveTheSelectionAndReturnOpensIt) {
     world.start(record(10000, 1));
-    world.key("Left");
+    world.key(Key::left);
     EXPECT_EQ(lobby().selection().currentGame(), 69) << "wraps round";
-    world.key("Right");
-    world.key("Right");
+    world.key(Key::right);
+    world.key(Key::right);
     EXPECT_EQ(selectedPlace(), 1);
-    world.key("Down");
+    world.key(Key::down);
     EXPECT_EQ(selectedPlace(), 4) << "a row down";
-    world.key("Up");
+    world.key(Key::up);
     EXPECT_EQ(selectedPlace(), 1);
-    world.key("Return");
+    world.key(Key::enter);
     ASSERT_NE(world.standIn(), nullptr);
     EXPECT_EQ(world.standIn()->kind, "game 13");
     world.client->initGameSelector();
-    world.key("Space");
+    world.key(Key::space);
     EXPECT_EQ(world.standIn()->kind, "game 1");
 }
 
 TEST_F(LobbyTest, KeysOpenTheCardsBonusAndThePaymentsPanel) {
     world.start(record(10000, 1));
-    world.key("C");
+    world.key(Key::c);
     EXPECT_EQ(world.standIn()->kind, "cards");
     world.client->initGameSelector();
-    world.key("B");
+    world.key(Key::b);
     EXPECT_TRUE(lobby().isPaymentsShown());
-    world.key("3");
-    world.key("8");
-    world.key("9");  // no ninth pack
+    world.key(Key::digit3);
+    world.key(Key::digit8);
+    world.key(Key::digit9);  // no ninth pack
     EXPECT_EQ(world.bought, (std::vector<std::string>{"vrx5000chips", "vrx200000chips"}));
-    world.key("Escape");
+    world.key(Key::escape);
     EXPECT_FALSE(lobby().isPaymentsShown());
-    world.key("B");
-    world.key("B");
+    world.key(Key::b);
+    world.key(Key::b);
     EXPECT_FALSE(lobby().isPaymentsShown());
 }
 
 // A touch on All In stakes at once, as the button says; the key asks first.
 TEST_F(LobbyTest, TheAllInKeyAsksBeforeItStakesTheBalance) {
     world.start(record(255, 1));
-    world.key("A");
+    world.key(Key::a);
     ASSERT_TRUE(lobby().isAllInAsked());
     EXPECT_NE(world.text("allin_confirm_mc.allin_txt").find("25.50"), std::string::npos);
-    world.key("Right");
-    world.key("Return");  // answers the question; the arrow went nowhere
+    world.key(Key::right);
+    world.key(Key::enter);  // answers the question; the arrow went nowhere
     ASSERT_NE(world.standIn(), nullptr);
     EXPECT_EQ(world.standIn()->kind, "gamble");
     EXPECT_EQ(world.standIn()->win, 25);
 
     world.client->initGameSelector();
-    world.key("A");
-    world.key("Escape");
+    world.key(Key::a);
+    world.key(Key::escape);
     EXPECT_FALSE(lobby().isAllInAsked());
     EXPECT_EQ(lobby().selection().currentGame(), 1);
     world.touch("allin_confirm_mc.no_btn");
-    world.key("A");
+    world.key(Key::a);
     world.touch("allin_confirm_mc.yes_btn");
     EXPECT_EQ(world.standIn()->kind, "gamble");
 }
 
 TEST_F(LobbyTest, TheAllInKeyDoesNothingWithoutABalance) {
     world.start(record(0, 1));
-    world.key("A");
+    world.key(Key::a);
     EXPECT_FALSE(lobby().isAllInAsked());
 }
 
 TEST_F(LobbyTest, EscapeClosesTheBannerAndAnArrowClosesItOnItsWay) {
     world.start();
     ASSERT_TRUE(world.visible("first_deposit_mc"));
-    world.key("Escape");
+    world.key(Key::escape);
     EXPECT_FALSE(world.visible("first_deposit_mc"));
     EXPECT_EQ(world.pageAs<GameSelectorMc>(), &lobby());
 
     world.client.reset();  // a new run shows the banner again
     world.start();
-    world.key("Right");
+    world.key(Key::right);
     EXPECT_FALSE(world.visible("first_deposit_mc"));
-    world.key("Return");
+    world.key(Key::enter);
     EXPECT_EQ(world.standIn()->kind, "game 13");
 
     world.client.reset();
     world.start();
-    world.key("Return");
+    world.key(Key::enter);
     EXPECT_TRUE(lobby().isPaymentsShown()) << "Return takes the banner's offer";
 }
 

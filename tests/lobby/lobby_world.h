@@ -193,9 +193,9 @@ struct LobbyWorld {
 
     void feed(int code) const { client->inputInterface().ctrlInput(code); }
     // A key pressed and let go, through the stage as the window sends it.
-    void key(const std::string& name) {
-        stage.key({KeyEvent::Kind::down, name, false});
-        stage.key({KeyEvent::Kind::up, name, false});
+    void key(Key key) {
+        stage.key({KeyEvent::Kind::down, key, false});
+        stage.key({KeyEvent::Kind::up, key, false});
     }
     void advance(std::int64_t ms) { loop.advance(ms); }
 

@@ -81,7 +81,7 @@ TEST(EventTranslatorTest, TheFirstFingerDrivesThePointerUntilItLifts) {
     EXPECT_EQ(next.pointer.kind, PointerEvent::Kind::down);
 }
 
-TEST(EventTranslatorTest, KeysArriveByTheirNames) {
+TEST(EventTranslatorTest, KeysArriveAsOurs) {
     EventTranslator translator;
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
@@ -89,14 +89,27 @@ TEST(EventTranslatorTest, KeysArriveByTheirNames) {
     key.key.repeat = 1;
     const WindowEvent out = translator.translate(key, 100, 100);
     ASSERT_EQ(out.kind, WindowEvent::Kind::key);
-    EXPECT_EQ(out.key.key, "Return");
+    EXPECT_EQ(out.key.key, Key::enter);
     EXPECT_EQ(out.key.kind, KeyEvent::Kind::down);
     EXPECT_TRUE(out.key.repeat);
 
     key.type = SDL_KEYUP;
-    key.key.keysym.sym = SDLK_a;
     key.key.repeat = 0;
-    EXPECT_EQ(translator.translate(key, 100, 100).key.key, "A");
+    const std::pair<SDL_Keycode, Key> cases[] = {
+        {SDLK_a, Key::a},         {SDLK_z, Key::z},         {SDLK_0, Key::digit0},   {SDLK_9, Key::digit9},
+        {SDLK_SPACE, Key::space}, {SDLK_ESCAPE, Key::escape}, {SDLK_TAB, Key::tab},   {SDLK_F11, Key::f11},
+        {SDLK_LEFT, Key::left},   {SDLK_RIGHT, Key::right}, {SDLK_UP, Key::up},      {SDLK_DOWN, Key::down},
+        {SDLK_LSHIFT, Key::other}, {SDLK_KP_ENTER, Key::other}, {SDLK_F12, Key::other},
+    };
+    for (const auto& [code, ours] : cases) {
+        key.key.keysym.sym = code;
+        const WindowEvent up = translator.translate(key, 100, 100);
+        EXPECT_EQ(up.kind, WindowEvent::Kind::key) << SDL_GetKeyName(code);
+        EXPECT_EQ(up.key.key, ours) << SDL_GetKeyName(code);
+        EXPECT_EQ(up.key.kind, KeyEvent::Kind::up);
+    }
+    key.key.keysym.sym = SDLK_UNKNOWN;
+    EXPECT_EQ(translator.translate(key, 100, 100).kind, WindowEvent::Kind::none);
 }
 
 TEST(EventTranslatorTest, ResizeAndQuit) {

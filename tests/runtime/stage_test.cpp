@@ -182,20 +182,22 @@ TEST_F(StageFixture, DrawListFollowsTreeOrderVisibilityAlphaAndClip) {
 }
 
 TEST_F(StageFixture, KeysGoToTheNewestListenerFirstUntilOneTakesThem) {
-    std::vector<std::string> heard;
+    using Heard = std::pair<std::string, Key>;
+    std::vector<Heard> heard;
     auto game = stage.addKeyListener([&](const KeyEvent& event) {
-        heard.push_back("game " + event.key);
+        heard.emplace_back("game", event.key);
         return true;
     });
     auto dialog = stage.addKeyListener([&](const KeyEvent& event) {
-        heard.push_back("dialog " + event.key);
-        return event.key == "Escape";
+        heard.emplace_back("dialog", event.key);
+        return event.key == Key::escape;
     });
-    stage.key({KeyEvent::Kind::down, "Escape", false});
-    stage.key({KeyEvent::Kind::down, "Left", false});
+    stage.key({KeyEvent::Kind::down, Key::escape, false});
+    stage.key({KeyEvent::Kind::down, Key::left, false});
     stage.removeListener(dialog);
-    stage.key({KeyEvent::Kind::down, "Escape", false});
-    EXPECT_EQ(heard, (std::vector<std::string>{"dialog Escape", "dialog Left", "game Left", "game Escape"}));
+    stage.key({KeyEvent::Kind::down, Key::escape, false});
+    EXPECT_EQ(heard, (std::vector<Heard>{
+                         {"dialog", Key::escape}, {"dialog", Key::left}, {"game", Key::left}, {"game", Key::escape}}));
     stage.removeListener(game);
 }
 

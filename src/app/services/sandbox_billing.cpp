@@ -106,9 +106,9 @@ void SandboxBilling::showDialog(const ItemDetails& item) {
 
 bool SandboxBilling::dialogKey(const KeyEvent& event) {
     if (event.kind == KeyEvent::Kind::down && !event.repeat) {
-        if (event.key == "Return") {
+        if (event.key == Key::enter) {
             answer(true);
-        } else if (event.key == "Escape") {
+        } else if (event.key == Key::escape) {
             answer(false);
         }
     }

@@ -15,6 +15,29 @@ WindowEvent simple(WindowEvent::Kind kind) {
     out.kind = kind;
     return out;
 }
+
+// Our key for SDL's: the one place that knows SDL's key codes.
+Key keyOf(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_RETURN: return Key::enter;
+    case SDLK_SPACE: return Key::space;
+    case SDLK_ESCAPE: return Key::escape;
+    case SDLK_TAB: return Key::tab;
+    case SDLK_LEFT: return Key::left;
+    case SDLK_RIGHT: return Key::right;
+    case SDLK_UP: return Key::up;
+    case SDLK_DOWN: return Key::down;
+    case SDLK_F11: return Key::f11;
+    default:
+        if (code >= SDLK_0 && code <= SDLK_9) {
+            return digitKey(code - SDLK_0);
+        }
+        if (code >= SDLK_a && code <= SDLK_z) {
+            return letterKey(static_cast<char>('A' + (code - SDLK_a)));
+        }
+        return Key::other;
+    }
+}
 }  // namespace
 
 WindowEvent EventTranslator::translate(const SDL_Event& event, int windowWidth, int windowHeight,
@@ -85,12 +108,12 @@ WindowEvent EventTranslator::fromFinger(const SDL_Event& event, int windowWidth,
 WindowEvent EventTranslator::fromKey(const SDL_Event& event) {
     WindowEvent out;
     out.kind = WindowEvent::Kind::key;
-    out.key.kind = event.type == SDL_KEYDOWN ? KeyEvent::Kind::down : KeyEvent::Kind::up;
-    out.key.key = SDL_GetKeyName(event.key.keysym.sym);
-    out.key.repeat = event.key.repeat != 0;
-    if (out.key.key.empty()) {
+    if (event.key.keysym.sym == SDLK_UNKNOWN) {
         return {};
     }
+    out.key.kind = event.type == SDL_KEYDOWN ? KeyEvent::Kind::down : KeyEvent::Kind::up;
+    out.key.key = keyOf(event.key.keysym.sym);
+    out.key.repeat = event.key.repeat != 0;
     return out;
 }
 

@@ -11,9 +11,9 @@ std::vector<std::string> captions(const InputInterface& panel) {
     return shown;
 }
 
-void key(Stage& stage, const char* name) {
-    stage.key({KeyEvent::Kind::down, name, false});
-    stage.key({KeyEvent::Kind::up, name, false});
+void key(Stage& stage, Key key) {
+    stage.key({KeyEvent::Kind::down, key, false});
+    stage.key({KeyEvent::Kind::up, key, false});
 }
 
 // What the lit buttons say through a round: a win, the double-up, the take.
@@ -64,15 +64,15 @@ TEST_F(SlotPageTest, AutoplaySaysStopAndTheInfoPagesSayWhereInfoLeads) {
 TEST_F(SlotPageTest, EscapeOnTheInfoPagesReturnsToTheGame) {
     start();
     press(1);
-    key(stage, "Escape");  // while the page slides in nothing is taken
+    key(stage, Key::escape);  // while the page slides in nothing is taken
     ASSERT_TRUE(advanceUntilStatus(infoPageStatus));
     EXPECT_EQ(page().className, "OndaviraGame");
-    key(stage, "Escape");
+    key(stage, Key::escape);
     EXPECT_EQ(page().status(), idleStatus);
     EXPECT_EQ(page().currentInfoPageMc(), nullptr);
     advance(0);
     EXPECT_EQ(page().className, "OndaviraGame");
-    key(stage, "Escape");
+    key(stage, Key::escape);
     advance(0);
     EXPECT_EQ(client->pageLoader().page()->status(), 0);
     EXPECT_EQ(dynamic_cast<SlotPage*>(client->pageLoader().page()), nullptr) << "now Escape leaves the game";

@@ -239,7 +239,7 @@ void SlotPage::handleIdleInput(int code) {
 
 bool SlotPage::handleKey(const KeyEvent& event) {
     InputInterface& panel = client().inputInterface();
-    if (event.key != "Escape" || gameStatus != infoPageStatus || panel.isCtrlBlocked() || panel.isSuspended()) {
+    if (event.key != Key::escape || gameStatus != infoPageStatus || panel.isCtrlBlocked() || panel.isSuspended()) {
         return false;
     }
     closeInfoPages();
