@@ -1,5 +1,7 @@
 # make        build everything into build/ (programs in build/bin/)
 # make run    install what is missing, build, start the time service and the game
+# make package  build the Debian package build/quillon-slots_VERSION_ARCH.deb
+# make docs   write the README's key tables anew from the game's key guide
 # make test   install what is missing, build with GCC and with clang and for the browser, run every test
 # make web    build the browser page into build-web/page (its C libraries once per machine)
 # make run-web  build, serve the page with the time service and print the address to open
@@ -19,7 +21,7 @@ CLANG_CXX ?= clang++-14
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build clang-build run test fuzz fuzz-play kill-play bench sanitize par exact-check clean web run-web bench-web
+.PHONY: all deps configure build clang-build run package docs test fuzz fuzz-play kill-play bench sanitize par exact-check clean web run-web bench-web
 
 all: build
 
@@ -32,8 +34,16 @@ configure:
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --no-print-directory
 
+# The launcher the desktop's menu starts: the time service on a free
+# loopback port, then the game with it and the sandbox store.
 run: deps build
-	@scripts/run-game.sh $(BUILD_DIR)/bin $(ARGS)
+	@$(BUILD_DIR)/bin/quillon-slots-launcher $(ARGS)
+
+package: deps build
+	@cd $(BUILD_DIR) && cpack -G DEB
+
+docs: build
+	@$(BUILD_DIR)/bin/manpage readme README.md --update
 
 test: deps web build clang-build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth libx11-dev libxtst-dev libgl1-mesa-dri
+  # The Debian package and its checks; a window manager to show its window in.
+  help2man librsvg2-bin lintian desktop-file-utils appstream openbox xdotool x11-utils x11-apps netpbm
 )
 
 missing=()

@@ -66,7 +66,7 @@ const std::vector<Option>& options() {
          [](Settings& s, const std::string& v) { s.publicKey = v; }},
         {"seed", "N", "fixes the random source, so a run can be repeated",
          [](Settings& s, const std::string& v) { s.seed = parseNumber<std::uint64_t>(v, "--seed"); }},
-        {"size", "WxH", "window size in pixels (default 1280x800)",
+        {"size", "WxH", "window size in pixels (default 1280x800; a window is at least 800x500)",
          [](Settings& s, const std::string& v) { parseSize(v, s.width, s.height); }},
         {"fullscreen", nullptr, "full-screen window",
          [](Settings& s, const std::string& v) { s.fullscreen = parseSwitch(v, "--fullscreen"); }},

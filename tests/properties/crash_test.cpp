@@ -27,7 +27,8 @@ std::string recordFor(std::int64_t sequence) {
 // The child: saves ever-changing records and reports each sequence number
 // over the pipe once its write is confirmed. Never returns.
 [[noreturn]] void keepSaving(const std::filesystem::path& directory, std::int64_t first, int confirmations) {
-    std::freopen("/dev/null", "w", stderr);
+    // The store's diagnostics are not this test's; a child that cannot hush them saves all the same.
+    [[maybe_unused]] std::FILE* hushed = std::freopen("/dev/null", "w", stderr);
     TaskQueue tasks;
     PropertiesHolder store(directory, tasks.executor());
     bool confirmed = false;
