@@ -13,24 +13,24 @@ namespace qs {
 // play: the application shares one, each simulator thread owns its own.
 //
 // The generator is counter based (splitmix64 of seed + n x step for the n-th
-// fresh value), so any fresh value can be computed on its own. A refill
+// fresh value of a seed's plain sequence), so any fresh value can be computed on its own. A refill
 // therefore only reserves the next poolSize keys, and a pooled draw mixes the
 // highest key still reserved: exactly the values a stored pool would hand
 // out, without writing and reading back 800 kB per refill.
 //
-// Streams: stream t of a seed starts 2^56 values further along the seed's
-// sequence than stream t - 1, so the 256 streams of one seed are disjoint
-// blocks (no feasible run uses up 2^56 values) and stream 0 is the seed's
-// plain sequence. The simulator gives each thread a stream of its own.
+// Streams: stream 0 of a seed is the seed's plain sequence. Any other
+// stream's keys start at a mix of the seed and the stream number and advance
+// by an increment drawn from the same mix, so every (seed, stream) pair walks
+// the cycle of keys with a step of its own: two streams with different steps
+// can meet at a key now and then but never run along each other, however
+// close their seeds or numbers. The simulator gives each of its threads a
+// stream of its own.
 class RandomSource {
 public:
     static constexpr std::size_t poolSize = 100000;
-    static constexpr int streamCount = 256;
-    static constexpr std::uint64_t streamLength = std::uint64_t{1} << 56;  // values per stream
 
     explicit RandomSource(std::uint64_t seed) : plainKey(seed) {}
-    RandomSource(std::uint64_t seed, int stream)  // stream 0..streamCount - 1
-        : plainKey(seed + static_cast<std::uint64_t>(stream) * streamLength * step) {}
+    RandomSource(std::uint64_t seed, std::uint64_t stream);
 
     // Uniform in [0, 1).
     double rand(bool plain = true) { return toUnit(mix(nextKey(plain))); }
@@ -53,21 +53,25 @@ public:
     std::size_t poolRefills() const { return refills; }
     std::size_t poolRemaining() const { return poolLeft; }
 
-    // The n-th fresh value of a seed's sequence has the key seed + n x step.
+    // The n-th fresh value of a seed's plain sequence has the key seed + n x step.
     static constexpr std::uint64_t step = 0x9E3779B97F4A7C15ULL;
+
+    // The key of the next fresh value (reserved ones skipped), and how far each moves the keys on.
+    std::uint64_t nextFreshKey() const { return plainKey + increment; }
+    std::uint64_t keyStep() const { return increment; }
 
 private:
 
     std::uint64_t nextKey(bool plain) {
         if (plain) {
-            plainKey += step;
+            plainKey += increment;
             return plainKey;
         }
         if (poolLeft == 0) {
             refill();
         }
         --poolLeft;
-        poolKey -= step;
+        poolKey -= increment;
         return poolKey;
     }
     static std::uint64_t mix(std::uint64_t key) {
@@ -81,13 +85,14 @@ private:
     // down; the key past the highest starts the countdown. Inline, so that a
     // loop of draws keeps the keys in registers.
     void refill() {
-        plainKey += poolSize * step;
-        poolKey = plainKey + step;
+        plainKey += poolSize * increment;
+        poolKey = plainKey + increment;
         poolLeft = poolSize;
         ++refills;
     }
 
     std::uint64_t plainKey;     // key of the last fresh value handed out or reserved
+    std::uint64_t increment = step;  // odd, so that the keys go round the whole cycle
     std::uint64_t poolKey = 0;  // key of the last pooled value handed out
     std::size_t poolLeft = 0;
     std::size_t refills = 0;

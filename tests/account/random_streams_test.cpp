@@ -33,34 +33,51 @@ TEST(RandomStreamsTest, StreamsOfOneSeedShareNoValue) {
     }
 }
 
-// The n-th value of any stream has the key seed + (stream x 2^56 + n) x step.
-// Counted in steps along the one cycle of keys, a stream starts at
-// seed / step + stream x 2^56; two streams overlap within a run of N values
-// only if their starts lie within N of each other. Checked for every stream of
-// the first 1024 seeds: at least 2^40 values apart.
-TEST(RandomStreamsTest, StreamsOfNearbySeedsStartFarApart) {
+// Two streams run along each other only if they step their keys alike and
+// start within a run's length of each other on that step. Over nearby seeds
+// and the streams of every thread count up to 16 (the simulator's keys), no two
+// streams but the seeds' own sequences share a step, and those, counted in
+// steps along the one cycle of keys, start at least 2^48 values apart.
+TEST(RandomStreamsTest, NoTwoSeedAndStreamPairsShareOrOverlapAStream) {
     std::uint64_t inverse = RandomSource::step;  // step^-1 mod 2^64 by Newton's iteration
     for (int i = 0; i < 6; ++i) {
         inverse *= 2 - RandomSource::step * inverse;
     }
     ASSERT_EQ(inverse * RandomSource::step, 1U);
-    std::vector<std::uint64_t> starts;
-    for (std::uint64_t seed = 0; seed < 1024; ++seed) {
-        for (int stream = 0; stream < RandomSource::streamCount; ++stream) {
-            starts.push_back(seed * inverse + static_cast<std::uint64_t>(stream) * RandomSource::streamLength);
+    std::unordered_set<std::uint64_t> steps;
+    std::vector<std::uint64_t> plainStarts;
+    for (std::uint64_t seed = 0; seed < 256; ++seed) {
+        plainStarts.push_back(RandomSource(seed, 0).nextFreshKey() * inverse);
+        for (std::uint64_t threads = 2; threads <= 16; ++threads) {
+            for (std::uint64_t thread = 0; thread < threads; ++thread) {
+                const RandomSource stream(seed, (threads << 32) + thread + 1);
+                ASSERT_TRUE(steps.insert(stream.keyStep()).second) << seed << " " << threads << " " << thread;
+                ASSERT_EQ(stream.keyStep() % 2, 1U);
+            }
         }
     }
-    std::sort(starts.begin(), starts.end());
-    std::uint64_t closest = starts.front() - starts.back();  // across the wrap
-    for (std::size_t i = 1; i < starts.size(); ++i) {
-        closest = std::min(closest, starts[i] - starts[i - 1]);
+    EXPECT_EQ(steps.count(RandomSource::step), 0U);
+    std::sort(plainStarts.begin(), plainStarts.end());
+    std::uint64_t closest = plainStarts.front() - plainStarts.back();  // across the wrap
+    for (std::size_t i = 1; i < plainStarts.size(); ++i) {
+        closest = std::min(closest, plainStarts[i] - plainStarts[i - 1]);
     }
-    EXPECT_GE(closest, std::uint64_t{1} << 40);
+    EXPECT_GE(closest, std::uint64_t{1} << 48);
+}
 
-    // The starts are where the streams really begin.
-    RandomSource direct(5, 3);
-    RandomSource walked(5 + 3 * RandomSource::streamLength * RandomSource::step);
-    EXPECT_EQ(direct.rand(), walked.rand());
+// A stream's values are the mixes of its keys: the pool hands out the same
+// values a stored pool would, whatever the step.
+TEST(RandomStreamsTest, AStreamsPooledDrawsCountDownItsReservedKeys) {
+    RandomSource plain(77, 5);
+    RandomSource pooled(77, 5);
+    const double first = plain.rand(true);
+    std::vector<double> fresh{first};
+    for (std::size_t i = 1; i < RandomSource::poolSize; ++i) {
+        fresh.push_back(plain.rand(true));
+    }
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(pooled.rand(false), fresh[RandomSource::poolSize - 1 - i]) << i;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace qs::slotsim {
 namespace {
 
@@ -42,6 +44,21 @@ TEST(WinBandsTest, BandsAreBoundedAboveByTheirTop) {
                                                {46, 4}, {4500, 8}, {4501, 9}};
     for (const auto& [win, band] : cases) {
         EXPECT_EQ(winBandOf(win, 9), band) << win;
+    }
+}
+
+// One thread plays the seed's own sequence; on more, thread t of a run on 4
+// threads is not thread t of a run on 8, which would replay half of it.
+TEST(SlotsimStreamsTest, ThreadStreamsDependOnTheSeedTheThreadAndTheThreadCount) {
+    EXPECT_EQ(RandomSource(7, threadStream(1, 0)).rand(), RandomSource(7).rand());
+    std::set<double> firsts;
+    for (const int threads : {2, 4, 8}) {
+        for (int thread = 0; thread < threads; ++thread) {
+            for (const std::uint64_t seed : {7, 8}) {
+                EXPECT_TRUE(firsts.insert(RandomSource(seed, threadStream(threads, thread)).rand()).second)
+                    << seed << " " << threads << " " << thread;
+            }
+        }
     }
 }
 

@@ -158,6 +158,23 @@ TEST(SlotsimSimulateTest, ReportsEveryKeyConsistentlyAndRepeatsPerSeed) {
     EXPECT_EQ(again["max_win"], report["max_win"]);
 }
 
+// Without --seed a run takes one from the system's entropy and says which,
+// so that it can be repeated.
+TEST(SlotsimSimulateTest, AnUnseededRunReportsTheSeedThatRepeatsIt) {
+    const nlohmann::json first = nlohmann::json::parse(slotsim("simulate --game 13 --spins 3000 --json").out);
+    const nlohmann::json second = nlohmann::json::parse(slotsim("simulate --game 13 --spins 3000 --json").out);
+    ASSERT_TRUE(first.contains("seed"));
+    EXPECT_NE(first["seed"], second["seed"]);
+    const std::string seed = std::to_string(first["seed"].get<std::uint64_t>());
+    const nlohmann::json repeated =
+        nlohmann::json::parse(slotsim("simulate --game 13 --spins 3000 --json --seed " + seed).out);
+    EXPECT_EQ(repeated["won"], first["won"]);
+    EXPECT_EQ(repeated["max_win"], first["max_win"]);
+    EXPECT_NE(slotsim("simulate --game 13 --spins 3000 --seed " + seed).out.find("seed " + seed + ", 1 thread"),
+              std::string::npos);
+
+}
+
 TEST(SlotsimSimulateTest, TheDefaultBankHoldsTheReturnBelowTheUncappedOne) {
     const ToolRun capped = slotsim("simulate --game 1 --spins 20000 --bank 0 --json");
     ASSERT_EQ(capped.status, 0) << capped.err;

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "account/random_source.h"
 #include "slots/games/registry/math/slot_games.h"
 
 #include <algorithm>
@@ -165,6 +166,7 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
         return result;
     }
     bool sawBank = false;
+    bool sawSeed = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (name == "--help") {
@@ -194,8 +196,12 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             return result;
         }
         sawBank = sawBank || name == "--bank";
+        sawSeed = sawSeed || name == "--seed";
     }
     result.error = checkCommand(options, sawBank);
+    if (!sawSeed) {
+        options.seed = randomSeed();  // reported with the results, so that the run can be repeated
+    }
     return result;
 }
 
@@ -220,13 +226,16 @@ std::string usageText(const std::string& topic) {
         "  round played through, every win taken, no double-up. The balance never runs out.\n"
         "  --game ID            " + ids + "\n"
         "  --spins N            base spins to play\n"
-        "  --seed S             random seed (default 1); thread t plays its own seeded source\n"
+        "  --seed S             random seed (default: one from the system's entropy, printed\n"
+        "                       with the results); each thread plays a stream of its own,\n"
+        "                       keyed by the seed, the thread and the number of threads\n"
         "  --threads T          threads, each with its own account and bank (default 1)\n"
         "  --lines L            active pay lines 1 to 9 (default 9)\n"
         "  --bet B              bet per line in credits, 1 to 300 (default 1)\n"
         "  --bank X             starting bank in money units (default 20000, a new account's)\n"
         "  --uncapped           an infinite bank: the tables alone decide\n"
-        "  --json               one JSON object with the keys game, spins, staked, won, rtp,\n"
+        "  --json               one JSON object with the keys game, seed, threads, spins,\n"
+        "                       staked, won, rtp,\n"
         "                       rtp_ci95, batches, base_rtp, free_rtp, hit_frequency,\n"
         "                       null_rate, free_trigger_rate, free_round_mean_win, max_win,\n"
         "                       win_stddev, spins_per_second (rates as fractions, money in\n"

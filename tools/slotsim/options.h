@@ -21,7 +21,7 @@ struct Options {
     std::optional<std::array<int, 4>> pirates;
     // simulate
     long long spins = 0;
-    std::uint64_t seed = 1;
+    std::uint64_t seed = 1;  // from the system's entropy when the command line gives none
     int threads = 1;
     int bet = 1;
     double bank = 20000;  // money units, a new account's bank

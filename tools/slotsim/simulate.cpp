@@ -33,6 +33,14 @@ private:
     Bank bankUnits;
 };
 
+}  // namespace
+
+std::uint64_t threadStream(int threads, int thread) {
+    return threads == 1 ? 0 : (static_cast<std::uint64_t>(threads) << 32) + static_cast<std::uint64_t>(thread) + 1;
+}
+
+namespace {
+
 SimulationStats playThread(const Options& options, const SlotMath& math, long long spins, int thread,
                            int batches) {
     auto state = math.newProperties();
@@ -40,7 +48,7 @@ SimulationStats playThread(const Options& options, const SlotMath& math, long lo
     state->betPerLine = options.bet;
     UnlimitedAccount account(options.uncapped ? std::numeric_limits<double>::infinity() : options.bank);
     SlotRound round(math, *state, account);
-    RandomSource random(options.seed, thread);
+    RandomSource random(options.seed, threadStream(options.threads, thread));
     SimulationStats stats;
     stats.batches.resize(batches);
     const long long stake = static_cast<long long>(options.lines) * options.bet;
@@ -135,6 +143,8 @@ nlohmann::json reportOf(const Options& options, const SimulationStats& stats, do
                                                          : nlohmann::json{nullptr, nullptr};
     return {
         {"game", options.game},
+        {"seed", options.seed},
+        {"threads", options.threads},
         {"spins", stats.spins},
         {"staked", staked},
         {"won", won},

@@ -27,6 +27,12 @@ struct SimulationStats {
     double variance() const { return spins > 1 ? squares / (spins - 1) : 0.0; }
 };
 
+// The random stream of thread `thread` of a run on `threads` threads: the
+// seed's own sequence on one thread; otherwise a stream keyed by both, so that
+// runs on different numbers of threads draw different samples rather than
+// replaying parts of each other.
+std::uint64_t threadStream(int threads, int thread);
+
 // Plays options.spins base spins of options.game (the bank capped unless
 // options.uncapped), on options.threads threads with a stream each.
 SimulationStats simulate(const Options& options);
