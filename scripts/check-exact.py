@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks the exact returns against long simulations, outside the test suite.
 
-1. Agreement: for every game, the mean of SEEDS single-thread uncapped runs of
+1. Agreement: for every game whose uncapped math is its own (a game that
+   differs from an earlier one only in how its stakes raise the bank plays
+   the same uncapped spins, and is checked once, with that game), the mean of SEEDS single-thread uncapped runs of
    SPINS base spins each must lie within 4 standard errors (of that mean, from
    the spread between the runs) of `slotsim exact`, for the return, the hit
    frequency, the award rate and the mean free-games round.
@@ -87,6 +89,22 @@ def games(slotsim):
     return [line.split()[0] for line in output.splitlines()]
 
 
+def distinct(slotsim, ids):
+    """The games whose uncapped math is their own: the same exact figures and
+    the same seeded uncapped run as an earlier game mean the same spins."""
+    kept = {}
+    for game in ids:
+        exact = run(slotsim, "exact", "--game", str(game))
+        played = run(slotsim, "simulate", "--game", str(game), "--spins", "20000", "--seed", "1", "--uncapped")
+        exact.pop("game")
+        fingerprint = json.dumps([exact, [played[key] for key in ("won", "hit_frequency", "max_win")]])
+        if fingerprint in kept:
+            print(f"game {game}: the uncapped spins of game {kept[fingerprint]}, checked with it")
+            continue
+        kept[fingerprint] = game
+    return list(kept.values())
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("slotsim")
@@ -101,7 +119,8 @@ def main():
     options = parser.parse_args()
     failed = False
     with ThreadPoolExecutor(max_workers=options.jobs) as pool:
-        for game in map(int, options.games.split(",") if options.games else games(options.slotsim)):
+        ids = map(int, options.games.split(",") if options.games else games(options.slotsim))
+        for game in distinct(options.slotsim, ids):
             failed |= agreement(options.slotsim, game, options.seeds, options.spins, pool)
         with ThreadPoolExecutor(max_workers=max(1, options.jobs // options.threads)) as runs:
             for game in map(int, options.interval_games.split(",")):
