@@ -11,7 +11,7 @@
 # make bench  build and run the benchmarks
 # make bench-web  the browser page's download, time to the lobby and CPU in headless Chromium
 # make sanitize  build and run the tests with address and undefined-behaviour sanitizers
-# make par    write the six games' PAR sheets to docs/par/ (exact figures, 10 M simulated spins each)
+# make par    write the six games' PAR sheets to docs/par/ (exact figures, 10 M simulated spins each, the return in play from a fresh bank)
 # make exact-check  long simulations against the exact returns and the simulator's intervals
 
 BUILD_DIR ?= build

@@ -1,4 +1,5 @@
 #include "batches.h"
+#include "in_play.h"
 #include "options.h"
 #include "simulate.h"
 
@@ -60,6 +61,31 @@ TEST(SlotsimStreamsTest, ThreadStreamsDependOnTheSeedTheThreadAndTheThreadCount)
             }
         }
     }
+}
+
+// Sessions from a fresh account's bank: every length at every bet, then the
+// long run at every bet. At 50 per line the bank cannot pay what the tables
+// would over 100 spins, so short sessions return well below them.
+TEST(InPlayTest, ShortSessionsAtHighBetsReturnBelowTheTables) {
+    Options options;
+    options.game = 13;
+    options.seed = 4;
+    options.threads = 3;
+    options.inPlaySpins = 20000;
+    const std::vector<InPlayReturn> returns = inPlayReturns(options);
+    ASSERT_EQ(returns.size(), (inPlaySessionSpins.size() + 1) * inPlayBets.size());
+    EXPECT_EQ(returns.front().sessionSpins, 100);
+    EXPECT_EQ(returns.front().sessions, 200);
+    EXPECT_EQ(returns.back().sessionSpins, 0);
+    EXPECT_EQ(returns.back().sessions, 8);
+    for (const InPlayReturn& cell : returns) {
+        EXPECT_TRUE(cell.rtp.low <= cell.rtp.value && cell.rtp.value <= cell.rtp.high) << cell.sessionSpins;
+    }
+    const InPlayReturn& shortAtFifty = returns[inPlayBets.size() - 1];
+    ASSERT_EQ(shortAtFifty.bet, 50);
+    EXPECT_LT(shortAtFifty.rtp.high, exactReturnOf(13)->rtp - 0.1);
+    // The same seed plays the same sessions.
+    EXPECT_EQ(inPlayReturns(options).front().rtp.value, returns.front().rtp.value);
 }
 
 // Runs of several threads, each on a stream of its own, scatter about the

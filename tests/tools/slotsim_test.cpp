@@ -208,14 +208,15 @@ TEST(SlotsimExactTest, ReportsEveryKeyConsistently) {
 }
 
 TEST(SlotsimParTest, WritesEverySectionAsMarkdownAndAsHtml) {
-    const ToolRun markdown = slotsim("par --game 18 --spins 20000 --threads 2");
+    const ToolRun markdown = slotsim("par --game 18 --spins 20000 --threads 2 --in-play-spins 20000");
     ASSERT_EQ(markdown.status, 0) << markdown.err;
     for (const char* part : {"# Tombaleth (game 18): PAR sheet", "## Symbols, weights and pays", "## Return",
                              "## Win distribution", "## Volatility", "## Largest wins", "| return to player | 93.9612 % | exact |",
-                             "20,000 spins", "above 500"}) {
+                             "20,000 spins", "above 500", "## Return in play (simulated)",
+                             "| 200 sessions of 100 spins |", "| the long run: 8 banks of 2,500 spins |"}) {
         EXPECT_NE(markdown.out.find(part), std::string::npos) << part;
     }
-    const ToolRun html = slotsim("par --game 18 --spins 20000 --threads 2 --format html");
+    const ToolRun html = slotsim("par --game 18 --spins 20000 --threads 2 --in-play-spins 20000 --format html");
     ASSERT_EQ(html.status, 0) << html.err;
     EXPECT_EQ(html.out.rfind("<!DOCTYPE html>", 0), 0U);
     EXPECT_NE(html.out.find("<h2>Win distribution</h2>"), std::string::npos);
@@ -224,16 +225,16 @@ TEST(SlotsimParTest, WritesEverySectionAsMarkdownAndAsHtml) {
     for (std::size_t at = html.out.find("<table>"); at != std::string::npos; at = html.out.find("<table>", at + 1)) {
         ++tables;
     }
-    EXPECT_EQ(tables, 5U);
+    EXPECT_EQ(tables, 6U);
 }
 
 // A game that draws extra wins states their multipliers' law; the others have no such table.
 TEST(SlotsimParTest, OnlyAGameWithExtraWinsListsTheirMultipliers) {
-    const ToolRun pirates = slotsim("par --game 17 --spins 1000");
+    const ToolRun pirates = slotsim("par --game 17 --spins 1000 --in-play-spins 1000");
     ASSERT_EQ(pirates.status, 0) << pirates.err;
     EXPECT_NE(pirates.out.find("| chest multiplier (x total bet) | weight | chance |"), std::string::npos);
     EXPECT_NE(pirates.out.find("| 50 | 1 | 1.85 % |"), std::string::npos) << pirates.out;
-    const ToolRun plain = slotsim("par --game 1 --spins 1000");
+    const ToolRun plain = slotsim("par --game 1 --spins 1000 --in-play-spins 1000");
     ASSERT_EQ(plain.status, 0) << plain.err;
     EXPECT_EQ(plain.out.find("multiplier (x total bet)"), std::string::npos);
 }

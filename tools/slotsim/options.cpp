@@ -89,6 +89,10 @@ const std::map<std::string, Setter>& valueOptions() {
         {"--bank", [](Options& o, const std::string& v) {
              return parseNumber(v, o.bank) ? "" : "--bank must be a number of money units";
          }},
+        {"--in-play-spins", [](Options& o, const std::string& v) {
+             return parseNumber(v, o.inPlaySpins) && o.inPlaySpins > 0 ? ""
+                                                                        : "--in-play-spins must be a positive whole number";
+         }},
         {"--format", [](Options& o, const std::string& v) {
              o.format = v;
              return v == "md" || v == "html" ? "" : "--format must be md or html";
@@ -136,6 +140,7 @@ const std::map<std::string, std::vector<Command>>& optionCommands() {
         {"--uncapped", {simulate}},
         {"--json", {simulate, exact}},
         {"--format", {par}},
+        {"--in-play-spins", {par}},
     };
     return commands;
 }
@@ -262,11 +267,16 @@ std::string usageText(const std::string& topic) {
         "                       of the total bet)\n";
     const std::string par =
         "slotsim par --game ID [--format md|html] [--lines L] [--spins N] [--seed S] [--threads T]\n"
+        "            [--in-play-spins M]\n"
         "  A PAR sheet: the game's tables, the exact return split, hit frequency and award\n"
         "  odds, and from an uncapped simulation of N base spins (default 10000000) the win\n"
         "  distribution by bands of the total bet, the standard deviation per spin, the\n"
         "  volatility index and the largest wins. Each figure says whether it is exact or\n"
         "  simulated; simulated ones carry their 95 % interval and the number of spins.\n"
+        "  Then, simulated under the payout control, the return in play from a fresh\n"
+        "  account's bank: sessions of 100, 1,000 and 10,000 base spins at a bet per line\n"
+        "  of 1, 10 and 50 (M spins for each, default 10000000), and the long run of M\n"
+        "  spins on at least 8 threads at each bet, each with its 95 % interval.\n"
         "  --format F           md (default) or html\n";
     const std::string games =
         "slotsim games\n"

@@ -29,6 +29,7 @@ struct Options {
     bool json = false;
     // par
     std::string format = "md";  // md or html
+    long long inPlaySpins = 10000000;  // base spins of each cell of the in-play table
 };
 
 // The base spins a PAR sheet simulates when --spins is not given.

@@ -1,5 +1,6 @@
 #include "par.h"
 
+#include "in_play.h"
 #include "par_document.h"
 #include "simulate.h"
 
@@ -50,14 +51,16 @@ std::string spinsText(long long spins) {
 
 class ParBuilder {
 public:
-    ParBuilder(const Options& options, const ExactReturn& exact, const SimulationStats& stats)
+    ParBuilder(const Options& options, const ExactReturn& exact, const SimulationStats& stats,
+               const std::vector<InPlayReturn>& inPlay)
         : options(options), math(*findSlotMath(options.game)), table(math.tables()), exact(exact), stats(stats),
-          stake(options.lines) {}
+          inPlay(inPlay), stake(options.lines) {}
 
     ParDocument build() const {
         ParDocument document;
         document.title = table.gameWord + " (game " + std::to_string(table.gameId) + "): PAR sheet";
-        document.sections = {introduction(), symbols(), returns(), distribution(), volatility(), largest()};
+        document.sections = {introduction(), symbols(), returns(), distribution(), volatility(), largest(),
+                              inPlaySection()};
         return document;
     }
 
@@ -287,11 +290,45 @@ private:
         return section;
     }
 
+    // What the payout control does to a player: the return from a fresh
+    // account's bank by session length and bet, then the long run.
+    ParSection inPlaySection() const {
+        ParTable returns{{"play from a fresh account's bank"}, {}, "l"};
+        for (const int bet : inPlayBets) {
+            returns.header.push_back("bet " + std::to_string(bet) + " per line");
+            returns.align += 'r';
+        }
+        for (std::size_t row = 0; row < inPlay.size(); row += inPlayBets.size()) {
+            const InPlayReturn& first = inPlay[row];
+            std::vector<std::string> cells{
+                first.sessionSpins > 0 ? spinsText(first.sessions) + " sessions of " + spinsText(first.sessionSpins) +
+                                             " spins"
+                                       : "the long run: " + std::to_string(first.sessions) + " banks of " +
+                                             spinsText(options.inPlaySpins / first.sessions) + " spins"};
+            for (std::size_t column = 0; column < inPlayBets.size(); ++column) {
+                const Estimate& rtp = inPlay[row + column].rtp;
+                cells.push_back(percent(rtp.value, 2) + " (" + percent(rtp.low, 2) + " to " + percent(rtp.high, 2) + ")");
+            }
+            returns.rows.push_back(cells);
+        }
+        ParSection section{"Return in play (simulated)", {}};
+        section.blocks.push_back(paragraph(
+            "Every figure above is the return of the tables alone. A player meets them under the payout control: "
+            "each stake raises the bank by 95 % of it, a win the bank cannot pay is drawn again, and a new "
+            "account's bank starts at " + printed("%.0f", options.bank) + " money units (10 per credit). These are "
+            "simulated: the return over sessions that each start from a fresh account, by session length and bet "
+            "per line, with its 95 % interval from the spread between the sessions; and the long-run return of "
+            "banks that each play on from a fresh account, its interval from the spread between them."));
+        section.blocks.push_back(tableBlock(returns));
+        return section;
+    }
+
     const Options& options;
     const SlotMath& math;
     const SlotTables& table;
     const ExactReturn& exact;
     const SimulationStats& stats;
+    const std::vector<InPlayReturn>& inPlay;
     long long stake;  // credits at a bet of 1
 };
 
@@ -305,7 +342,8 @@ int runPar(const Options& options, std::ostream& out) {
     simulation.spins = options.spins > 0 ? options.spins : parDefaultSpins;
     const SimulationStats stats = simulate(simulation);
     const ExactReturn exact = *exactReturnOf(options.game, options.lines);
-    const ParDocument document = ParBuilder(simulation, exact, stats).build();
+    const std::vector<InPlayReturn> inPlay = inPlayReturns(options);
+    const ParDocument document = ParBuilder(simulation, exact, stats, inPlay).build();
     if (options.format == "html") {
         writeHtml(document, out);
     } else {

@@ -39,16 +39,13 @@ std::uint64_t threadStream(int threads, int thread) {
     return threads == 1 ? 0 : (static_cast<std::uint64_t>(threads) << 32) + static_cast<std::uint64_t>(thread) + 1;
 }
 
-namespace {
-
-SimulationStats playThread(const Options& options, const SlotMath& math, long long spins, int thread,
-                           int batches) {
+SimulationStats playSpins(const Options& options, long long spins, RandomSource& random, int batches) {
+    const SlotMath& math = *findSlotMath(options.game);
     auto state = math.newProperties();
     state->lines = options.lines;
     state->betPerLine = options.bet;
     UnlimitedAccount account(options.uncapped ? std::numeric_limits<double>::infinity() : options.bank);
     SlotRound round(math, *state, account);
-    RandomSource random(options.seed, threadStream(options.threads, thread));
     SimulationStats stats;
     stats.batches.resize(batches);
     const long long stake = static_cast<long long>(options.lines) * options.bet;
@@ -66,8 +63,6 @@ SimulationStats playThread(const Options& options, const SlotMath& math, long lo
     }
     return stats;
 }
-
-}  // namespace
 
 void SimulationStats::add(long long win) {
     ++spins;
@@ -97,7 +92,6 @@ void SimulationStats::merge(const SimulationStats& other) {
 }
 
 SimulationStats simulate(const Options& options) {
-    const SlotMath& math = *findSlotMath(options.game);
     std::vector<SimulationStats> results(options.threads);
     std::vector<std::thread> workers;
     // The interval's batches. Threads are independent, so from eight of them
@@ -113,8 +107,10 @@ SimulationStats simulate(const Options& options) {
     for (int thread = 0; thread < options.threads; ++thread) {
         const long long share = options.spins / options.threads + (thread < options.spins % options.threads ? 1 : 0);
         const int batches = static_cast<int>(std::min<long long>(batchesPerThread, share));
-        workers.emplace_back(
-            [&, thread, share, batches] { results[thread] = playThread(options, math, share, thread, batches); });
+        workers.emplace_back([&, thread, share, batches] {
+            RandomSource random(options.seed, threadStream(options.threads, thread));
+            results[thread] = playSpins(options, share, random, batches);
+        });
     }
     SimulationStats total;
     for (int thread = 0; thread < options.threads; ++thread) {

@@ -3,6 +3,8 @@
 #include "batches.h"
 #include "options.h"
 
+#include "account/random_source.h"
+
 #include <iosfwd>
 #include <vector>
 
@@ -32,6 +34,11 @@ struct SimulationStats {
 // runs on different numbers of threads draw different samples rather than
 // replaying parts of each other.
 std::uint64_t threadStream(int threads, int thread);
+
+// Plays `spins` base spins of options.game on a fresh account (options'
+// lines, bet and bank, or uncapped) with this random source, the spins cut
+// into `batches` runs of consecutive spins.
+SimulationStats playSpins(const Options& options, long long spins, RandomSource& random, int batches);
 
 // Plays options.spins base spins of options.game (the bank capped unless
 // options.uncapped), on options.threads threads with a stream each.
