@@ -15,11 +15,20 @@ void GameHistory::restore(std::vector<GameRound> rounds) {
     }
 }
 
-GameRound& GameHistory::begin(int game, std::int64_t time, int bet, int lines) {
-    std::deque<GameRound>& rounds = byGame[game];
-    rounds.push_front({.id = nextId++, .game = game, .time = time, .bet = bet, .lines = lines});
-    trim(rounds);
-    return rounds.front();
+void GameHistory::keep(GameRound& round) {
+    if (round.id == 0) {
+        round.id = nextId++;
+        std::deque<GameRound>& rounds = byGame[round.game];
+        rounds.push_front(round);
+        trim(rounds);
+    } else if (GameRound* kept = findKept(round.id)) {
+        *kept = round;
+    } else {
+        return;
+    }
+    if (onChange) {
+        onChange(round);
+    }
 }
 
 void GameHistory::trim(std::deque<GameRound>& rounds) const {
@@ -28,9 +37,13 @@ void GameHistory::trim(std::deque<GameRound>& rounds) const {
     }
 }
 
-GameRound* GameHistory::find(std::int64_t id) {
+namespace {
+
+// The round of an id in the rounds by game, const or not; null when none.
+template <class ByGame>
+auto findIn(ByGame& byGame, std::int64_t id) -> decltype(&byGame.begin()->second.front()) {
     for (auto& [game, rounds] : byGame) {
-        for (GameRound& round : rounds) {
+        for (auto& round : rounds) {
             if (round.id == id) {
                 return &round;
             }
@@ -39,11 +52,11 @@ GameRound* GameHistory::find(std::int64_t id) {
     return nullptr;
 }
 
-void GameHistory::changed(const GameRound& round) const {
-    if (onChange) {
-        onChange(round);
-    }
-}
+}  // namespace
+
+const GameRound* GameHistory::find(std::int64_t id) const { return findIn(byGame, id); }
+
+GameRound* GameHistory::findKept(std::int64_t id) { return findIn(byGame, id); }
 
 std::vector<const GameRound*> GameHistory::of(int game) const {
     std::vector<const GameRound*> rounds;

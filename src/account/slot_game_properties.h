@@ -1,13 +1,11 @@
 #pragma once
 
+#include "account/game_round.h"
 #include "account/money.h"
 
 #include <array>
 
 namespace qs {
-
-// 15 symbol indexes, cell = reel * 3 + row; reels 0..4 from the left, row 0 on top.
-using Screen = std::array<int, 15>;
 
 // The in-memory state of one slot game, held by the account for the whole run
 // and never stored itself: only an unpaid win reaches the saved record. A
@@ -27,6 +25,9 @@ public:
     int gamble = 0;          // doublings played on the current win, 0..5
     Screen slots{};          // the screen shown
     std::array<int, 6> gambleIcons{};  // gamble history, newest first, cards 0..3
+    // The history entry of the round in play, or of the last one: its screens,
+    // free games, doublings and win so far (SlotRound writes it).
+    GameRound round{};
 
     // The current win in credits. Setting it saves nothing: the round that
     // changes it ends its step with a save (SlotAccount::endStep).

@@ -7,32 +7,58 @@
 namespace qs {
 namespace {
 
+// A round of a game at a time, kept as a new one.
+GameRound newRound(GameHistory& history, int game, std::int64_t time) {
+    GameRound round{.game = game, .time = time, .bet = 5, .lines = 9};
+    history.keep(round);
+    return round;
+}
+
 TEST(GameHistoryTest, NewRoundsComeFirstEachGameKeepsItsLatestFiftyAndEveryChangeIsKept) {
     GameHistory history;
     std::vector<GameRound> kept;
     history.onChange = [&](const GameRound& round) { kept.push_back(round); };
-    for (int round = 0; round < 55; ++round) {
-        history.begin(1, 1000 + round, 5, 9);
+    const GameRound first = newRound(history, 1, 1000);
+    EXPECT_EQ(first.id, 1) << "the id is written into the round kept";
+    for (int round = 1; round < 55; ++round) {
+        newRound(history, 1, 1000 + round);
     }
-    GameRound& other = history.begin(13, 2000, 1, 3);
+    GameRound other = newRound(history, 13, 2000);
     other.win = 40;
-    history.changed(other);
+    history.keep(other);
     ASSERT_EQ(history.of(1).size(), 50u);
     EXPECT_EQ(history.of(1).front()->time, 1054);
     EXPECT_EQ(history.of(1).back()->time, 1005);
     EXPECT_EQ(history.find(1), nullptr);  // the first round made room
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].win, 40);
+    ASSERT_EQ(kept.size(), 57u);
+    EXPECT_EQ(kept.back().win, 40);
+    EXPECT_EQ(history.find(other.id)->win, 40) << "a kept round replaces its entry";
     const auto all = history.all();
     ASSERT_EQ(all.size(), 51u);
     EXPECT_EQ(all[0]->game, 13);
     EXPECT_EQ(all[1]->time, 1054);
 }
 
+// A round whose entry has made room for later ones is kept no more.
+TEST(GameHistoryTest, ARoundGoneFromTheHistoryIsNotKeptAgain) {
+    GameHistory history;
+    GameRound first = newRound(history, 1, 1000);
+    for (int round = 0; round < GameHistory::roundsPerGame; ++round) {
+        newRound(history, 1, 2000 + round);
+    }
+    int changes = 0;
+    history.onChange = [&](const GameRound&) { ++changes; };
+    first.win = 99;
+    history.keep(first);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(history.find(first.id), nullptr);
+    EXPECT_EQ(history.of(1).size(), static_cast<std::size_t>(GameHistory::roundsPerGame));
+}
+
 TEST(GameHistoryTest, RestoredRoundsKeepTheirOrderAndLaterRoundsFollowThem) {
     GameHistory history;
     history.restore({{.id = 4, .game = 1, .time = 40}, {.id = 9, .game = 1, .time = 90}, {.id = 6, .game = 17}});
-    const GameRound& next = history.begin(1, 100, 5, 9);
+    const GameRound next = newRound(history, 1, 100);
     EXPECT_EQ(next.id, 10);
     const auto rounds = history.of(1);
     ASSERT_EQ(rounds.size(), 3u);

@@ -1,5 +1,6 @@
 #include "batches.h"
 #include "in_play.h"
+#include "slots/engine/math/double_up.h"
 #include "options.h"
 #include "simulate.h"
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace qs::slotsim {
@@ -111,6 +113,32 @@ TEST(SlotsimIntervalTest, MultiThreadIntervalsCoverTheExactReturn) {
             covered += estimate.low <= exact && exact <= estimate.high ? 1 : 0;
         }
         EXPECT_GE(covered, 34) << threads << " threads";
+    }
+}
+
+// Every win doubled up as far as asked: each doubling keeps a win with the
+// doubling odds and doubles it, so the uncapped return is the exact return
+// times (2 x odds) per doubling tried, 0.94 at 95 %. Over 20 fixed seeds the
+// interval covers that in about 95 % of them (at least 16 of 20).
+TEST(SlotsimDoubleUpTest, TheUncappedReturnIsTheExactOneTimesTheDoublingsOdds) {
+    const double exact = exactReturnOf(13)->rtp;
+    const double perDoubling = 2 * doublingOdds(95);
+    for (const int doublings : {1, maxDoublings}) {
+        const double expected = exact * std::pow(perDoubling, doublings);
+        int covered = 0;
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            Options options;
+            options.command = Command::simulate;
+            options.game = 13;
+            options.spins = 100000;
+            options.seed = seed;
+            options.threads = 8;
+            options.uncapped = true;
+            options.doubleUps = doublings;
+            const Estimate estimate = returnEstimate(simulate(options), 9);
+            covered += estimate.low <= expected && expected <= estimate.high ? 1 : 0;
+        }
+        EXPECT_GE(covered, 16) << doublings << " doublings";
     }
 }
 

@@ -114,7 +114,9 @@ TEST(SlotsimOptionsTest, BadOptionsAreRefusedWithStatusTwo) {
           "eval --game 17 --pirates 0,0,3,0", "eval --game 18 --bonus-symbol 9", "simulate --game 1",
           "simulate --game 1 --spins 10 --bank 5 --uncapped", "simulate --game 1 --spins x",
           "simulate --game 1 --spins 10 --free", "frobnicate", "eval --game", "exact", "exact --game 2",
-          "exact --game 1 --spins 10", "par --game 1 --format pdf", "par --game 1 --json"}) {
+          "exact --game 1 --spins 10", "par --game 1 --format pdf", "par --game 1 --json",
+          "simulate --game 1 --spins 10 --double-up 6", "simulate --game 1 --spins 10 --double-up 0",
+          "simulate --game 1 --spins 10 --double-up sometimes", "exact --game 1 --double-up 1"}) {
         const ToolRun run = slotsim(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_FALSE(run.err.empty()) << arguments;
@@ -129,6 +131,7 @@ TEST(SlotsimOptionsTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(slotsim("simulate --help").out.find("--uncapped"), std::string::npos);
+    EXPECT_NE(slotsim("simulate --help").out.find("--double-up"), std::string::npos);
     EXPECT_NE(slotsim("eval --help").out.find("--pirates"), std::string::npos);
     EXPECT_NE(slotsim("exact --help").out.find("free_round_mean_win"), std::string::npos);
     EXPECT_NE(slotsim("par --help").out.find("--format"), std::string::npos);
@@ -172,7 +175,26 @@ TEST(SlotsimSimulateTest, AnUnseededRunReportsTheSeedThatRepeatsIt) {
     EXPECT_EQ(repeated["max_win"], first["max_win"]);
     EXPECT_NE(slotsim("simulate --game 13 --spins 3000 --seed " + seed).out.find("seed " + seed + ", 1 thread"),
               std::string::npos);
+}
 
+// Never is the default and reports as before; a double-up adds what it changed.
+TEST(SlotsimSimulateTest, ADoubleUpIsReportedOnlyWhenPlayed) {
+    const std::string run = "simulate --game 18 --spins 20000 --seed 4 --json";
+    nlohmann::json plain = nlohmann::json::parse(slotsim(run).out);
+    nlohmann::json never = nlohmann::json::parse(slotsim(run + " --double-up never").out);
+    EXPECT_FALSE(plain.contains("double_up_rtp"));
+    plain.erase("spins_per_second");
+    never.erase("spins_per_second");
+    EXPECT_EQ(plain, never);
+    const nlohmann::json doubled = nlohmann::json::parse(slotsim(run + " --double-up always").out);
+    EXPECT_EQ(doubled["double_up"], 5);
+    EXPECT_DOUBLE_EQ(doubled["double_up_odds"].get<double>(), 0.47);
+    EXPECT_NEAR(doubled["rtp"].get<double>(), doubled["base_rtp"].get<double>() + doubled["free_rtp"].get<double>() +
+                                                   doubled["double_up_rtp"].get<double>(),
+                1e-12);
+    const ToolRun text = slotsim("simulate --game 1 --spins 1000 --double-up 2");
+    EXPECT_NE(text.out.find("up to 2 doublings of each win"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("double-up"), std::string::npos) << text.out;
 }
 
 TEST(SlotsimSimulateTest, TheDefaultBankHoldsTheReturnBelowTheUncappedOne) {

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "account/random_source.h"
+#include "slots/engine/math/double_up.h"
 #include "slots/games/registry/math/slot_games.h"
 
 #include <algorithm>
@@ -93,6 +94,15 @@ const std::map<std::string, Setter>& valueOptions() {
              return parseNumber(v, o.inPlaySpins) && o.inPlaySpins > 0 ? ""
                                                                         : "--in-play-spins must be a positive whole number";
          }},
+        {"--double-up", [](Options& o, const std::string& v) {
+             if (v == "never" || v == "always") {
+                 o.doubleUps = v == "never" ? 0 : maxDoublings;
+                 return std::string();
+             }
+             return parseNumber(v, o.doubleUps) && o.doubleUps >= 1 && o.doubleUps <= maxDoublings
+                        ? std::string()
+                        : "--double-up must be never, always or 1 to " + std::to_string(maxDoublings);
+         }},
         {"--format", [](Options& o, const std::string& v) {
              o.format = v;
              return v == "md" || v == "html" ? "" : "--format must be md or html";
@@ -138,6 +148,7 @@ const std::map<std::string, std::vector<Command>>& optionCommands() {
         {"--bet", {simulate}},
         {"--bank", {simulate}},
         {"--uncapped", {simulate}},
+        {"--double-up", {simulate}},
         {"--json", {simulate, exact}},
         {"--format", {par}},
         {"--in-play-spins", {par}},
@@ -226,9 +237,10 @@ std::string usageText(const std::string& topic) {
         "  A malformed line stops the run with its line number on standard error, status 2.\n";
     const std::string simulate =
         "slotsim simulate --game ID --spins N [--seed S] [--threads T] [--lines L] [--bet B]\n"
-        "                 [--bank X | --uncapped] [--json]\n"
+        "                 [--bank X | --uncapped] [--double-up never|always|D] [--json]\n"
         "  Plays N base spins as the game does: stake, bank raise, decision, every free-games\n"
-        "  round played through, every win taken, no double-up. The balance never runs out.\n"
+        "  round played through, every win doubled up as asked and taken. The balance never\n"
+        "  runs out.\n"
         "  --game ID            " + ids + "\n"
         "  --spins N            base spins to play\n"
         "  --seed S             random seed (default: one from the system's entropy, printed\n"
@@ -239,6 +251,10 @@ std::string usageText(const std::string& topic) {
         "  --bet B              bet per line in credits, 1 to 300 (default 1)\n"
         "  --bank X             starting bank in money units (default 20000, a new account's)\n"
         "  --uncapped           an infinite bank: the tables alone decide\n"
+        "  --double-up P        never (default); always, up to " + std::to_string(maxDoublings) + " doublings of each win;\n"
+        "                       or D, up to D doublings; each stops at the first lost one.\n"
+        "                       Adds double_up_rtp (what the doublings changed) and\n"
+        "                       double_up_odds (the chance of a won doubling) to --json\n"
         "  --json               one JSON object with the keys game, seed, threads, spins,\n"
         "                       staked, won, rtp,\n"
         "                       rtp_ci95, batches, base_rtp, free_rtp, hit_frequency,\n"

@@ -26,6 +26,7 @@ struct Options {
     int bet = 1;
     double bank = 20000;  // money units, a new account's bank
     bool uncapped = false;
+    int doubleUps = 0;  // doublings tried on each win: 0 never, up to the limit for always
     bool json = false;
     // par
     std::string format = "md";  // md or html

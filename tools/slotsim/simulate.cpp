@@ -1,5 +1,6 @@
 #include "simulate.h"
 
+#include "slots/engine/math/double_up.h"
 #include "slots/engine/math/slot_round.h"
 #include "slots/games/registry/math/slot_games.h"
 
@@ -24,7 +25,9 @@ public:
 
     Money credits() const override { return balance; }
     Bank bank() const override { return bankUnits; }
-    double percentage() const override { return 95.0; }
+    static constexpr double payoutPercentage = 95.0;
+
+    double percentage() const override { return payoutPercentage; }
     int denomination() const override { return 10; }
     void apply(const MoneyChange& change) override { bankUnits = bankUnits.changedBy(change.bank); }
 
@@ -50,8 +53,8 @@ SimulationStats playSpins(const Options& options, long long spins, RandomSource&
     stats.batches.resize(batches);
     const long long stake = static_cast<long long>(options.lines) * options.bet;
     for (long long spin = 0; spin < spins; ++spin) {
-        const RoundSummary summary = round.playRound(random);
-        const long long win = summary.baseWin + summary.freeWin;
+        const RoundSummary summary = round.playRound(random, options.doubleUps);
+        const long long win = summary.taken;
         stats.add(win);
         stats.batches[spin * batches / spins].add(win, stake, summary.awarded, summary.freeWin);
         stats.maxFreeRound = std::max<long long>(stats.maxFreeRound, summary.freeWin);
@@ -60,6 +63,7 @@ SimulationStats playSpins(const Options& options, long long spins, RandomSource&
         stats.freeRounds += summary.awarded ? 1 : 0;
         stats.baseWon += summary.baseWin;
         stats.freeWon += summary.freeWin;
+        stats.doubleUpWon += summary.taken - summary.baseWin - summary.freeWin;
     }
     return stats;
 }
@@ -86,6 +90,7 @@ void SimulationStats::merge(const SimulationStats& other) {
     freeRounds += other.freeRounds;
     baseWon += other.baseWon;
     freeWon += other.freeWon;
+    doubleUpWon += other.doubleUpWon;
     maxWin = std::max(maxWin, other.maxWin);
     maxFreeRound = std::max(maxFreeRound, other.maxFreeRound);
     batches.insert(batches.end(), other.batches.begin(), other.batches.end());
@@ -132,12 +137,12 @@ nlohmann::json reportOf(const Options& options, const SimulationStats& stats, do
     const double spins = static_cast<double>(stats.spins);
     const double stake = static_cast<double>(options.lines) * options.bet;
     const double staked = spins * stake;
-    const double won = static_cast<double>(stats.baseWon + stats.freeWon);
+    const double won = static_cast<double>(stats.baseWon + stats.freeWon + stats.doubleUpWon);
     const double rtp = won / staked;
     const Estimate estimate = returnEstimate(stats, options.lines * options.bet);
     const nlohmann::json bounds = estimate.hasInterval() ? nlohmann::json{estimate.low, estimate.high}
                                                          : nlohmann::json{nullptr, nullptr};
-    return {
+    nlohmann::json report{
         {"game", options.game},
         {"seed", options.seed},
         {"threads", options.threads},
@@ -158,6 +163,12 @@ nlohmann::json reportOf(const Options& options, const SimulationStats& stats, do
         {"win_stddev", std::sqrt(stats.variance())},
         {"spins_per_second", seconds > 0 ? spins / seconds : 0.0},
     };
+    if (options.doubleUps > 0) {
+        report["double_up"] = options.doubleUps;
+        report["double_up_rtp"] = static_cast<double>(stats.doubleUpWon) / staked;
+        report["double_up_odds"] = doublingOdds(UnlimitedAccount::payoutPercentage);
+    }
+    return report;
 }
 
 std::string format(const char* pattern, double value) {
@@ -172,7 +183,11 @@ void writeText(const Options& options, const nlohmann::json& report, std::ostrea
     const double trigger = report["free_trigger_rate"];
     out << "game " << options.game << " (" << math.tables().gameWord << "), " << report["spins"] << " base spins, "
         << options.lines << " lines at bet " << options.bet << ", bank "
-        << (options.uncapped ? std::string("uncapped") : format("%.0f", options.bank)) << ", seed " << options.seed
+        << (options.uncapped ? std::string("uncapped") : format("%.0f", options.bank))
+        << (options.doubleUps > 0 ? ", up to " + std::to_string(options.doubleUps) +
+                                        (options.doubleUps == 1 ? " doubling" : " doublings") + " of each win"
+                                  : "")
+        << ", seed " << options.seed
         << ", " << options.threads << " thread" << (options.threads == 1 ? "" : "s") << "\n"
         << "  staked                  " << format("%.0f", report["staked"]) << " credits\n"
         << "  won                     " << format("%.0f", report["won"]) << " credits\n"
@@ -184,6 +199,9 @@ void writeText(const Options& options, const nlohmann::json& report, std::ostrea
         << "\n"
         << "    base game             " << percent(report["base_rtp"]) << "\n"
         << "    free games            " << percent(report["free_rtp"]) << "\n"
+        << (report.contains("double_up_rtp") ? "    double-up             " + percent(report["double_up_rtp"]) + "  (" +
+                                                   format("%.2f", report["double_up_odds"]) + " a doubling)\n"
+                                             : std::string())
         << "  hit frequency           " << percent(report["hit_frequency"]) << "\n"
         << "  null-spin rate          " << percent(report["null_rate"]) << "\n"
         << "  free-games trigger rate " << percent(trigger)

@@ -18,6 +18,7 @@ struct SimulationStats {
     long long freeRounds = 0;  // base spins that awarded free games
     long long baseWon = 0;
     long long freeWon = 0;
+    long long doubleUpWon = 0;  // what the doublings added to the wins (negative: lost)
     long long maxWin = 0;
     long long maxFreeRound = 0;  // the largest win of one free-games round
     double meanWin = 0;  // per base spin, its free games included
@@ -41,7 +42,8 @@ std::uint64_t threadStream(int threads, int thread);
 SimulationStats playSpins(const Options& options, long long spins, RandomSource& random, int batches);
 
 // Plays options.spins base spins of options.game (the bank capped unless
-// options.uncapped), on options.threads threads with a stream each.
+// options.uncapped, each win doubled up to options.doubleUps times), on
+// options.threads threads with a stream each.
 SimulationStats simulate(const Options& options);
 
 // The return with its interval from the batches.

@@ -59,8 +59,9 @@ protected:
 
 // Every game, played through its page and through the simulator's path
 // (SlotRound::playRound on an account of its own) from the same point of the
-// same seeded outcome source: each round moves the same money, so the records
-// and the wins agree round by round.
+// same seeded outcome source: each round moves the same money and writes the
+// same history entry, so the records, the wins and the entries agree round by
+// round.
 // Rounds at bet 1 on nine lines from a large balance and a new account's
 // bank, until a few free-games rounds have been played (or 1500 rounds).
 TEST_P(AllGamesPageTest, ThePageMovesTheMoneyTheSimulatorMoves) {
@@ -90,6 +91,14 @@ TEST_P(AllGamesPageTest, ThePageMovesTheMoneyTheSimulatorMoves) {
         ASSERT_EQ(saved.back(), record) << "round " << round;
         ASSERT_EQ(terminal().record(), record) << "round " << round;
         ASSERT_EQ(game().paid(), expected.taken) << "round " << round;
+        // The round wrote the same history entry on either path; only its id and clock differ.
+        ASSERT_FALSE(terminal().history.of(gameId).empty());
+        GameRound simulatedEntry = state->round;
+        const GameRound& pageEntry = *terminal().history.of(gameId).front();
+        simulatedEntry.id = pageEntry.id;
+        simulatedEntry.time = pageEntry.time;
+        ASSERT_EQ(pageEntry, simulatedEntry) << "round " << round;
+        ASSERT_EQ(pageEntry.screens.size(), 1u + static_cast<std::size_t>(expected.freeSpins)) << "round " << round;
         wins += expected.taken > 0 ? 1 : 0;
         awards += expected.awarded ? 1 : 0;
     }

@@ -5,6 +5,9 @@
 #include "account/random_source.h"
 #include "account/slot_game_properties.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qs {
 
 // The double-up of a slot win: the pending win staked on the colour of a
@@ -25,6 +28,12 @@ inline int doublingsLeft(const SlotGameProperties& state) { return maxDoublings 
 // Whether the state has a win that may be doubled now.
 inline bool canDoubleUp(const SlotGameProperties& state) {
     return state.paid() > 0 && !state.isTaken && doublingsLeft(state) > 0;
+}
+
+// The chance that a doubling the bank can pay is won: the share of the draws
+// 1..100 that are at most half the percentage (0.47 at 95).
+inline double doublingOdds(double percentage) {
+    return std::clamp(std::floor(percentage / 2), 0.0, 100.0) / 100;
 }
 
 // One doubling of `state`'s pending win on `colour`. A doubling the bank

@@ -2,6 +2,7 @@
 
 #include "account/account_change.h"
 #include "account/bank.h"
+#include "account/game_round.h"
 #include "account/money.h"
 
 namespace qs {
@@ -19,6 +20,9 @@ public:
 
     // Moves a round's money (a stake and its bank raise, a take), inside a step.
     virtual void apply(const MoneyChange& change) = 0;
+    // Keeps the round's history entry after each of its steps (a new one gets
+    // its id here). An account without a history keeps nothing.
+    virtual void keepRound(GameRound&) {}
 
     // The changes between these are one step of a round (a spin's stake and
     // decision, a take, a doubling): an account that saves writes them, the

@@ -6,7 +6,7 @@
 #include "slots/engine/math/slot_account.h"
 #include "slots/engine/math/slot_math.h"
 
-#include <functional>
+#include <cstdint>
 
 namespace qs {
 
@@ -15,7 +15,8 @@ struct RoundSummary {
     Money baseWin = 0;  // the base spin, an awarding one included
     Money freeWin = 0;  // all free spins of the round
     int freeSpins = 0;
-    Money taken = 0;    // the win moved into the balance
+    int doublings = 0;  // doublings played on the win
+    Money taken = 0;    // the win moved into the balance, after any doublings
     bool nullSpin = false;
     bool awarded = false;
 };
@@ -24,8 +25,9 @@ struct RoundSummary {
 // decision, the counting of free spins, the end of a free-games round, the
 // take and the double-up. It is the one path of a round's money: the game page
 // calls these at the moments its presentation reaches them, the simulator
-// calls them back to back, so both move exactly the same amounts. Each call
-// is one step of the account (one saved record).
+// calls them back to back, so both move exactly the same amounts and write
+// the same history entry (the state's `round`). Each call is one step of the
+// account (one saved record), after which the entry is kept.
 class SlotRound {
 public:
     SlotRound(const SlotMath& gameMath, SlotGameProperties& gameState, SlotAccount& playerAccount)
@@ -34,8 +36,12 @@ public:
     Money stake() const { return stakeOf(state); }  // credits
     Money stakeMoney() const { return stake() * account.denomination(); }
     static Money stakeOf(const SlotGameProperties& state) { return Money{state.betPerLine} * state.lines; }
+    // Whether the balance covers a base spin at this bet per line (credits) and lines.
+    static bool stakeFits(Money betPerLine, int lines, const SlotAccount& account) {
+        return betPerLine * lines * account.denomination() <= account.credits();
+    }
     static bool stakeFits(const SlotGameProperties& state, const SlotAccount& account) {
-        return stakeOf(state) * account.denomination() <= account.credits();
+        return stakeFits(state.betPerLine, state.lines, account);
     }
     bool freeGameDue() const { return state.freeGames > state.freeGame; }
     bool freeGamesOver() const { return state.freeGames > 0 && state.freeGames == state.freeGame; }
@@ -44,10 +50,9 @@ public:
 
     // Starts a spin (a free one when due, else a staked base spin) and decides
     // it, or takes `forced` as its screen (a scripted run's; no bank check).
-    // `started` runs between the two, on the state before the decision (the
-    // page starts its spin's presentation there).
-    SpinOutcome spin(RandomSource& random, const Screen* forced = nullptr,
-                     const std::function<void()>& started = {});
+    // A base spin begins the round's history entry, at `time` (UTC seconds);
+    // every spin adds its screen to it.
+    SpinOutcome spin(RandomSource& random, const Screen* forced = nullptr, std::int64_t time = 0);
     // Closes a free-games round once all its free games are played.
     void endFreeGames();
     // Moves the pending win from the bank into the balance; returns it in credits.
@@ -58,9 +63,10 @@ public:
     // open (canDoubleUp).
     DoubleUpOutcome doubleUp(int colour, RandomSource& random);
 
-    // A base spin, every free game it leads to and the take, as the game plays
-    // them without the double-up.
-    RoundSummary playRound(RandomSource& random);
+    // A base spin, every free game it leads to, up to `doublings` doublings
+    // of the win (on red; they stop at the first lost one and at the limit)
+    // and the take, as a player plays them who never looks at the screen.
+    RoundSummary playRound(RandomSource& random, int doublings = 0);
 
 private:
     // One step of the account, for as long as it lives.
@@ -74,6 +80,12 @@ private:
     private:
         SlotAccount& account;
     };
+
+    SpinOutcome decideSpin(RandomSource& random, const Screen* forced, std::int64_t time);
+    SpinStart startSpin(std::int64_t time);
+    // The history entry as the step leaves it, a screen added when one was decided.
+    void noteRound(bool withScreen);
+    void beginRound(std::int64_t time);
 
     const SlotMath& math;
     SlotGameProperties& state;

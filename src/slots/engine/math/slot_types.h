@@ -66,9 +66,18 @@ struct ReelDraw {
 };
 using ScreenDraw = std::array<ReelDraw, reelCount>;
 
+// How a spin started, for its presentation: the decision that follows may
+// change the free games (an award) before the page shows the start.
+struct SpinStart {
+    bool freeSpin = false;  // a free spin, counted; else a staked base spin
+    int freeGame = 0;       // a free spin's number, 1-based
+    int freeGames = 0;      // the free games awarded when it started
+};
+
 // The decision of one spin, as stored in the state and what the page and the
 // simulator need besides.
 struct SpinOutcome {
+    SpinStart start{};
     Screen slots{};
     int screenWin = 0;   // getWin of the screen, multiples of the bet per line
     Money extraWin = 0;  // credits the extra wins pay

@@ -107,8 +107,9 @@ protected:
     virtual std::shared_ptr<MovieClip> createArtwork();
     // Extra set-up of a game's own elements at opening (backgrounds, badges).
     virtual void setUpGameArtwork() {}
-    // The sounds at the start of a spin (default: all removed, the reel loop started).
-    virtual void startSpinSounds();
+    // The sounds at the start of a spin, free or base (default: all removed,
+    // the reel loop started).
+    virtual void startSpinSounds(bool freeSpin);
     // The sounds when the last reel has settled (default: all removed).
     virtual void stopSpinSounds();
     // True to let the reels run freely after the decision; the game starts
@@ -197,12 +198,11 @@ private:
     void showCurrency();
     void chooseOpeningState();
     void playReelSound(const std::string& asset, int reel);
-    void noteRound(bool withScreen);
     void celebrate(Money win, std::int64_t durationMs);
     void endCelebration();
     std::int64_t passDuration() const;
     void buildReels();
-    void showSpinStart(bool freeSpin);
+    void showSpinStart(const SpinStart& start);
     std::optional<Screen> nextForcedScreen();
     void runScrolling();
     void endScrolling();
@@ -227,7 +227,6 @@ private:
     int infoPageCount() const;
 
     std::deque<Screen> forcedScreens;  // decided in turn by the next spins
-    std::int64_t openRound = 0;  // id of the round in the history that this page plays; 0 for none
     std::array<std::shared_ptr<MovieClip>, payLineCount> lineClips{};
     std::array<std::shared_ptr<MovieClip>, payLineCount> betMarkers{};
 

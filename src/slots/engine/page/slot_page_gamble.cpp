@@ -113,7 +113,6 @@ void SlotPage::selectCard(int colour) {
     setVisible(*gambleMc, "select_black_mc", colour == 1);
     setMessageText("");
     const DoubleUpOutcome outcome = SlotRound(math, game, account).doubleUp(colour, client().random());
-    noteRound(false);
 
     auto& cardMc = partIn<MovieClip>(gambleMc.get(), "card_mc");
     cardMc.gotoAndStop(outcome.card + 2);

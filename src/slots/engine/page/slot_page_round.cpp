@@ -20,55 +20,32 @@ void SlotPage::startScrolling() {
     if (!round.canSpin()) {
         return;
     }
-    const bool freeSpin = round.freeGameDue();
     endCelebration();
     setGameStatus(busyStatus);
     block(timerNames.scrolling, true);
     initBetLines(false);
     showMessageFrame(messageLineFrame);
     const std::optional<Screen> forced = nextForcedScreen();
-    const SpinOutcome outcome =
-        round.spin(client().random(), forced ? &*forced : nullptr, [this, freeSpin] { showSpinStart(freeSpin); });
-    noteRound(true);
+    const SpinOutcome outcome = round.spin(client().random(), forced ? &*forced : nullptr, client().wallClockSeconds());
+    showSpinStart(outcome.start);
     slotReels->prepareStop(game.slots, outcome.triggerStops);
     if (!holdReelStop()) {
         startReelStop();
     }
 }
 
-// The open round takes the state's screen (when one was just decided), its
-// free games, doublings and win, and is kept.
-void SlotPage::noteRound(bool withScreen) {
-    GameHistory& history = client().terminal().history;
-    GameRound* round = history.find(openRound);
-    if (!round) {
-        return;
-    }
-    if (withScreen) {
-        round->screens.push_back(game.slots);
-    }
-    round->freeGames = std::max(round->freeGames, game.freeGames);
-    round->gambleSteps = game.gamble;
-    round->win = game.paid();
-    history.changed(*round);
-}
-
-// The stake is taken (or the free spin counted), the outcome not yet decided:
-// the presentation of a spin's start sees the state as the player left it.
-void SlotPage::showSpinStart(bool freeSpin) {
-    if (freeSpin) {
-        setText("message_mc.message_txt", freeGamesMessage(game.freeGame, game.freeGames));
+// The stake is taken (or the free spin counted) and the outcome decided; the
+// start shows the spin as it began, before any award the decision made.
+void SlotPage::showSpinStart(const SpinStart& start) {
+    if (start.freeSpin) {
+        setText("message_mc.message_txt", freeGamesMessage(start.freeGame, start.freeGames));
     } else {
         showCredits();
         setText("message_mc.message_txt", "");
         setText("win_txt", "");
     }
     every(timerNames.runScrolling, 40, [this] { runScrolling(); });
-    startSpinSounds();
-    if (!freeSpin) {
-        Terminal& terminal = client().terminal();
-        openRound = terminal.history.begin(tables.gameId, client().wallClockSeconds(), game.betPerLine, game.lines).id;
-    }
+    startSpinSounds(start.freeSpin);
 }
 
 std::optional<Screen> SlotPage::nextForcedScreen() {
@@ -80,7 +57,7 @@ std::optional<Screen> SlotPage::nextForcedScreen() {
     return screen;
 }
 
-void SlotPage::startSpinSounds() {
+void SlotPage::startSpinSounds(bool) {
     removeAllSounds();
     loopSound("SoundReeling");
 }
@@ -162,8 +139,7 @@ void SlotPage::removeLine(int line) {
 }
 
 void SlotPage::setLines(int lines) {
-    const Terminal& terminal = client().terminal();
-    if (static_cast<long long>(terminal.denomination) * game.betPerLine * lines > terminal.credits()) {
+    if (!SlotRound::stakeFits(game.betPerLine, lines, account)) {
         return;
     }
     removeAllSounds();
@@ -181,15 +157,6 @@ void SlotPage::setBet(int betIndex) {
     initBetLines(true);
 }
 
-namespace {
-
-bool betFits(int betIndex, int lines, const Terminal& terminal) {
-    return static_cast<long long>(Common::quillonBets[betIndex]) * terminal.denomination * lines <=
-           terminal.credits();
-}
-
-}  // namespace
-
 void SlotPage::setNextBet() {
     const auto& bets = Common::quillonBets;
     const int last = static_cast<int>(bets.size()) - 1;
@@ -200,14 +167,14 @@ void SlotPage::setNextBet() {
             break;
         }
     }
-    const bool stepUp = index < last && betFits(index + 1, game.lines, client().terminal());
+    const bool stepUp = index < last && SlotRound::stakeFits(Common::quillonBets[index + 1], game.lines, account);
     setBet(stepUp ? index + 1 : 0);
 }
 
 void SlotPage::setMaxBet() {
     const int last = static_cast<int>(Common::quillonBets.size()) - 1;
     int index = 0;
-    while (index < last && betFits(index + 1, game.lines, client().terminal())) {
+    while (index < last && SlotRound::stakeFits(Common::quillonBets[index + 1], game.lines, account)) {
         ++index;
     }
     setBet(index);

@@ -256,7 +256,6 @@ void SlotPage::takeWin() {
     setGameStatus(busyStatus);
     SlotRound(math, game, account).takeWin();
     stopWinAnimations();
-    noteRound(false);
     setMessageText("");
     removeAllSounds();
     countUp(

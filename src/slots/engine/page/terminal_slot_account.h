@@ -18,6 +18,7 @@ public:
     double percentage() const override { return account.percentage; }
     int denomination() const override { return account.denomination; }
     void apply(const MoneyChange& change) override { account.apply({.money = change}); }
+    void keepRound(GameRound& round) override { account.history.keep(round); }
     void beginStep() override { account.holdSaves(); }
     void endStep() override {
         account.releaseSaves();

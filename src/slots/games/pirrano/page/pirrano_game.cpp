@@ -67,10 +67,10 @@ MovieClip* PirranoGame::symbolPicture(int reel, int row) const {
 
 // A free spin keeps what plays, starts the music if the last win list ended
 // it, and sets the boats moving; the reels wait for them.
-void PirranoGame::startSpinSounds() {
+void PirranoGame::startSpinSounds(bool freeSpin) {
     boatsMoving = false;
-    if (game.freeGames == 0) {
-        SlotPage::startSpinSounds();
+    if (!freeSpin) {
+        SlotPage::startSpinSounds(freeSpin);
         return;
     }
     if (bonusMusicID < 0) {

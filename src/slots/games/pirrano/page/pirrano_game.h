@@ -28,7 +28,7 @@ public:
 
 protected:
     void setUpGameArtwork() override;
-    void startSpinSounds() override;
+    void startSpinSounds(bool freeSpin) override;
     void stopSpinSounds() override {}  // the win list stops them
     bool holdReelStop() override { return boatsMoving && !boatMovingEnded; }
     SpinContext fillerContext() const override;

@@ -13,9 +13,9 @@ void RegaluneGame::setUpGameArtwork() { bonusMusicDue = freeGameDue(); }
 
 // During free games only the one-shots go, so the music plays on; the reel
 // loop belongs to the base game.
-void RegaluneGame::startSpinSounds() {
-    if (game.freeGames == 0) {
-        SlotPage::startSpinSounds();
+void RegaluneGame::startSpinSounds(bool freeSpin) {
+    if (!freeSpin) {
+        SlotPage::startSpinSounds(freeSpin);
         return;
     }
     removeSimpleSounds();

@@ -13,7 +13,7 @@ public:
 
 protected:
     void setUpGameArtwork() override;
-    void startSpinSounds() override;
+    void startSpinSounds(bool freeSpin) override;
     void stopSpinSounds() override;
     void waitBonus() override;
     void showWinnerPaid() override;

@@ -50,8 +50,8 @@ void TombalethGame::placeSymbol(MovieClip& clip, int symbol, int reel) const {
 
 // A free spin keeps the free-games music: only the one-shots stop and the
 // reel loop stays silent. The first spin after a wait for a key starts it.
-void TombalethGame::startSpinSounds() {
-    if (game.freeGame != 0) {
+void TombalethGame::startSpinSounds(bool freeSpin) {
+    if (freeSpin) {
         removeSimpleSounds();
         if (musicDue) {
             loopSound("Sound" + presentation.bonusMusicSound);
@@ -59,7 +59,7 @@ void TombalethGame::startSpinSounds() {
         }
         return;
     }
-    SlotPage::startSpinSounds();
+    SlotPage::startSpinSounds(freeSpin);
 }
 
 void TombalethGame::stopSpinSounds() {

@@ -29,7 +29,7 @@ public:
 
 protected:
     void setUpGameArtwork() override;
-    void startSpinSounds() override;
+    void startSpinSounds(bool freeSpin) override;
     void stopSpinSounds() override;
     SpinContext presentationContext() const override;
     std::vector<WinAction> buildWinActions(int multiplier) override;
