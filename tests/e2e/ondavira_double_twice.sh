@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # A win of 5 doubled twice and taken: 20 credits move into the balance.
 source "$(dirname "$0")/scenario.sh"
-run_game 14 <<SCRIPT  # with seed 14 the first two guesses are right
+# A win of 5 at bet 1: red guessed, then black, then taken, on the seed given.
+play() {
+  rm -rf "$dir/data"
+  run_game "$1" <<SCRIPT
 $(open_at_bet_1 1)
 force 1 0 3 4 0 6 7 0 1 2 3 4 5 6 7
 code 7
@@ -20,6 +23,13 @@ code 7
 wait 2000
 dump DIR/taken.json
 SCRIPT
+}
+# The first seed from 14 whose two guesses are right: the draws before the
+# double-up's cards, and so the seed, depend on the number of games.
+for seed in $(seq 14 60); do
+  play "$seed"
+  [ "$(key first.json games.1.paid)" = 10 ] && [ "$(key second.json games.1.paid)" = 20 ] && break
+done
 
 expect "status in the gamble" "$(key gamble.json page.status)" 3
 expect "gamble prompt" "$(node gamble.json message_mc frame)" 8
