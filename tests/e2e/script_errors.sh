@@ -32,7 +32,7 @@ check 'key Enter\n' 'script:1: key: no key is named "Enter" (Return, Space, Esca
 # A game is opened from the lobby by an id of the table.
 check 'wait 500\nopen 2\n' 'script:2: open: no game has the id 2 (--list-games lists them)'
 check 'open one\n' 'script:1: open: ID must be a whole number'
-check 'wait 500\nopen 17\nwait 200\nopen 1\n' 'script:4: open: the lobby is not on show'
+check 'wait 500\ncode 1\nwait 200\nopen 1\n' 'script:4: open: the lobby is not on show'
 check 'wait 500\ncode 8\nwait 100\nopen 1\n' 'script:4: open: the lobby takes no input now: game 1 did not open'
 
 # Flags that cannot be run: status 2 before anything starts.
