@@ -7,12 +7,13 @@ packages=(
   build-essential cmake pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev sqlite3 libcurl4-openssl-dev curl libcpp-httplib-dev nlohmann-json3-dev
-  fonts-dejavu-core libfontconfig1-dev
+  fonts-dejavu-core libfontconfig1-dev libsystemd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth libx11-dev libxtst-dev libgl1-mesa-dri
-  # The Debian package and its checks; a window manager to show its window in.
-  help2man librsvg2-bin lintian desktop-file-utils appstream openbox xdotool x11-utils x11-apps netpbm
+  # The Debian package and its checks; a window manager to show its window
+  # in; a private session bus for the notification test.
+  dbus-daemon dbus-bin help2man librsvg2-bin lintian desktop-file-utils appstream openbox xdotool x11-utils x11-apps netpbm
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 
 #include "account/common.h"
 #include "app/artwork_check.h"
+#include "app/away_notices.h"
 #include "app/host.h"
 #include "app/page_catalogue.h"
 #include "app/player_settings_file.h"
@@ -23,6 +25,7 @@
 #include "client/frame_art.h"
 #include "client/page_loader.h"
 #include "client/page_registry.h"
+#include "lobby/free_ticket.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_surface.h"
 #include "platform/sdl/mixer_audio.h"
@@ -111,6 +114,9 @@ struct Application::Parts {
     std::unique_ptr<PlayerSettingsFile> settingsFile;
     std::unique_ptr<PropertiesHolder> properties;
     std::unique_ptr<StoredNotifications> notifications;
+    std::unique_ptr<DesktopNotifier> desktop;       // null where the host has no notifications
+    std::unique_ptr<AwayNotices> awayNotices;
+    bool headlessWindowSeen = true;                 // headless: as the script's `window` says
     std::unique_ptr<QuillonSlotsAndroid> app;
     std::function<bool()> soundsToMake;  // without background threads: made once the first page shows
     std::function<void()> startSounds;   // with them: lets them begin
@@ -152,7 +158,8 @@ PlayerSettingsHost settingsHost(Application::Parts& p) {
                     Log::write("Cannot switch the full screen: " + SdlWindow::lastError());
                 }
             },
-            p.host.canQuit() ? std::function<void()>([&p] { p.loop.quit(); }) : std::function<void()>()};
+            p.host.canQuit() ? std::function<void()>([&p] { p.loop.quit(); }) : std::function<void()>(),
+            p.desktop != nullptr};
 }
 
 // Without background threads the sounds are made on the event thread, one a
@@ -256,6 +263,21 @@ std::optional<Application::Parts::Refusal> lockDataDirectory(Application::Parts&
     }
 }
 
+// The desktop's notifications, where the host has them; a failure is
+// logged once, and the game tells its news on its own screen as ever.
+std::unique_ptr<DesktopNotifier> openDesktopNotices(Application::Parts& p) {
+    std::unique_ptr<DesktopNotifier> desktop = p.host.openDesktopNotifier();
+    if (desktop) {
+        desktop->onFailure = [logged = false](const std::string& reason) mutable {
+            if (!logged) {
+                logged = true;
+                Log::write("Desktop notifications cannot be shown (" + reason + "); the game shows its news itself");
+            }
+        };
+    }
+    return desktop;
+}
+
 }  // namespace
 
 Application::Application(Settings settings, std::string settingsFileProblem)
@@ -290,6 +312,9 @@ Application::Application(Settings settings, std::string settingsFileProblem)
         p.notifications = std::make_unique<StoredNotifications>(
             p.loop, p.settings.dataDir / "notifications.json", [&p] { return p.wallClockMs(); },
             p.host.dataFileChanged());
+    }
+    if (!p.refusal) {
+        p.desktop = openDesktopNotices(p);
     }
     p.app = std::make_unique<QuillonSlotsAndroid>(QuillonSlotsAndroid::Services{
         p.stage, p.catalogue, *p.properties, p.notifications.get(), billingFactory(p),
@@ -335,7 +360,8 @@ int runScript(Application::Parts& p) {
                                     p.surface->paint(list);
                                     p.surface->savePng(file);
                                 },
-                                [&p] { settle(p.loop, *p.app); }};
+                                [&p] { settle(p.loop, *p.app); },
+                                [&p](bool seen) { p.headlessWindowSeen = seen; }};
     ScriptDriver driver(std::move(target));
     try {
         if (p.settings.script == "-") {
@@ -380,6 +406,60 @@ void makeSoundsOnceShown(Application::Parts& p) {
     if (p.soundsToMake) {
         makeSoundsInTurns(p.loop, std::exchange(p.soundsToMake, {}));
     }
+}
+
+// A file's address as the desktop's notifications take an icon: file://
+// and the absolute path, each byte outside the unreserved ones escaped.
+std::string fileAddress(const std::filesystem::path& file) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (unsigned char c : std::filesystem::absolute(file).lexically_normal().string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            address += static_cast<char>(c);
+        } else {
+            address += {'%', hex[c >> 4], hex[c & 15]};
+        }
+    }
+    return address;
+}
+
+// The player is at the game: its window is seen and has the keyboard.
+bool playerLooks(const Application::Parts& p) {
+    return p.window ? p.window->isSeen() && p.window->hasFocus() : p.headlessWindowSeen;
+}
+
+std::int64_t freeTicketCountdown(Application::Parts& p) {
+    GameClient* client = p.app->gameClient();
+    if (!client) {
+        return FreeTicketState::notYet;
+    }
+    return freeTicketState(client->syncTimer().time(), client->terminal().cardsBonusProperties.lastFreeTicketTime(),
+                           client->bonusInterval())
+        .countdown;
+}
+
+// After start(), which installs the application's own handler for a
+// notification fired while the game runs: the bonus is credited as before,
+// then told to a player who is away.
+void startAwayNotices(Application::Parts& p) {
+    if (!p.desktop) {
+        return;
+    }
+    AwayNotices::Watch watch{[&p] { return playerLooks(p); },
+                             [&p] {
+                                 GameClient* client = p.app->gameClient();
+                                 return client ? client->playerSettings().notifications : p.settings.notifications;
+                             },
+                             [&p] { return freeTicketCountdown(p); }};
+    p.awayNotices = std::make_unique<AwayNotices>(p.loop, *p.desktop,
+                                                  fileAddress(p.settings.assetsDir / (std::string(iconPicture) + ".svg")),
+                                                  std::move(watch));
+    p.notifications->onReceived = [&p, received = std::move(p.notifications->onReceived)](const nlohmann::json& payload) {
+        if (received) {
+            received(payload);
+        }
+        p.awayNotices->bonusArrived(QuillonSlotsAndroid::bonusChips(payload));
+    };
 }
 
 // True once the player closed the window; false when the host runs it on.
@@ -441,6 +521,7 @@ int Application::run() {
         return runRefused(p);
     }
     p.app->start();
+    startAwayNotices(p);
     p.notifications->deliverMissed();
     int status = 0;
     if (p.settings.headless) {

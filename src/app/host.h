@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/sdl/sdl_window.h"
+#include "platform/services/desktop_notifier.h"
 #include "properties/properties_worker.h"
 #include "runtime/draw_list.h"
 #include "runtime/event_loop.h"
@@ -27,6 +28,8 @@ public:
     // runs on the event thread).
     unsigned backgroundThreads() const;
     std::unique_ptr<HttpClient> openHttpClient();
+    // The desktop's notifications; null where the host has none.
+    std::unique_ptr<DesktopNotifier> openDesktopNotifier();
     PropertiesWorker::Factory propertiesWorkers();
     // To call after the program changed a file of its data directory other
     // than the store's, so that the change is kept as the store's are.

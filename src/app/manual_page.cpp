@@ -55,7 +55,11 @@ std::string description() {
            "on a free loopback port and plays the game with it and with the sandbox store, unless settings.json or "
            "a flag chooses others; the time service stops with the game.\n"
            ".B quillon\\-slots\n"
-           "alone is the game without its time service: the free ticket then says OFFLINE.\n";
+           "alone is the game without its time service: the free ticket then says OFFLINE.\n"
+           ".PP\n"
+           "While the game runs but its window is minimised, covered or not in use, a weekly bonus that arrives and "
+           "a free ticket that becomes ready are shown as the desktop's notifications; NOTIFICATIONS on the "
+           "settings page turns them off.\n";
 }
 
 std::string options() {

@@ -10,7 +10,7 @@ namespace qs {
 
 PlayerSettings playerSettingsOf(const Settings& settings) {
     return {.sound = !settings.mute, .music = settings.music, .volume = settings.volume,
-            .fullscreen = settings.fullscreen};
+            .fullscreen = settings.fullscreen, .notifications = settings.notifications};
 }
 
 namespace {
@@ -55,6 +55,9 @@ void PlayerSettingsFile::keep(const PlayerSettings& chosen) {
     }
     if (chosen.fullscreen != known.fullscreen) {
         changes["fullscreen"] = chosen.fullscreen;
+    }
+    if (chosen.notifications != known.notifications) {
+        changes["notifications"] = chosen.notifications;
     }
     if (changes.empty()) {
         return;

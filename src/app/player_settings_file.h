@@ -20,7 +20,7 @@ PlayerSettings playerSettingsOf(const Settings& settings);
 void updateSettingsFile(const std::filesystem::path& file, const nlohmann::json& changes);
 
 // Keeps the player's choices in the settings file, under the keys the flags
-// use ("mute", "music", "volume", "fullscreen"). Only what changed is
+// use ("mute", "music", "volume", "fullscreen", "notifications"). Only what changed is
 // written, so a choice made by a flag stays the flag's until the player
 // changes it.
 class PlayerSettingsFile {

@@ -54,6 +54,13 @@ std::string QuillonSlotsAndroid::getDescriptionErrorId(int code) {
     return found == texts.end() ? "Undefined error" : found->second;
 }
 
+int QuillonSlotsAndroid::bonusChips(const nlohmann::json& payload) {
+    if (payload.is_object() && payload.contains("chips") && payload["chips"].is_number_integer()) {
+        return payload["chips"].get<int>();
+    }
+    return 0;
+}
+
 QuillonSlotsAndroid::QuillonSlotsAndroid(Services given) : services(std::move(given)) {}
 
 QuillonSlotsAndroid::~QuillonSlotsAndroid() {
@@ -290,11 +297,7 @@ void QuillonSlotsAndroid::onNotification(const nlohmann::json& payload) {
         startedWithNotificationEvent = payload;
         startedByNotification = true;
     } else {
-        int chips = 0;
-        if (payload.is_object() && payload.contains("chips") && payload["chips"].is_number_integer()) {
-            chips = payload["chips"].get<int>();
-        }
-        client->showNotificationResult(chips);
+        client->showNotificationResult(bonusChips(payload));
     }
     registerNotifications();
 }

@@ -53,6 +53,8 @@ public:
 
     // The player's text for a purchase error code.
     static std::string getDescriptionErrorId(int code);
+    // The bonus credits a notification's payload brings ({"chips": N}); 0 for none.
+    static int bonusChips(const nlohmann::json& payload);
 
     using ClientFactory = std::function<std::unique_ptr<GameClient>(
         int displayWidth, int displayHeight, const std::optional<std::string>& record,

@@ -135,16 +135,26 @@ bool ScriptDriver::runLine(const std::vector<std::string>& words) {
         check(words[1]);
     } else if (command == "force") {
         force(words);
+    } else if (command == "window") {
+        expectWords(words, 2, 2, "window shown|hidden");
+        window(words[1]);
     } else if (command == "quit") {
         expectWords(words, 1, 1, "quit");
         return false;
     } else {
-        throw std::invalid_argument("unknown command (wait, code, button, click, key, open, shot, dump, check, force, quit)");
+        throw std::invalid_argument("unknown command (wait, code, button, click, key, open, shot, dump, check, force, window, quit)");
     }
     return true;
 }
 
 void ScriptDriver::wait(long long ms) { target.loop.advance(ms); }
+
+void ScriptDriver::window(const std::string& state) {
+    if (state != "shown" && state != "hidden") {
+        throw std::invalid_argument("the window is shown or hidden, not \"" + state + "\"");
+    }
+    target.showWindow(state == "shown");
+}
 
 static GameClient& startedClient(QuillonSlotsAndroid& app) {
     auto* client = app.gameClient();

@@ -40,6 +40,8 @@ private:
 //                      other text, no ornament, no cover in part); every fault is
 //                      written to the diagnostic output under NAME
 //   force S0 .. S14    the next screen the slot page decides (bypasses the payout control)
+//   window shown|hidden  the player looks at the window, or it is out of sight
+//                      (minimised, covered, another window in use)
 //   quit               stop here
 //
 // Before and after every command the driver lets the worker threads' answers
@@ -52,6 +54,7 @@ public:
         QuillonSlotsAndroid& app;
         std::function<void(const DrawList& list, const std::string& file)> savePng;
         std::function<void()> settle;  // waits for the workers' pending answers
+        std::function<void(bool seen)> showWindow;
     };
 
     explicit ScriptDriver(Target target);
@@ -80,6 +83,7 @@ private:
     void check(const std::string& name);
     double pagePixelsPerUnit() const;
     void force(const std::vector<std::string>& words);
+    void window(const std::string& state);
     void pressAt(DisplayObject& target, const std::string& what);
 
     Target target;

@@ -40,6 +40,14 @@ bool parseSwitch(const std::string& text, const std::string& what) {
     throw SettingsError(what + " is on or off (true or false), not \"" + text + "\"");
 }
 
+// An on|off setting, which unlike a switch needs its value.
+bool parseOnOff(const std::string& text, const std::string& what) {
+    if (text.empty()) {
+        throw SettingsError(what + " is on or off");
+    }
+    return parseSwitch(text, what);
+}
+
 const std::vector<Option>& options() {
     static const std::vector<Option> table{
         {"data-dir", "DIR", "where the saved game, the settings file and the notification schedule live",
@@ -73,12 +81,7 @@ const std::vector<Option>& options() {
         {"mute", nullptr, "no sound effects",
          [](Settings& s, const std::string& v) { s.mute = parseSwitch(v, "--mute"); }},
         {"music", "on|off", "music on or off (default on)",
-         [](Settings& s, const std::string& v) {
-             if (v.empty()) {
-                 throw SettingsError("--music is on or off");
-             }
-             s.music = parseSwitch(v, "--music");
-         }},
+         [](Settings& s, const std::string& v) { s.music = parseOnOff(v, "--music"); }},
         {"volume", "0..100", "master volume in percent (default 100)",
          [](Settings& s, const std::string& v) {
              const int volume = parseNumber<int>(v, "--volume");
@@ -87,6 +90,9 @@ const std::vector<Option>& options() {
              }
              s.volume = volume;
          }},
+        {"notifications", "on|off",
+         "the desktop's notifications of a bonus or a free ticket while the window is out of sight (default on)",
+         [](Settings& s, const std::string& v) { s.notifications = parseOnOff(v, "--notifications"); }},
         {"capture-audio", "FILE", "headless: writes what would be heard to FILE (WAV, 16-bit stereo)",
          [](Settings& s, const std::string& v) { s.captureAudio = v; }},
         {"headless", nullptr, "no window: the script drives a manual clock",

@@ -28,6 +28,7 @@ struct Settings {
     bool mute = false;                     // no sound effects
     bool music = true;
     int volume = 100;                      // master volume, percent (0..100)
+    bool notifications = true;             // the desktop's, while the window is out of sight
     std::filesystem::path captureAudio;    // headless: writes what would be heard to this WAV file
     bool headless = false;                 // no window; manual clock driven by the script
     std::string script;                    // script file, "-" for standard input

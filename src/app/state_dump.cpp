@@ -91,7 +91,8 @@ nlohmann::json settingsJson(const PlayerSettings& settings) {
     return {{"sound", settings.sound},
             {"music", settings.music},
             {"volume", settings.volume},
-            {"fullscreen", settings.fullscreen}};
+            {"fullscreen", settings.fullscreen},
+            {"notifications", settings.notifications}};
 }
 
 nlohmann::json clientJson(GameClient& client) {

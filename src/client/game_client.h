@@ -159,6 +159,8 @@ public:
     // Whether the platform can end the program (the settings page's QUIT), and doing it.
     bool canQuit() const { return static_cast<bool>(platform.settings.quit); }
     void quit();
+    // Whether the platform tells the player through the desktop's notifications.
+    bool notifies() const { return platform.settings.notifies; }
 
     // A key from the stage: F11, then the settings page while it is open
     // (nothing passes it), S, Escape on a message, the page's own keys, the

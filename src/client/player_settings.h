@@ -13,6 +13,8 @@ struct PlayerSettings {
     bool music = true;
     int volume = 100;  // master volume, percent 0..100
     bool fullscreen = false;
+    // The desktop's notifications of what waits while the window is out of sight.
+    bool notifications = true;
 
     bool operator==(const PlayerSettings&) const = default;
     SoundSettings soundSettings() const { return {sound, music, volume}; }
@@ -26,6 +28,9 @@ struct PlayerSettingsHost {
     std::function<void(const PlayerSettings&)> keep;
     // Ends the program (the settings page's QUIT); none: the page offers no quit.
     std::function<void()> quit;
+    // The host can tell the player through the desktop's notifications (the
+    // settings page then offers their switch).
+    bool notifies = false;
 };
 
 }  // namespace qs

@@ -56,6 +56,7 @@ void SettingsPage::wire() {
     onClick("sound_btn", soundRow, [this] { activate(soundRow); });
     onClick("music_btn", musicRow, [this] { activate(musicRow); });
     onClick("fullscreen_btn", fullscreenRow, [this] { activate(fullscreenRow); });
+    onClick("notifications_btn", notificationsRow, [this] { activate(notificationsRow); });
     onClick("volume_mc.volume_down_btn", volumeRow, [this] { step(volumeRow, -1); });
     onClick("volume_mc.volume_up_btn", volumeRow, [this] { step(volumeRow, 1); });
     for (int bar = 1; bar * percentPerFrame <= 100; ++bar) {
@@ -66,9 +67,16 @@ void SettingsPage::wire() {
     onClick("quit_btn", quitRow, [this] { activate(quitRow); });
     onClick("reset_confirm_mc.confirm_btn", 0, [this] { answerReset(true); });
     onClick("reset_confirm_mc.cancel_btn", 0, [this] { answerReset(false); });
-    const bool canQuit = client.canQuit();
-    panel->find("quit_txt")->visible = canQuit;
-    clip("quit_btn").visible = canQuit;
+    panel->find("quit_txt")->visible = isOffered(quitRow);
+    clip("quit_btn").visible = isOffered(quitRow);
+    panel->find("notifications_txt")->visible = isOffered(notificationsRow);
+    clip("notifications_btn").visible = isOffered(notificationsRow);
+}
+
+// The rows a host may not have are the last but one and the last, so that
+// leaving them out leaves no gap.
+bool SettingsPage::isOffered(int row) const {
+    return row == quitRow ? client.canQuit() : row == notificationsRow ? client.notifies() : true;
 }
 
 void SettingsPage::open() {
@@ -100,6 +108,7 @@ void SettingsPage::refresh() {
     clip("sound_btn").gotoAndStop(settings.sound ? 2 : 1);
     clip("music_btn").gotoAndStop(settings.music ? 2 : 1);
     clip("fullscreen_btn").gotoAndStop(settings.fullscreen ? 2 : 1);
+    clip("notifications_btn").gotoAndStop(settings.notifications ? 2 : 1);
     MovieClip& volume = clip("volume_mc");
     volume.gotoAndStop(settings.volume / percentPerFrame + 1);
     if (auto* percent = volume.findAs<TextField>("volume_txt")) {
@@ -111,7 +120,12 @@ void SettingsPage::refresh() {
 
 bool SettingsPage::switchOn(int row) const {
     const PlayerSettings& settings = client.playerSettings();
-    return row == soundRow ? settings.sound : row == musicRow ? settings.music : settings.fullscreen;
+    switch (row) {
+        case soundRow: return settings.sound;
+        case musicRow: return settings.music;
+        case notificationsRow: return settings.notifications;
+        default: return settings.fullscreen;
+    }
 }
 
 void SettingsPage::setSwitch(int row, bool on) {
@@ -122,7 +136,7 @@ void SettingsPage::setSwitch(int row, bool on) {
         return;
     }
     PlayerSettings settings = client.playerSettings();
-    (row == soundRow ? settings.sound : settings.music) = on;
+    (row == soundRow ? settings.sound : row == musicRow ? settings.music : settings.notifications) = on;
     client.changeSettings(settings);
     refresh();
 }
@@ -138,7 +152,8 @@ void SettingsPage::activate(int row) {
     switch (row) {
         case soundRow:
         case musicRow:
-        case fullscreenRow: setSwitch(row, !switchOn(row)); break;
+        case fullscreenRow:
+        case notificationsRow: setSwitch(row, !switchOn(row)); break;
         case resetRow: askReset(); break;
         case quitRow: client.quit(); break;
         default: break;
@@ -151,7 +166,7 @@ void SettingsPage::step(int row, int direction) {
         const int volume = client.playerSettings().volume;
         const int bar = direction > 0 ? volume / percentPerFrame + 1 : (volume + percentPerFrame - 1) / percentPerFrame - 1;
         setVolume(bar * percentPerFrame);
-    } else if (row == soundRow || row == musicRow || row == fullscreenRow) {
+    } else if (row == soundRow || row == musicRow || row == fullscreenRow || row == notificationsRow) {
         setSwitch(row, direction > 0);
     }
 }
@@ -164,13 +179,15 @@ void SettingsPage::setFocus(int row) {
 }
 
 void SettingsPage::moveFocus(int direction) {
-    const int last = client.canQuit() ? quitRow : resetRow;
-    int row = focus + direction;
-    if (row < soundRow) {
-        row = last;
-    } else if (row > last) {
-        row = soundRow;
-    }
+    int row = focus;
+    do {
+        row += direction;
+        if (row < soundRow) {
+            row = quitRow;
+        } else if (row > quitRow) {
+            row = soundRow;
+        }
+    } while (!isOffered(row));
     setFocus(row);
 }
 

@@ -14,7 +14,8 @@ class GameClient;
 
 // The settings page `settings_mc` over the whole client frame, opened from
 // every page: sound effects, music, volume, full screen, a new game (after a
-// confirmation that says what is lost) and quitting. A change applies at
+// confirmation that says what is lost), the desktop's notifications (where
+// the host has them) and quitting. A change applies at
 // once through the client, which keeps it. The client suspends the control
 // panel and gives the page beneath no key while this is open, and the
 // backdrop takes every touch; what already runs beneath goes on.
@@ -25,7 +26,7 @@ class GameClient;
 // playing.
 class SettingsPage {
 public:
-    enum Row { soundRow = 1, musicRow, volumeRow, fullscreenRow, resetRow, quitRow };
+    enum Row { soundRow = 1, musicRow, volumeRow, fullscreenRow, resetRow, notificationsRow, quitRow };
     static constexpr int volumeStep = 10;  // percent per bar and per key
 
     // Adds `settings_mc` from the catalogue to the frame, hidden. The client
@@ -58,6 +59,7 @@ private:
     void setVolume(int percent);
     void setSwitch(int row, bool on);
     bool switchOn(int row) const;
+    bool isOffered(int row) const;
     void askReset();
     void answerReset(bool startOver);
     void setConfirmFocus(bool onConfirm);

@@ -13,17 +13,17 @@ namespace {
 // The panel's body and rows, in the screen's 800x600 design units.
 constexpr double bodyX = 150, bodyY = 30, bodyWidth = 500, bodyHeight = 540;
 constexpr double rowLeft = 170, rowWidth = 460, rowHeight = 56;
-constexpr double firstRowY = 100, rowStep = 66;
+constexpr double firstRowY = 94, rowStep = 58;
 constexpr double labelX = 186, labelWidth = 200;
 constexpr double switchX = 504, switchWidth = 110, switchHeight = 40;
 constexpr double actionX = 434, actionWidth = 180, actionHeight = 42;
-constexpr int rows = 6;
+constexpr int rows = 7;
 
 const Color panelTop = rgb(0x3b1a5e);
 const Color panelBottom = rgb(0x160726);
 const Color dimCream = rgb(0xb8a8c8);
 
-double rowY(int row) { return firstRowY + rowStep * (row - 1); }  // row 1..6
+double rowY(int row) { return firstRowY + rowStep * (row - 1); }  // row 1..7
 
 // Frame 1 off, frame 2 on: a track with its knob and word.
 std::shared_ptr<MovieClip> switchButton(const std::string& name, int row) {
@@ -154,8 +154,10 @@ std::shared_ptr<Container> panel() {
     panel->addChild(rowLabel("reset_txt", "NEW GAME", 5));
     panel->addChild(makeFaceButton("reset_btn", "START OVER", actionX, rowY(5) + 7, actionWidth, actionHeight,
                                rgb(0xe0304a), rgb(0x7a0a1c), 18));
-    panel->addChild(rowLabel("quit_txt", "QUIT", 6));
-    panel->addChild(makeFaceButton("quit_btn", "QUIT GAME", actionX, rowY(6) + 7, actionWidth, actionHeight,
+    panel->addChild(rowLabel("notifications_txt", "NOTIFICATIONS", 6));
+    panel->addChild(switchButton("notifications_btn", 6));
+    panel->addChild(rowLabel("quit_txt", "QUIT", 7));
+    panel->addChild(makeFaceButton("quit_btn", "QUIT GAME", actionX, rowY(7) + 7, actionWidth, actionHeight,
                                rgb(0x5a4470), rgb(0x150d20), 18));
     panel->addChild(makeText("keys_txt", "\u2191\u2193 CHOOSE   RETURN CHANGES   \u2190\u2192 VOLUME   ESC CLOSES",
                              textStyle(12, dimCream), bodyX, 512, bodyWidth, 18));

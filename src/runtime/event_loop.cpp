@@ -82,7 +82,14 @@ EventLoop::PollerId EventLoop::addPoller(std::function<bool()> poll) {
     return id;
 }
 
-void EventLoop::removePoller(PollerId id) { pollers.erase(id); }
+// With the last poller gone nothing is busy, even where it is removed outside
+// a poll (a posted answer), which no later turn would note.
+void EventLoop::removePoller(PollerId id) {
+    pollers.erase(id);
+    if (pollers.empty()) {
+        busyPollers = false;
+    }
+}
 
 void EventLoop::runPollers() {
     bool busy = false;

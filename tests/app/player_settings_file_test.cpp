@@ -36,10 +36,12 @@ TEST(PlayerSettingsFile, WritesOnlyWhatChangedAndKeepsEveryOtherKey) {
     louder.volume = 30;
     louder.music = false;
     louder.fullscreen = true;
+    louder.notifications = false;
     kept.keep(louder);
     EXPECT_EQ(readJson(file), nlohmann::json::parse(
                                   R"({"store": "sandbox", "volume": 30, "mute": true, "music": false,
-                                      "fullscreen": true})"));
+                                      "fullscreen": true, "notifications": false})"));
+    EXPECT_FALSE(parse({}, dir.path).settings.notifications);
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 

@@ -46,7 +46,7 @@ TEST(Settings, BadInputIsRefusedWithItsName) {
         {"--seed", "-1"},      {"--time-endpoint", "host"}, {"--bogus"},
         {"--script"},          {"loose"},                 {"--mute=maybe"},
         {"--default"},         {"--default", "store"},    {"--default", "colour=red"},
-        {"--default", "data-dir=/x"}, {"--default", "store=paypal"},
+        {"--default", "data-dir=/x"}, {"--default", "store=paypal"}, {"--notifications"}, {"--notifications", "maybe"},
     };
     for (const auto& arguments : bad) {
         EXPECT_THROW(parse(arguments, dir.path), SettingsError) << arguments[0];
@@ -104,33 +104,30 @@ TEST(Settings, ADefaultGivesWayToTheFileAndToFlags) {
     }
 }
 
-TEST(Settings, VersionIsAskedWithoutReadingTheFile) {
-    TempDirectory dir;
-    std::ofstream(dir.path / "settings.json") << "{not json";
-    const CommandLine read = parse({"--version"}, dir.path);
-    EXPECT_TRUE(read.version);
-    EXPECT_EQ(read.settingsFileProblem, "");
-    EXPECT_EQ(versionText().rfind("quillon-slots ", 0), 0u);
-}
-
 TEST(Settings, HelpListsEveryFlag) {
     TempDirectory dir;
     EXPECT_TRUE(parse({"--help"}, dir.path).help);
     auto help = settingsHelp();
     for (const char* flag : {"--data-dir", "--time-endpoint", "--store", "--seed", "--size",
                              "--fullscreen", "--mute", "--music", "--volume", "--headless", "--script", "--public-key",
-                             "--assets-dir", "--report-pages", "--list-games", "--default", "--version", "--help"}) {
+                             "--assets-dir", "--report-pages", "--notifications", "--list-games", "--default", "--version", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }
 
-// Listing the games reads no settings file, so a broken one does not stop it.
-TEST(Settings, ListingTheGamesReadsNoSettingsFile) {
-    TempDirectory dir;
-    std::ofstream(dir.path / "settings.json") << "{\"volume\": ";
-    const CommandLine line = parse({"--list-games"}, dir.path);
-    EXPECT_TRUE(line.listGames);
-    EXPECT_EQ(line.settingsFileProblem, "");
+// The flags that only answer (the version, the games, the help) read no
+// settings file, so a broken one does not stop them.
+TEST(Settings, TheFlagsThatOnlyAnswerReadNoSettingsFile) {
+    const std::pair<const char*, bool CommandLine::*> flags[] = {
+        {"--version", &CommandLine::version}, {"--list-games", &CommandLine::listGames}, {"--help", &CommandLine::help}};
+    for (const auto& [flag, asked] : flags) {
+        TempDirectory dir;
+        std::ofstream(dir.path / "settings.json") << "{\"volume\": ";
+        const CommandLine line = parse({flag}, dir.path);
+        EXPECT_TRUE(line.*asked) << flag;
+        EXPECT_EQ(line.settingsFileProblem, "") << flag;
+    }
+    EXPECT_EQ(versionText().rfind("quillon-slots ", 0), 0u);
 }
 
 }  // namespace

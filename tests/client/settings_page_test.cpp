@@ -209,5 +209,33 @@ TEST_F(SettingsPageTest, QuitIsOfferedOnlyWhereTheGameCanEnd) {
     EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::resetRow);
 }
 
+TEST_F(SettingsPageTest, TheNotificationsSwitchIsOfferedWhereTheHostNotifies) {
+    key(Key::s);
+    EXPECT_FALSE(part("notifications_btn").visible) << "a host without notifications";
+    key(Key::s);
+
+    client.reset();
+    PlayerSettingsHost host{PlayerSettings{}, [this](const PlayerSettings& chosen) { kept.push_back(chosen); },
+                            [this] { ++quits; }, true};
+    client = world.makeClient(std::nullopt, 1280, 800, host);
+    world.stage.addChild(client->display());
+    key(Key::s);
+    ASSERT_TRUE(part("notifications_btn").visible);
+    EXPECT_EQ(part("notifications_btn").currentFrame(), 2);
+    for (int i = 0; i < 5; ++i) {
+        key(Key::down);
+    }
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::notificationsRow);
+    key(Key::enter);
+    EXPECT_FALSE(client->playerSettings().notifications);
+    EXPECT_EQ(part("notifications_btn").currentFrame(), 1);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_FALSE(kept.back().notifications);
+    touch("settings_mc.panel_mc.notifications_btn");
+    EXPECT_TRUE(client->playerSettings().notifications);
+    key(Key::down);
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::quitRow);
+}
+
 }  // namespace
 }  // namespace qs

@@ -152,6 +152,17 @@ TEST_F(LoopFixture, TasksPostedFromAnotherThreadRunOnTheLoop) {
     EXPECT_EQ(ranOn, loopThread);
 }
 
+// A poller removed by a posted task (a worker's answer), not from its own
+// poll, leaves the loop idle at once.
+TEST_F(LoopFixture, TheLoopIsIdleOnceTheLastPollerIsRemoved) {
+    const EventLoop::PollerId poller = loop.addPoller([] { return true; });
+    loop.runDue();
+    EXPECT_TRUE(loop.pollersBusy());
+    loop.post([&] { loop.removePoller(poller); });
+    loop.runDue();
+    EXPECT_FALSE(loop.pollersBusy());
+}
+
 TEST(EventLoop, AdvanceNeedsAManualClock) {
     RealClock clock;
     EventLoop loop(clock);

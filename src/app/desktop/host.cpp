@@ -2,6 +2,7 @@
 
 #include "platform/sdl/real_time_loop.h"
 #include "platform/services/curl_http_client.h"
+#include "platform/services/dbus_notifier.h"
 #include "properties/thread_properties_worker.h"
 
 #if defined(__GLIBC__)
@@ -36,6 +37,11 @@ Host::~Host() = default;
 unsigned Host::backgroundThreads() const { return 4; }
 
 std::unique_ptr<HttpClient> Host::openHttpClient() { return std::make_unique<CurlHttpClient>(loop); }
+
+// Named as the desktop entry names the game.
+std::unique_ptr<DesktopNotifier> Host::openDesktopNotifier() {
+    return std::make_unique<DbusNotifier>(loop, "Quillon Slots", "quillon-slots");
+}
 
 PropertiesWorker::Factory Host::propertiesWorkers() { return ThreadPropertiesWorker::factory(); }
 

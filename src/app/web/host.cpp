@@ -24,6 +24,9 @@ unsigned Host::backgroundThreads() const { return 0; }
 
 std::unique_ptr<HttpClient> Host::openHttpClient() { return std::make_unique<FetchHttpClient>(loop); }
 
+// The page tells its news on its own screen.
+std::unique_ptr<DesktopNotifier> Host::openDesktopNotifier() { return nullptr; }
+
 PropertiesWorker::Factory Host::propertiesWorkers() {
     return InlinePropertiesWorker::factory(
         [this](std::function<void()> task) { loop.post(std::move(task)); },

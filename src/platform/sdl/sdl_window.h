@@ -63,6 +63,8 @@ public:
     bool present(const DrawList& list);
     // Neither minimised, hidden nor wholly covered.
     bool isSeen() const { return !hidden && !covers->covered(); }
+    // The window has the keyboard: the player is at it.
+    bool hasFocus() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0; }
     void setHandCursor(bool hand);
     // The icon the window system shows for the window. False when it cannot
     // be made; lastError() says why.
