@@ -136,8 +136,13 @@ void openDisplayAndSound(Application::Parts& p) {
         wanted.fullscreen = p.settings.fullscreen;
         wanted.minimumWidth = minimumWindowWidth;
         wanted.minimumHeight = minimumWindowHeight;
+        // The same picture as the desktop menu's icon.
+        wanted.icon = p.catalogue.hasImage(iconPicture) ? p.catalogue.image(iconPicture) : nullptr;
         wanted.pictureThreads = p.host.backgroundThreads() > 0;
         p.window = std::make_unique<SdlWindow>(p.host.window(wanted));
+        if (!p.window->iconProblem().empty()) {
+            Log::write("No window icon: " + p.window->iconProblem());
+        }
         p.stage.resize(p.window->width(), p.window->height());
         p.stage.textMeasure = &p.window->textMeasure();
         p.audio = openAudio(p.loop);
@@ -184,16 +189,6 @@ std::string loadArtwork(Application::Parts& p) {
         }
     }
     return problem;
-}
-
-// The window wears the same picture as the desktop's menu.
-void showWindowIcon(Application::Parts& p) {
-    if (!p.window || !p.catalogue.hasImage(iconPicture)) {
-        return;
-    }
-    if (!p.window->setIcon(*p.catalogue.image(iconPicture))) {
-        Log::write("No window icon: " + SdlWindow::lastError());
-    }
 }
 
 void registerArtAndPages(Application::Parts& p) {
@@ -287,9 +282,8 @@ Application::Application(Settings settings, std::string settingsFileProblem)
     if (p.settings.seed) {
         Common::seed(*p.settings.seed);
     }
+    const std::string artwork = loadArtwork(p);  // before the window, which wears its icon
     openDisplayAndSound(p);
-    const std::string artwork = loadArtwork(p);
-    showWindowIcon(p);
     registerArtAndPages(p);
     if (!artwork.empty()) {
         p.refusal = Parts::Refusal{"The game cannot start: " + artwork +

@@ -26,8 +26,13 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { cat "$dir/game.log"; fail "no window"; }
 
+# The window is shown wearing its icon: wait for it to be mapped.
+for _ in $(seq 100); do
+  xwininfo -id "$window" | grep -q "Map State: IsViewable" && break
+  sleep 0.1
+done
 icon=$(xprop -id "$window" _NET_WM_ICON | head -2)
-grep -q "Icon (128 x 128)" <<<"$icon" || fail "no icon on the window: $icon"
+grep -q "Icon (128 x 128)" <<<"$icon" || fail "no icon on the shown window: $icon"
 xprop -id "$window" WM_CLASS | grep -q '"quillon-slots"' || fail "the window's class is not the desktop entry's"
 
 size() { xwininfo -id "$window" | sed -n 's/^ *\(Width\|Height\): *//p' | paste -sd x; }

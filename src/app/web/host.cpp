@@ -54,6 +54,7 @@ WindowSettings Host::window(WindowSettings wanted) const {
     wanted.fullscreen = false;
     wanted.minimumWidth = 0;
     wanted.minimumHeight = 0;
+    wanted.icon = nullptr;  // the page's icon is the manifest's
     wanted.highDpi = true;
     wanted.turnsPortrait = true;
     return wanted;

@@ -28,6 +28,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : turnsPortrait(settings.tu
     if (settings.highDpi) {
         flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     }
+    if (settings.icon) {
+        flags |= SDL_WINDOW_HIDDEN;  // shown once it wears its icon, which the window manager reads then
+    }
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               settings.width, settings.height, flags);
     if (!window) {
@@ -44,6 +47,10 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : turnsPortrait(settings.tu
     if (settings.minimumWidth > 0 && settings.minimumHeight > 0) {
         // Also enlarges a window asked for smaller.
         SDL_SetWindowMinimumSize(window, settings.minimumWidth, settings.minimumHeight);
+    }
+    if (settings.icon) {
+        wearIcon(*settings.icon);
+        SDL_ShowWindow(window);
     }
     followSize();
     picturesReadyEvent = SDL_RegisterEvents(1);
@@ -66,14 +73,14 @@ bool SdlWindow::setFullscreen(bool fullscreen) {
     return SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
-bool SdlWindow::setIcon(const VectorImage& picture) {
+void SdlWindow::wearIcon(const VectorImage& picture) {
     SDL_Surface* icon = rasteriseSvg(picture, iconPixels, iconPixels);
     if (!icon) {
-        return false;
+        iconFailure = "the icon " + picture.name() + " cannot be drawn: " + SDL_GetError();
+        return;
     }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
-    return true;
 }
 
 std::string SdlWindow::lastError() { return SDL_GetError(); }

@@ -32,6 +32,9 @@ struct WindowSettings {
     // The window refuses to shrink below this (0: no limit).
     int minimumWidth = 0;   // window pixels
     int minimumHeight = 0;
+    // The icon the window system shows for the window, worn from the moment
+    // it is shown; none: the system's own.
+    VectorImagePtr icon = nullptr;
 };
 
 // The game's window, painted on the cheapest canvas for the machine (see
@@ -66,9 +69,8 @@ public:
     // The window has the keyboard: the player is at it.
     bool hasFocus() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0; }
     void setHandCursor(bool hand);
-    // The icon the window system shows for the window. False when it cannot
-    // be made; lastError() says why.
-    bool setIcon(const VectorImage& picture);
+    // Why the settings' icon could not be worn ("" when it is, or none was given).
+    const std::string& iconProblem() const { return iconFailure; }
     // Full screen at the desktop's size, or back to the window; the new size
     // arrives through onResize. False when refused; lastError() says why.
     bool setFullscreen(bool fullscreen);
@@ -84,6 +86,7 @@ public:
 
 private:
     void noteWindowEvent(const SDL_Event& event);
+    void wearIcon(const VectorImage& picture);
     void followSize();
     int pixelWidth() const;        // the renderer's
     int pixelHeight() const;
@@ -101,6 +104,7 @@ private:
     bool turnsPortrait = false;
     bool turned = false;  // the canvas shows the game turned
     bool shownOnce = false;
+    std::string iconFailure;
     Uint32 picturesReadyEvent;  // wakes the event wait when a picture waited for is ready
 };
 
