@@ -138,25 +138,37 @@ std::optional<std::string> ChildProcess::waitForLine(const std::string& prefix,
     }
 }
 
+void ChildProcess::noteEnd(int waitStatus) {
+    status = WIFSIGNALED(waitStatus) ? 128 + WTERMSIG(waitStatus) : WEXITSTATUS(waitStatus);
+    forget(child);
+    child = -1;
+}
+
+bool ChildProcess::hasEnded() {
+    int waitStatus = 0;
+    if (child > 0 && waitpid(child, &waitStatus, WNOHANG) == child) {
+        noteEnd(waitStatus);
+    }
+    return child <= 0;
+}
+
 bool ChildProcess::stop(std::chrono::milliseconds grace) {
     if (child <= 0) {
         return true;
     }
     kill(child, SIGTERM);
     const auto deadline = Clock::now() + grace;
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
+    int waitStatus = 0;
+    while (waitpid(child, &waitStatus, WNOHANG) == 0) {
         if (Clock::now() > deadline) {
             kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            forget(child);
-            child = -1;
+            waitpid(child, &waitStatus, 0);
+            noteEnd(waitStatus);
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    forget(child);
-    child = -1;
+    noteEnd(waitStatus);
     return true;
 }
 

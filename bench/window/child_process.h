@@ -33,14 +33,21 @@ public:
     // Asks the program to end and waits for it; true when it ended by itself
     // within the grace time.
     bool stop(std::chrono::milliseconds grace = std::chrono::milliseconds(5000));
+    // Whether the program has ended (by itself or by a signal), without waiting.
+    bool hasEnded();
+    // How it ended, as the shell says it (its status, or 128 + the signal); -1
+    // while it runs.
+    int endStatus() const { return status; }
 
 private:
     bool readMore(std::chrono::milliseconds timeout);
+    void noteEnd(int waitStatus);
 
     pid_t child = -1;
     int output = -1;
     std::string buffered;
-    bool ended = false;
+    bool ended = false;  // its standard output closed
+    int status = -1;
 };
 
 }  // namespace qs::bench

@@ -77,7 +77,8 @@ bool AcceleratedCanvas::turn(bool turnedNow) {
     return true;
 }
 
-bool AcceleratedCanvas::resized() {
+// The renderer stays: its textures stay valid.
+bool AcceleratedCanvas::resized(const std::function<void()>&) {
     makeCanvas();
     return false;
 }

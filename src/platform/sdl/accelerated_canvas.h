@@ -19,7 +19,7 @@ public:
     std::string name() const override;
     bool begin() override;
     void show(const std::vector<SDL_Rect>& areas) override;
-    bool resized() override;
+    bool resized(const std::function<void()>& dropTextures) override;
     bool turn(bool turned) override;
     // Whether its OpenGL is a software rasteriser (Mesa's llvmpipe, softpipe, swrast).
     bool isSoftwareOpenGl() const;

@@ -56,13 +56,18 @@ SdlPainter::SdlPainter(SDL_Renderer* target, std::size_t budgetBytes, std::funct
       measure(fonts),
       workshop(threads, std::move(picturesFinished)) {}
 
-void SdlPainter::useRenderer(SDL_Renderer* target) {
+void SdlPainter::dropTextures() {
     pictures.clear();
     coverPictures.clear();
     texts.clear();
+    shown = {};  // its copies named the textures just let go
+    shownValid = false;
+}
+
+void SdlPainter::useRenderer(SDL_Renderer* target) {
+    dropTextures();
     renderer = target;
     softwareStretch = stretchesInSoftware(target);
-    shownValid = false;
 }
 
 // The plan of the list once every picture it shows is rasterised.

@@ -62,8 +62,12 @@ public:
     bool picturesPending() const { return !planComplete; }
     // The next paintChanges paints the whole frame (the target was lost).
     void repaintAll() { shownValid = false; }
-    // Draws through another renderer from now on; the textures of the old
-    // one are let go first.
+    // Lets go of every texture, while their renderer still lives; the next
+    // paintChanges paints the whole frame.
+    void dropTextures();
+    // Draws through another renderer from now on. Textures still held are
+    // let go first: the old renderer must still live, or dropTextures must
+    // have been called before it went.
     void useRenderer(SDL_Renderer* renderer);
 
     Statistics statistics() const;

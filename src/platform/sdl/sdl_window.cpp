@@ -165,7 +165,7 @@ void SdlWindow::noteWindowEvent(const SDL_Event& event) {
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         followSize();
-        if (canvas->resized()) {
+        if (canvas->resized([this] { painter->dropTextures(); })) {
             painter->useRenderer(canvas->renderer());
         }
         painter->repaintAll();

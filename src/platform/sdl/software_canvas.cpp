@@ -42,7 +42,8 @@ void SoftwareCanvas::show(const std::vector<SDL_Rect>& areas) {
     SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size()));
 }
 
-bool SoftwareCanvas::resized() {
+bool SoftwareCanvas::resized(const std::function<void()>& dropTextures) {
+    dropTextures();
     open();
     return true;
 }

@@ -17,7 +17,7 @@ public:
     std::string name() const override { return "software"; }
     bool begin() override { return surfaceRenderer != nullptr; }
     void show(const std::vector<SDL_Rect>& areas) override;
-    bool resized() override;
+    bool resized(const std::function<void()>& dropTextures) override;
     // The window's own surface cannot be shown turned.
     bool turn(bool turned) override { return !turned; }
 

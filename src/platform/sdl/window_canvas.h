@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +25,10 @@ public:
     // Shows the areas painted since begin (target pixels).
     virtual void show(const std::vector<SDL_Rect>& areas) = 0;
     // Follows a change of the window's size; true when the renderer had to
-    // be replaced (the textures made with the old one are gone with it).
-    // Either way the canvas has lost its picture.
-    virtual bool resized() = 0;
+    // be replaced. SDL destroys a renderer's textures with it, so before
+    // replacing it the canvas calls `dropTextures`, which must let go of
+    // every texture made with it. Either way the canvas has lost its picture.
+    virtual bool resized(const std::function<void()>& dropTextures) = 0;
     // Shows its picture turned a quarter right from now on (a landscape
     // picture in a portrait window: LandscapeTurn), or not; false when this
     // canvas cannot. A change loses the canvas's picture.
