@@ -8,7 +8,7 @@ namespace qs {
 
 FreeTicketState freeTicketState(std::int64_t serverTime, std::int64_t lastFreeTicketTime, double interval) {
     FreeTicketState state;
-    if (serverTime > 0 && (lastFreeTicketTime <= 0 || serverTime < lastFreeTicketTime)) {
+    if (serverTime > 0 && lastFreeTicketTime <= 0) {
         state.restarted = true;
         lastFreeTicketTime = serverTime;
     }

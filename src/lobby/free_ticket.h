@@ -20,8 +20,12 @@ struct FreeTicketState {
 };
 
 // The rule the lobby and the cards bonus share. serverTime 0 means no time
-// has been received. A stored start that is unset (0 or less) or later than
-// the server time restarts the period now, and the caller must store it.
+// has been received. A stored start that is unset (0 or less) restarts the
+// period now, and the caller must store it. A start later than the server
+// time holds: the clock only moves forward, so a time service that steps
+// back neither restarts nor shortens the period, and no sequence of answers
+// gives more tickets than the latest time allows. The ticket waits until the
+// server time passes the start.
 FreeTicketState freeTicketState(std::int64_t serverTime, std::int64_t lastFreeTicketTime, double interval);
 
 // The short reason a ticket shows under "OFFLINE" while the time service

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The free cards-bonus ticket on a real time service: the first run starts the
 # ticket's period, the second asks a clock 14500 s ahead (--offset), finds the
-# ticket ready, plays it and saves the new period start.
+# ticket ready, plays it and saves the new period start; a clock that then
+# steps back and forth gives no other ticket.
 set -euo pipefail
 game=$1
 sqlite=$2
@@ -73,4 +74,19 @@ won=$(text_of "$dir/won.json" win_txt)
 restarted=$(last_free_ticket)
 [ "$restarted" -ge $((started + 14400)) ] || fail "the period did not restart at the pick: $started then $restarted"
 [ "$(account "$dir/won.json" lastFreeTicketTime)" = "$restarted" ] || fail "the saved start differs from the account's"
+stop_server
+
+# A clock that steps back and then forward again: the later start holds, so
+# neither answer makes a ticket (the earlier time used to restart the period,
+# and the later one then found it over).
+for offset in 0 14600; do
+  start_server "$offset"
+  play <<'SCRIPT'
+wait 1000
+dump DIR/stepped.json
+SCRIPT
+  stop_server
+  [ "$(last_free_ticket)" = "$restarted" ] || fail "the clock at offset $offset moved the period start to $(last_free_ticket)"
+  [ "$(frame_of "$dir/stepped.json" bonus_btn_mc)" != 1 ] || fail "the clock at offset $offset gave a ticket"
+done
 echo "ok"

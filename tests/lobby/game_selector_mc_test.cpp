@@ -341,10 +341,13 @@ TEST_F(LobbyTest, TheTicketPeriodIsTheOneStartUpGave) {
     EXPECT_EQ(world.text("bonus_btn_mc.time_txt"), "0:09:59");
 }
 
-TEST_F(LobbyTest, AStartLaterThanTheServerTimeRestartsThePeriod) {
+// A time service that stepped back: the later start holds and the ticket waits.
+TEST_F(LobbyTest, AStartLaterThanTheServerTimeHoldsAndTheTicketWaits) {
     world.start(record(1000, 1, T + 5000));
     serverTimeArrives();
-    EXPECT_EQ(world.client->terminal().cardsBonusProperties.lastFreeTicketTime(), T + 1);
+    EXPECT_EQ(world.client->terminal().cardsBonusProperties.lastFreeTicketTime(), T + 5000);
+    EXPECT_TRUE(world.saved.empty());
+    EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceWaiting);
 }
 
 // While the first answer is awaited the button waits; once the service has
