@@ -18,6 +18,15 @@
 
 namespace {
 
+// The largest shift either way: the time answered stays within the years 0
+// to 9999, far inside 64 bits, whatever the clock says.
+constexpr long long largestOffsetSeconds = 253402300799;
+// Each connection holds a worker while it is open, and a client that sends
+// nothing is dropped after the read timeout: this many idle connections at
+// once leave the rest answered at once.
+constexpr std::size_t workers = 64;
+constexpr time_t readTimeoutSeconds = 5;
+
 struct Options {
     int port = 8080;
     std::string bind = "127.0.0.1";
@@ -31,7 +40,7 @@ const char* const usage =
     "usage: timeserver [--port P] [--bind ADDRESS] [--offset S] [--web-root DIR] [--frame-ancestors SOURCES]\n"
     "  --port P        TCP port to listen on (default 8080; 0 picks a free one)\n"
     "  --bind ADDRESS  address to listen on (default 127.0.0.1)\n"
-    "  --offset S      seconds added to the time answered (may be negative)\n"
+    "  --offset S      seconds added to the time answered (may be negative, at most 253402300799 either way)\n"
     "  --web-root DIR  also serve the files of DIR under /play/ (the browser build)\n"
     "  --frame-ancestors SOURCES\n"
     "                  the pages that may show it in a frame, as a Content-Security-Policy\n"
@@ -76,7 +85,10 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
             options.port = *port;
         } else {
             auto offset = parseNumber<long long>(value);
-            if (!offset) return "bad offset " + std::string(value);
+            if (!offset || *offset < -largestOffsetSeconds || *offset > largestOffsetSeconds) {
+                return "bad offset " + std::string(value) + " (seconds, " + std::to_string(-largestOffsetSeconds) +
+                       " to " + std::to_string(largestOffsetSeconds) + ")";
+            }
             options.offsetSeconds = *offset;
         }
     }
@@ -108,6 +120,9 @@ int main(int argc, char** argv) {
     }
 
     httplib::Server server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(workers); };
+    server.set_read_timeout(readTimeoutSeconds);
+    server.set_keep_alive_timeout(readTimeoutSeconds);
     server.Get("/", [&](const httplib::Request&, httplib::Response& response) {
         response.set_header("Cache-Control", "no-store");
         response.set_content(std::to_string(utcSeconds() + options.offsetSeconds), "text/plain");
