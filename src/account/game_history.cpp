@@ -7,6 +7,9 @@ namespace qs {
 void GameHistory::restore(std::vector<GameRound> rounds) {
     std::sort(rounds.begin(), rounds.end(), [](const GameRound& a, const GameRound& b) { return a.id > b.id; });
     for (GameRound& round : rounds) {
+        if (round.id < 1 || round.id > maxRoundId) {
+            continue;
+        }
         nextId = std::max(nextId, round.id + 1);
         byGame[round.game].push_back(std::move(round));
     }

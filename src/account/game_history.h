@@ -15,11 +15,16 @@ namespace qs {
 class GameHistory {
 public:
     static constexpr int roundsPerGame = 50;
+    // The highest id a kept round may have: a round a second for a hundred
+    // million years stays below it, and the ids after it cannot overflow.
+    static constexpr std::int64_t maxRoundId = std::int64_t{1} << 62;
     using Keeper = std::function<void(const GameRound& round)>;
 
     Keeper onChange;
 
-    // The rounds as the store kept them (any order); later rounds get higher ids.
+    // The rounds as the store kept them (any order); later rounds get higher
+    // ids. A round whose id is below 1 or beyond maxRoundId is no round the
+    // game wrote, and is left out.
     void restore(std::vector<GameRound> rounds);
     // Keeps a round as it now stands and hands it to onChange. One without
     // an id becomes its game's newest, with the next id written into it (the

@@ -16,8 +16,14 @@ constexpr const char* replaceRound =
 constexpr const char* trimGame =
     "DELETE FROM history WHERE game = ?1 AND id NOT IN"
     " (SELECT id FROM history WHERE game = ?1 ORDER BY id DESC LIMIT ?2)";
-constexpr const char* selectAll =
-    "SELECT id, game, time, bet, lines, screens, free_games, gamble_steps, win FROM history ORDER BY id DESC";
+// The latest rounds of each game only, however many the file holds, and no
+// screens longer than a round can play (their length is known without
+// reading them where they are stored as bytes).
+constexpr const char* selectKept =
+    "SELECT id, game, time, bet, lines, CASE WHEN length(screens) <= ?2 THEN screens ELSE '' END,"
+    " free_games, gamble_steps, win FROM history WHERE id IN (SELECT id FROM"
+    " (SELECT id, row_number() OVER (PARTITION BY game ORDER BY id DESC) AS place FROM history) WHERE place <= ?1)"
+    " ORDER BY id DESC";
 
 // Leaves a statement ready for its next use however its step ended.
 struct Reset {
@@ -51,7 +57,7 @@ std::optional<std::string> HistoryTable::prepare() {
     }
     if (sqlite3_prepare_v2(connection, replaceRound, -1, &replaceStatement, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(connection, trimGame, -1, &trimStatement, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(connection, selectAll, -1, &selectStatement, nullptr) != SQLITE_OK) {
+        sqlite3_prepare_v2(connection, selectKept, -1, &selectStatement, nullptr) != SQLITE_OK) {
         std::optional<std::string> reason = failure("prepare the statements of");
         sqlite3_finalize(replaceStatement);
         sqlite3_finalize(trimStatement);
@@ -96,6 +102,8 @@ std::optional<std::string> HistoryTable::readAll(std::vector<HistoryRow>& rows) 
         return error;
     }
     const Reset reset{selectStatement};
+    sqlite3_bind_int(selectStatement, 1, roundsPerGame);
+    sqlite3_bind_int(selectStatement, 2, maxScreensLength);
     rows.clear();
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(selectStatement)) == SQLITE_ROW) {

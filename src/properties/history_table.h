@@ -18,6 +18,9 @@ namespace qs {
 class HistoryTable {
 public:
     static constexpr int roundsPerGame = 50;
+    // A round's screens as text, at most: some thousand screens, far more
+    // than a round's free games and retriggers can play.
+    static constexpr int maxScreensLength = 64 * 1024;
 
     explicit HistoryTable(sqlite3* connection);  // the connection outlives this
     ~HistoryTable();
@@ -27,7 +30,9 @@ public:
     // Writes a round (a round already kept under its id is replaced) and
     // drops its game's rounds beyond the latest roundsPerGame; the reason on failure.
     std::optional<std::string> write(const HistoryRow& row);
-    // Every round kept, newest first; the reason on failure.
+    // The latest roundsPerGame rounds of each game, newest first, whatever
+    // else the file holds; a round's screens longer than maxScreensLength
+    // read as none. The reason on failure.
     std::optional<std::string> readAll(std::vector<HistoryRow>& rows);
 
 private:

@@ -67,5 +67,22 @@ TEST(GameHistoryTest, RestoredRoundsKeepTheirOrderAndLaterRoundsFollowThem) {
     EXPECT_EQ(rounds[2]->time, 40);
 }
 
+// Ids the game never wrote (a stored row edited to the largest 64-bit
+// number, or below 1) are left out: the next id would overflow after them.
+TEST(GameHistoryTest, RoundsWithIdsTheGameNeverWritesAreLeftOut) {
+    GameHistory history;
+    history.restore({{.id = INT64_MAX, .game = 1, .time = 10},
+                     {.id = GameHistory::maxRoundId + 1, .game = 1, .time = 20},
+                     {.id = 0, .game = 1, .time = 30},
+                     {.id = -5, .game = 1, .time = 40},
+                     {.id = GameHistory::maxRoundId, .game = 13, .time = 50},
+                     {.id = 7, .game = 1, .time = 60}});
+    ASSERT_EQ(history.of(1).size(), 1u);
+    EXPECT_EQ(history.of(1)[0]->time, 60);
+    GameRound next{.game = 1, .time = 100, .bet = 5, .lines = 9};
+    history.keep(next);
+    EXPECT_EQ(next.id, GameHistory::maxRoundId + 1);
+}
+
 }  // namespace
 }  // namespace qs

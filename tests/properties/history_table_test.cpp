@@ -4,6 +4,7 @@
 #include "properties/temp_directory.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -94,6 +95,33 @@ TEST_F(HistoryTableTest, ARoundWrittenAgainUnderItsIdIsReplacedAsItGoesOn) {
 }
 
 TEST_F(HistoryTableTest, ANewFileHasAnEmptyHistory) { EXPECT_TRUE(readBack().empty()); }
+
+// A file with far more rounds than the game keeps (another program's, or an
+// edited one), and screens no round plays, is read as the game keeps it.
+TEST_F(HistoryTableTest, ReadsOnlyTheRoundsKeptOfEachGameAndNoOversizedScreens) {
+    {
+        const auto store = openStore();
+        store->writeRound(round(1, 13));
+        waitForEvents(1);
+    }
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open((directory.path / "properties.db").c_str(), &connection), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(connection,
+                           "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                           " INSERT INTO history SELECT i, 1, 1797811200 + i, 5, 9,"
+                           " '1 0 3 4 0 6 7 0 1 2 3 4 5 6 7', 0, 0, i FROM n;"
+                           "INSERT INTO history VALUES (3001, 13, 1797811200, 5, 9, randomblob(5000000), 0, 0, 0);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+    const std::vector<HistoryRow> rows = readBack();
+    ASSERT_EQ(rows.size(), 52u);  // 50 of game 1, 2 of game 13
+    EXPECT_EQ(rows[0].id, 3001);
+    EXPECT_EQ(rows[0].screens, "") << "oversized screens are not read";
+    EXPECT_EQ(rows[1], round(3000, 1, 3000));
+    EXPECT_EQ(rows[50].id, 2951);
+    EXPECT_EQ(rows[51], round(1, 13));
+}
 
 }  // namespace
 }  // namespace qs
