@@ -92,6 +92,11 @@ AccountRecord parseAccountRecord(std::string_view text) {
     return record;
 }
 
+bool holdsKeptBalance(std::string_view text) {
+    const std::optional<std::int64_t> credits = field(split(text, '#'), 0);
+    return !credits || (*credits >= -maxRecordBalance && *credits <= maxRecordBalance);
+}
+
 std::string formatAccountRecord(const AccountRecord& record) {
     return std::to_string(record.credits) + "#" + formatReal(record.bank.units()) + "#" +
            formatCardsBonusRecord(record.cardsBonus) + "#" + (record.firstDeposit == 1 ? "1" : "0") + "#" +

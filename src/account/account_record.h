@@ -41,6 +41,10 @@ struct AccountRecord {
 };
 
 AccountRecord parseAccountRecord(std::string_view text);
+// Whether the record's balance reads as itself (within maxRecordBalance
+// either way), so that no money is changed by reading it: the game refuses
+// a save it does not hold, rather than cut its balance.
+bool holdsKeptBalance(std::string_view text);
 std::string formatAccountRecord(const AccountRecord& record);
 
 }  // namespace qs

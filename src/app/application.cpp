@@ -52,6 +52,20 @@ constexpr int minimumWindowWidth = 800;
 constexpr int minimumWindowHeight = 500;
 constexpr const char* iconPicture = "icon/quillon-slots";
 constexpr int alreadyRunningStatus = 3;
+constexpr int damagedSaveStatus = 4;
+constexpr int unusableSaveStatus = 5;
+constexpr int fullDiskStatus = 6;
+
+// The exit status of a start refused for what is wrong with the save.
+int refusedSaveStatus(PropertiesFault fault) {
+    switch (fault) {
+    case PropertiesFault::inUse: return alreadyRunningStatus;
+    case PropertiesFault::damaged: return damagedSaveStatus;
+    case PropertiesFault::diskFull: return fullDiskStatus;
+    case PropertiesFault::unusable: break;
+    }
+    return unusableSaveStatus;
+}
 
 std::int64_t systemNowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -305,14 +319,16 @@ Application::Application(Settings settings, std::string settingsFileProblem)
         // Reading the schedule may set a damaged one aside: not before the lock is held.
         p.notifications = std::make_unique<StoredNotifications>(
             p.loop, p.settings.dataDir / "notifications.json", [&p] { return p.wallClockMs(); },
-            p.host.dataFileChanged());
+            p.host.dataFileChanged(), QuillonSlotsAndroid::isScheduledBonus);
     }
     if (!p.refusal) {
         p.desktop = openDesktopNotices(p);
     }
+    // The schedule is written only once the save was found sound: a refused
+    // start leaves the data directory as it found it.
     p.app = std::make_unique<QuillonSlotsAndroid>(QuillonSlotsAndroid::Services{
-        p.stage, p.catalogue, *p.properties, p.notifications.get(), billingFactory(p),
-        p.settings.publicKey, [&p] { return p.wallClockMs(); }, clientFactory(p)});
+        p.stage, p.catalogue, *p.properties, p.notifications.get(), billingFactory(p), p.settings.publicKey,
+        [&p] { return p.wallClockMs(); }, clientFactory(p), [&p] { p.notifications->deliverMissed(); }});
 }
 
 Application::~Application() = default;
@@ -516,7 +532,6 @@ int Application::run() {
     }
     p.app->start();
     startAwayNotices(p);
-    p.notifications->deliverMissed();
     int status = 0;
     if (p.settings.headless) {
         status = runScript(p);
@@ -526,6 +541,9 @@ int Application::run() {
     // Every save made so far reaches the file before the program ends.
     p.properties->finish();
     p.loop.drainPosted();
+    if (const std::optional<PropertiesFault>& fault = p.app->startupFault()) {
+        return refusedSaveStatus(*fault);
+    }
     return status;
 }
 

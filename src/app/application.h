@@ -26,7 +26,9 @@ public:
 
     // Runs until the window closes or the script ends; the exit status
     // (2 for a script error or a settings-file problem, 3 when the game is
-    // already running on the data directory). Pending store writes are
+    // already running on the data directory or its save, and when the save
+    // is refused at start: 4 damaged or not the game's, 5 it cannot be used
+    // here (read-only, no regular file), 6 the disk is full). Pending store writes are
     // finished before it returns. Where the host runs the window on by itself
     // (the browser), it returns once the game is shown, and the game lives as
     // long as the page.

@@ -5,6 +5,7 @@
 
 #include "platform/services/file_replacement.h"
 #include "runtime/log.h"
+#include "runtime/regular_file.h"
 
 namespace qs {
 
@@ -16,11 +17,16 @@ PlayerSettings playerSettingsOf(const Settings& settings) {
 namespace {
 
 nlohmann::json readObject(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+    std::optional<std::string> contents;
+    try {
+        contents = readRegularFile(file, maxSettingsFileBytes);
+    } catch (const RegularFileError& error) {
+        throw SettingsError(std::string("settings file ") + error.what() + "; left as it is");
+    }
+    if (!contents) {
         return nlohmann::json::object();  // no file yet
     }
-    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json document = nlohmann::json::parse(*contents, nullptr, false);
     if (!document.is_object()) {
         throw SettingsError("settings file " + file.string() + " is not one JSON object; left as it is");
     }

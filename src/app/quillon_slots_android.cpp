@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "account/account_record.h"
 #include "app/history_rows.h"
 #include "app/notification_time.h"
 #include "client/frame_art.h"
@@ -17,6 +18,8 @@ constexpr int wednesday = 2;  // week day, 0 = Monday
 constexpr int friday = 4;
 // The store's answer for a product still owned from an earlier purchase: it is consumed.
 constexpr int itemAlreadyOwnedCode = 7;
+
+nlohmann::json bonusPayload(int chips) { return {{"chips", chips}}; }
 
 }  // namespace
 
@@ -54,11 +57,23 @@ std::string QuillonSlotsAndroid::getDescriptionErrorId(int code) {
     return found == texts.end() ? "Undefined error" : found->second;
 }
 
+// Whatever else a payload says, it brings nothing: a stored schedule is
+// checked on reading, but a host's notifications come as the host keeps them.
 int QuillonSlotsAndroid::bonusChips(const nlohmann::json& payload) {
-    if (payload.is_object() && payload.contains("chips") && payload["chips"].is_number_integer()) {
-        return payload["chips"].get<int>();
+    for (const int chips : {WEDNESDAY_NOTIFICATION_BONUS, FRIDAY_NOTIFICATION_BONUS}) {
+        if (payload == bonusPayload(chips)) {
+            return chips;
+        }
     }
     return 0;
+}
+
+bool QuillonSlotsAndroid::isScheduledBonus(const LocalNotification& notification) {
+    const bool wednesday = notification.id == WEDNESDAY_NOTIFICATION_ID &&
+                           notification.payload == bonusPayload(WEDNESDAY_NOTIFICATION_BONUS);
+    const bool friday =
+        notification.id == FRIDAY_NOTIFICATION_ID && notification.payload == bonusPayload(FRIDAY_NOTIFICATION_BONUS);
+    return (wednesday || friday) && notification.repeatSeconds == secondsPerWeek;
 }
 
 QuillonSlotsAndroid::QuillonSlotsAndroid(Services given) : services(std::move(given)) {}
@@ -190,7 +205,21 @@ void QuillonSlotsAndroid::onMarkerRead(const std::optional<std::string>& value) 
 }
 
 void QuillonSlotsAndroid::readTerminalData() {
-    readOnce(TERMINAL_DATA_PROPERTY, [this](const std::optional<std::string>& record) { readHistory(record); });
+    readOnce(TERMINAL_DATA_PROPERTY,
+             [this](const std::optional<std::string>& record) { onTerminalDataRead(record); });
+}
+
+// A balance the account cannot hold exactly is not cut to fit: the money
+// is the player's, so the game refuses the save as it is.
+void QuillonSlotsAndroid::onTerminalDataRead(const std::optional<std::string>& record) {
+    if (record && !holdsKeptBalance(*record)) {
+        stopForTheSave("Cannot use the saved game " + services.properties.databasePath().string() +
+                           ": its balance is beyond the largest the game keeps (" +
+                           std::to_string(maxRecordBalance) + " money units)",
+                       PropertiesFault::damaged);
+        return;
+    }
+    readHistory(record);
 }
 
 // The game history comes after the record; a history that cannot be read
@@ -241,6 +270,9 @@ void QuillonSlotsAndroid::createClient(const std::optional<std::string>& record)
         startedByNotification = false;
         onNotification(startedWithNotificationEvent);
     }
+    if (services.started) {
+        services.started();
+    }
 }
 
 // Fire-and-forget: the store keeps the order of writes, so the last record wins.
@@ -255,22 +287,37 @@ void QuillonSlotsAndroid::onStoreError(const PropertiesEvent& event) {
     }
     if (started) {
         // The game goes on, but the player must know that progress is not kept.
-        client->showMessage(event.diskFull ? "CANNOT SAVE THE GAME: THE DISK IS FULL"
-                                           : "CANNOT SAVE THE GAME: " + event.error);
+        client->showMessage(event.fault == PropertiesFault::diskFull ? "CANNOT SAVE THE GAME: THE DISK IS FULL"
+                                                                     : "CANNOT SAVE THE GAME: " + event.error);
         return;
     }
-    if (!failure.empty()) {
-        return;
+    if (failure.empty()) {
+        stopForTheSave(event.error, event.fault);
     }
-    const std::string file = services.properties.databasePath().string();
-    if (event.diskFull) {
-        // Nothing is wrong with the save itself: moving it away would lose it.
-        stop(event.error, "The disk is full: the game cannot save its progress and stops here. Free some space on "
-                          "the disk, then start the game again; nothing saved so far is lost.\nFile: " + file);
-    } else {
-        stop(event.error, "The saved game cannot be opened: it is left untouched and the game stops here.\n" +
-                              event.error + "\nFile: " + file + " (restore it, or move it away to start a new game)");
+}
+
+// Only a save that is itself damaged is worth moving away; any other is
+// sound, and moving it would lose it.
+void QuillonSlotsAndroid::stopForTheSave(const std::string& reason, PropertiesFault fault) {
+    const std::string file = "\nFile: " + services.properties.databasePath().string();
+    switch (fault) {
+    case PropertiesFault::diskFull:
+        stop(reason, "The disk is full: the game cannot save its progress and stops here. Free some space on the "
+                     "disk, then start the game again; nothing saved so far is lost." + file);
+        break;
+    case PropertiesFault::damaged:
+        stop(reason, "The saved game cannot be opened: it is left untouched and the game stops here.\n" + reason +
+                         file + " (restore it, or move it away to start a new game)");
+        break;
+    case PropertiesFault::inUse:
+        stop(reason, reason + file);
+        break;
+    case PropertiesFault::unusable:
+        stop(reason, "The saved game cannot be used here: it is left untouched and the game stops here.\n" +
+                         reason + file + " (the game must be able to read and write it and its folder)");
+        break;
     }
+    failureFault = fault;
 }
 
 void QuillonSlotsAndroid::refuse(const std::string& reason) {
@@ -296,8 +343,10 @@ void QuillonSlotsAndroid::onNotification(const nlohmann::json& payload) {
     if (!started) {
         startedWithNotificationEvent = payload;
         startedByNotification = true;
+    } else if (const int chips = bonusChips(payload)) {
+        client->showNotificationResult(chips);
     } else {
-        client->showNotificationResult(bonusChips(payload));
+        Log::write("A notification that is none of the game's bonuses brings nothing");
     }
     registerNotifications();
 }

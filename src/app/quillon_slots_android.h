@@ -53,8 +53,12 @@ public:
 
     // The player's text for a purchase error code.
     static std::string getDescriptionErrorId(int code);
-    // The bonus credits a notification's payload brings ({"chips": N}); 0 for none.
+    // The bonus credits a notification's payload brings: those of one of the
+    // two weekly bonuses ({"chips": 1000} or {"chips": 2000}), else 0.
     static int bonusChips(const nlohmann::json& payload);
+    // Whether a notification is one of the two weekly bonuses as registered
+    // (its id, its payload and its period): the stored schedule holds no other.
+    static bool isScheduledBonus(const LocalNotification& notification);
 
     using ClientFactory = std::function<std::unique_ptr<GameClient>(
         int displayWidth, int displayHeight, const std::optional<std::string>& record,
@@ -72,6 +76,9 @@ public:
         std::string publicKey;         // handed to billing unchanged, never written anywhere
         std::function<std::int64_t()> wallClockMs;  // UTC ms since 1970
         ClientFactory makeClient;
+        // Runs once the client is shown: what the host held back until then
+        // (notifications that came due while the game was closed) may come.
+        std::function<void()> started = {};
     };
 
     explicit QuillonSlotsAndroid(Services services);
@@ -99,6 +106,9 @@ public:
     int storeRequestsInFlight() const { return inFlight; }
     // Why start-up stopped (the store could not be used, or refuse()), or "".
     const std::string& startupFailure() const { return failure; }
+    // What was wrong with the save when start-up stopped for it; none when
+    // it did not (refuse(), or still starting, or started).
+    const std::optional<PropertiesFault>& startupFault() const { return failureFault; }
 
 private:
     void showSplash();
@@ -116,8 +126,10 @@ private:
     void subscribeBilling();
     void loadProducts();
     void onStoreError(const PropertiesEvent& event);
+    void onTerminalDataRead(const std::optional<std::string>& record);
     // Start-up ends here: the splash shows `shown` in place of the progress.
     void stop(const std::string& reason, const std::string& shown);
+    void stopForTheSave(const std::string& reason, PropertiesFault fault);
     void countAnswers();
     void getValue(std::string_view name);
     void setValue(std::string_view name, const std::string& value);
@@ -131,6 +143,7 @@ private:
     bool startedByNotification = false;
     nlohmann::json startedWithNotificationEvent;
     std::string failure;
+    std::optional<PropertiesFault> failureFault;
     int errorListener = 0;
     std::vector<int> answerListeners;
     int inFlight = 0;

@@ -9,6 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/regular_file.h"
+#include "runtime/utf8_text.h"
+
 namespace qs {
 
 namespace {
@@ -144,21 +147,18 @@ std::string fileValueText(const nlohmann::json& value, const std::string& key) {
 
 Assignments readSettingsFile(const std::filesystem::path& file) {
     Assignments assignments;
-    std::error_code missing;
-    const auto status = std::filesystem::status(file, missing);
-    if (missing || !std::filesystem::exists(status)) {
+    std::optional<std::string> contents;
+    try {
+        contents = readRegularFile(file, maxSettingsFileBytes);
+    } catch (const RegularFileError& error) {
+        throw SettingsError(std::string("settings file ") + error.what());
+    }
+    if (!contents) {
         return assignments;
-    }
-    if (std::filesystem::is_directory(status)) {
-        throw SettingsError("settings file " + file.string() + " is a folder, not a file");
-    }
-    std::ifstream in(file);
-    if (!in) {
-        throw SettingsError("settings file " + file.string() + " cannot be read: " + std::strerror(errno));
     }
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(in);
+        document = nlohmann::json::parse(*contents);
     } catch (const nlohmann::json::exception& error) {
         // The library's message starts with its own error code in brackets.
         const std::string reason = error.what();
@@ -342,8 +342,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
             settings = withFile;
         } catch (const SettingsError& error) {
             const std::string reason = error.what();
-            result.settingsFileProblem =
-                reason.starts_with("settings file ") ? reason : "settings file " + file.string() + ": " + reason;
+            // Its bytes may be anything: they are shown only as text.
+            result.settingsFileProblem = validUtf8(
+                reason.starts_with("settings file ") ? reason : "settings file " + file.string() + ": " + reason);
         }
     }
     applyAll(settings, flags.chosen);

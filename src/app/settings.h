@@ -42,6 +42,9 @@ struct Settings {
 // in milliseconds and every time reckoned from it stay far inside 64 bits.
 inline constexpr std::int64_t latestStartTime = 253402300799;
 
+// The largest settings file read, far more than one of every flag takes.
+inline constexpr std::size_t maxSettingsFileBytes = 64 * 1024;
+
 class SettingsError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -40,7 +40,7 @@ std::optional<PropertiesFailure> openDatabaseReporting(PropertiesDatabase& datab
 PropertiesEvent serveRequest(PropertiesDatabase& database, const std::optional<PropertiesFailure>& openFailure,
                              const PropertiesWorker::Request& request) {
     if (openFailure) {
-        return {PropertiesEvent::ERROR, request.data, openFailure->reason, openFailure->diskFull};
+        return {PropertiesEvent::ERROR, request.data, openFailure->reason, openFailure->fault};
     }
     if (request.kind == PropertiesEvent::HISTORY_READ_RESULT || request.kind == PropertiesEvent::HISTORY_WRITE_RESULT) {
         return serveHistory(database, request);
@@ -50,7 +50,7 @@ PropertiesEvent serveRequest(PropertiesDatabase& database, const std::optional<P
         isRead ? database.read(request.data.name) : database.write(request.data.name, *request.data.value);
     if (!answer.error.empty()) {
         Log::write(answer.error);
-        return {PropertiesEvent::ERROR, request.data, answer.error, answer.diskFull};
+        return {PropertiesEvent::ERROR, request.data, answer.error, answer.fault};
     }
     PropertiesData data = request.data;
     if (isRead) {

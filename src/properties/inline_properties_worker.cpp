@@ -35,6 +35,7 @@ void InlinePropertiesWorker::finish() {
     if (!finished) {
         serveQueued();
         finished = true;
+        database.close();
     }
 }
 
@@ -87,7 +88,7 @@ void InlinePropertiesWorker::serve(const Request& request) {
             outcome->event = {PropertiesEvent::ERROR, outcome->event.data,
                               "Cannot keep \"" + outcome->event.data.name + "\" in " + file.string() + ": " +
                                   failure->reason,
-                              failure->diskFull};
+                              failure->fault};
         }
         outcome->ready = true;
         deliverReady();

@@ -8,6 +8,15 @@
 
 namespace qs {
 
+// Why the store's file, or a request on it, failed.
+enum class PropertiesFault {
+    unusable,  // the file cannot be read or written here: a folder missing or read-only, a file that is
+               // read-only or not a regular file, an error of the disk
+    damaged,   // the file itself is damaged, no database, or another program's: only moving it away starts anew
+    diskFull,  // the disk (or the user's share of it) has no room for what was to be written
+    inUse,     // another game keeps its save in this very file, reached through a link from another folder
+};
+
 // What a request to the store asked for and, for a read, what was found.
 struct PropertiesData {
     static constexpr const char* historyName = "history";  // the name of the history's requests
@@ -29,14 +38,14 @@ struct PropertiesEvent {
     Kind kind = READ_RESULT;
     PropertiesData data;  // of the request this event answers
     std::string error;    // for ERROR: the reason, naming the database file
-    bool diskFull = false;  // for ERROR: the disk had no room for what was to be written
+    PropertiesFault fault = PropertiesFault::unusable;  // for ERROR
     std::vector<HistoryRow> history{};  // for HISTORY_READ_RESULT
 };
 
 // Why the store's file cannot be used.
 struct PropertiesFailure {
     std::string reason;  // names the database file
-    bool diskFull = false;
+    PropertiesFault fault = PropertiesFault::unusable;
 };
 
 }  // namespace qs

@@ -72,7 +72,7 @@ void PropertiesHolder::wait(Request next) {
 }
 
 void PropertiesHolder::refuse(PropertiesData data, PropertiesFailure reason) {
-    PropertiesEvent event{PropertiesEvent::ERROR, std::move(data), std::move(reason.reason), reason.diskFull};
+    PropertiesEvent event{PropertiesEvent::ERROR, std::move(data), std::move(reason.reason), reason.fault};
     post(side, [event = std::move(event)](EventSide& target) { target.listeners.dispatch(event); });
 }
 
@@ -85,7 +85,7 @@ void PropertiesHolder::onOpened(EventSide& side, PropertiesWorker& worker, std::
         side.state = State::Failed;
         side.failure = *failure;
         for (Request& request : waiting) {
-            side.listeners.dispatch({PropertiesEvent::ERROR, std::move(request.data), failure->reason, failure->diskFull});
+            side.listeners.dispatch({PropertiesEvent::ERROR, std::move(request.data), failure->reason, failure->fault});
         }
         return;
     }

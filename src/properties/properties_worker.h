@@ -35,7 +35,8 @@ public:
     virtual void open() = 0;
     // Served after the opening; if the file could not be used, answered with ERROR.
     virtual void submit(Request request) = 0;
-    // Serves everything submitted so far, then takes no more work.
+    // Serves everything submitted so far, then takes no more work and closes
+    // the file, which lets another store open it.
     virtual void finish() = 0;
 };
 

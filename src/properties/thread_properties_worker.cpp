@@ -57,6 +57,7 @@ void ThreadPropertiesWorker::work() {
             continue;
         }
         if (queue.empty()) {
+            database.close();
             return;
         }
         const Request request = std::move(queue.front());

@@ -75,5 +75,16 @@ TEST_P(RecordTest, ParsesAndSaves) {
 INSTANTIATE_TEST_SUITE_P(Cases, RecordTest, testing::ValuesIn(recordCases),
                          [](const testing::TestParamInfo<RecordCase>& param) { return param.param.name; });
 
+TEST(RecordTest, OnlyABalanceReadAsItselfIsKept) {
+    const std::string limit = std::to_string(maxRecordBalance);
+    EXPECT_TRUE(holdsKeptBalance(limit + "#20000#0,0,0,-1#0#-1"));
+    EXPECT_TRUE(holdsKeptBalance("-" + limit + "#20000"));
+    EXPECT_TRUE(holdsKeptBalance(""));  // no balance: the default, nothing changed
+    EXPECT_TRUE(holdsKeptBalance("abc#20000"));
+    EXPECT_FALSE(holdsKeptBalance("1000000000000000001#20000#0,0,0,-1#0#-1"));
+    EXPECT_FALSE(holdsKeptBalance("-1000000000000000001#20000"));
+    EXPECT_FALSE(holdsKeptBalance("99999999999999999999999#20000"));
+}
+
 }  // namespace
 }  // namespace qs

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "properties/temp_directory.h"
@@ -117,12 +119,16 @@ TEST(StoredNotifications, OneMissedWhileClosedIsDeliveredOnceAsOpened) {
     }
 }
 
+// Set aside when the schedule is made again, not before: a start that goes
+// no further leaves the file where it was.
 TEST(StoredNotifications, AnUnreadableScheduleIsSetAsideNotLost) {
     TempDirectory dir;
     auto file = dir.path / "notifications.json";
     std::ofstream(file) << "{ broken";
     ProgramRun run(file, startMs);
     EXPECT_TRUE(run.notifications.entries().empty());
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad"));
+    run.notifications.schedule(weekly(1101, 3600, 1000));
     std::ifstream kept(file.string() + ".bad");
     std::string content((std::istreambuf_iterator<char>(kept)), {});
     EXPECT_EQ(content, "{ broken");
@@ -152,6 +158,69 @@ TEST(StoredNotifications, AScheduleNotFoundAtStartCountsAsLost) {
     const auto file = dir.path / "notifications.json";
     ProgramRun(file, startMs).notifications.schedule(weekly(1101, 3600, 1000));
     EXPECT_FALSE(ProgramRun(file, startMs).notifications.isScheduleLost()) << "a kept schedule";
+}
+
+// The file is input: anything but the schedule as the game writes it is no
+// schedule, so the application registers its bonuses again, and nothing of
+// it is delivered (the test accepts Wednesday's bonus alone, as the game
+// accepts its own two).
+TEST(StoredNotifications, AFileNotAsTheGameWritesItIsNoSchedule) {
+    const std::string nested = std::string(50000, '[') + std::string(50000, ']');
+    const auto wednesday = [](const std::string& payload, const std::string& repeat, const std::string& next) {
+        return R"({"action": "OK", "id": 1101, "message": "m", "nextFiringMs": )" + next + R"(, "number": 1,)" +
+               R"( "payload": )" + payload + R"(, "repeatSeconds": )" + repeat + R"(, "sound": "s", "title": "t"})";
+    };
+    const auto list = [](const std::string& items) { return R"({"notifications": [)" + items + "]}"; };
+    const std::string dueNow = std::to_string(startMs - 1000);
+    const std::string kept = wednesday(R"({"chips": 1000})", "604800", dueNow);
+    const std::pair<const char*, std::string> cases[] = {
+        {"nested without end", list(wednesday(nested, "604800", dueNow))},
+        {"another bonus", list(wednesday(R"({"chips": -1000000000000000})", "604800", dueNow))},
+        {"another period", list(wednesday(R"({"chips": 1000})", "86400", dueNow))},
+        {"a period past the clock", list(wednesday(R"({"chips": 1000})", "4611686018427387904", dueNow))},
+        {"a time past the clock", list(wednesday(R"({"chips": 1000})", "604800", "9223372036854775807"))},
+        {"a firing further ahead than a week",
+         list(wednesday(R"({"chips": 1000})", "604800", std::to_string(startMs + 604801000)))},
+        {"a negative time", list(wednesday(R"({"chips": 1000})", "604800", "-5"))},
+        {"a number as text", list(wednesday(R"({"chips": 1000})", "\"604800\"", dueNow))},
+        {"twice the same", list(kept + "," + kept)},
+        {"no list", R"({"notifications": {"id": 1101}})"},
+        {"too large", list(kept) + std::string(StoredNotifications::maxFileBytes, ' ')},
+    };
+    // The bonuses delivered in a week from a start on `contents`.
+    const auto deliveries = [](const std::string& contents) {
+        TempDirectory dir;
+        const auto file = dir.path / "notifications.json";
+        std::ofstream(file) << contents;
+        ManualClock clock;
+        EventLoop loop{clock};
+        StoredNotifications notifications(loop, file, [&] { return startMs + clock.nowMs(); }, {},
+                                          [](const LocalNotification& n) {
+                                              return n.id == 1101 && n.payload == nlohmann::json{{"chips", 1000}} &&
+                                                     n.repeatSeconds == 604800;
+                                          });
+        int delivered = 0;
+        notifications.onOpened = notifications.onReceived = [&](const nlohmann::json&) { ++delivered; };
+        const bool lost = notifications.isScheduleLost();
+        notifications.deliverMissed();
+        loop.advance(604800LL * 1000);
+        return lost ? -1 : delivered;
+    };
+    EXPECT_EQ(deliveries(list(kept)), 2) << "the schedule as the game writes it: due now, and a week later";
+    for (const auto& [what, contents] : cases) {
+        EXPECT_EQ(deliveries(contents), -1) << what;
+    }
+}
+
+TEST(StoredNotifications, ANamedPipeInPlaceOfTheFileIsNoScheduleAndIsSetAside) {
+    TempDirectory dir;
+    const auto file = dir.path / "notifications.json";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    ProgramRun run(file, startMs);  // would wait for a writer forever
+    EXPECT_TRUE(run.notifications.isScheduleLost());
+    run.notifications.schedule(weekly(1101, 3600, 1000));
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_EQ(ProgramRun(file, startMs).notifications.entries().size(), 1u);
 }
 
 // A schedule that cannot be written leaves the one on the disk as it was:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The data directory on a full 400 KB file system. At a first start the splash
-# says that the disk is full (and does not advise moving the save away); a later
-# start that must rewrite the notification schedule leaves the schedule whole,
-# and the bonus it cannot save is said to the player, the saved record unchanged.
+# says that the disk is full (and does not advise moving the save away), and the
+# game exits with status 6; the bonus a running game cannot save is said to the
+# player, and a later start on the full disk is refused the same way, the
+# schedule and the saved record unchanged.
 # Runs in a private mount namespace of its own; exits 77 (skipped) without one.
 set -euo pipefail
 if [ -z "${QS_FULL_DISK_NAMESPACE:-}" ]; then
@@ -22,14 +23,16 @@ running=""
 trap '[ -n "$running" ] && kill "$running" 2>/dev/null; umount "$data"; rm -rf "$dir"' EXIT
 . "$here/lobby_dump.sh"
 
-run() {  # start time (UTC seconds), then the script on standard input
+run() {  # start time (UTC seconds), expected exit status, then the script on standard input
+  local status=0
   "$game" --headless --data-dir "$data" --time-endpoint 127.0.0.1:9 --start-time "$1" \
-    --script - 2>"$dir/stderr" || { echo "the game failed:"; cat "$dir/stderr"; exit 1; }
+    --script - 2>"$dir/stderr" || status=$?
+  [ "$status" = "$2" ] || { echo "the game exited $status, not $2:"; cat "$dir/stderr"; exit 1; }
 }
 fill() { dd if=/dev/zero of="$data/fill" bs=1024 2>/dev/null || true; }
 stored() { "$sqlite" "$data/properties.db" "SELECT value FROM properties WHERE name = 'terminal_data'"; }
-start_full() {  # start time; the start is dumped to full-TIME.json
-  printf 'wait 500\ndump %s\n' "$dir/full-$1.json" | run "$1"
+start_full() {  # start time; the start is dumped to full-TIME.json, refused for the full disk (6)
+  printf 'wait 500\ndump %s\n' "$dir/full-$1.json" | run "$1" 6
   grep -qi "the disk is full" "$dir/full-$1.json" || fail "the start at $1 does not say that the disk is full"
   grep -q "move it away" "$dir/full-$1.json" && fail "the start at $1 advises moving the save away"
   return 0
@@ -63,14 +66,13 @@ running=""
 grep -q '"message": "CANNOT SAVE THE GAME: THE DISK IS FULL"' "$dir/fired.json" || fail "the full disk is not said"
 [ "$(sha256sum < "$data/notifications.json")" = "$schedule" ] || fail "the schedule was changed on a full disk"
 
-# Started again on the full disk: the splash says so (or, when the store could
-# still be opened, the message at the first save), and nothing is lost. The game
-# that quit may have given back room (its write-ahead log), so the disk is
-# filled again first.
+# Started again on the full disk: the start writes to the save to see that it
+# can, and the splash says that it cannot; nothing is lost. The game that quit
+# may have given back room (its write-ahead log), so the disk is filled again
+# first.
 dd if=/dev/zero of="$data/fill-more" bs=1024 2>/dev/null || true
 start_full 1798020030
-# The schedule this start must rewrite is either the old one or the new one,
-# whole: the room a store that failed to open gives back may just hold it.
+# The refused start wrote no schedule: it is the one before, whole.
 rm "$data/fill" "$data/fill-more"
 python3 -c 'import json, sys; ids = sorted(n["id"] for n in json.load(open(sys.argv[1]))["notifications"]);
 sys.exit(ids != [1101, 1102])' "$data/notifications.json" || fail "the schedule lost its notifications"

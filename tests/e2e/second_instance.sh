@@ -2,6 +2,7 @@
 # A second game on the data directory of a running one is refused at start-up:
 # it says that the game is already running there, exits non-zero and leaves
 # every file of the directory as it was; the first game's save is unchanged.
+# So is a game on another directory whose save is a link to the first's.
 set -euo pipefail
 game=$1
 sqlite=$2
@@ -39,6 +40,22 @@ grep -q "already running on the data directory $data" "$dir/second.err" || {
 grep -q "already running on the data directory" "$dir/second.json" || fail "the splash does not say it"
 grep -q '"account": null' "$dir/second.json" || fail "the second game went on"
 [ "$(snapshot)" = "$before" ] || { diff <(echo "$before") <(snapshot); fail "the second game changed the data directory"; }
+
+# The same save reached from another data directory, through a symbolic or
+# a hard link: refused as well (status 3), while the first game runs.
+for link in symbolic hard; do
+  other="$dir/other-$link"
+  mkdir -p "$other"
+  if [ "$link" = symbolic ]; then ln -s "$data/properties.db" "$other/properties.db"; else ln "$data/properties.db" "$other/properties.db"; fi
+  status=0
+  "$game" --headless --data-dir "$other" --store sandbox --time-endpoint 127.0.0.1:9 --seed 5 \
+    --start-time 1797811200 --script "$dir/second.script" 2>"$dir/linked.err" || status=$?
+  [ "$status" = 3 ] || { cat "$dir/linked.err"; fail "a $link link to the save: exit status $status, not 3"; }
+  grep -q "already running on the saved game" "$dir/second.json" || fail "a $link link: the splash does not say it"
+  grep -q '"account": null' "$dir/second.json" || fail "the game on a $link link went on"
+  [ "$(ls "$other")" = properties.db ] || fail "the game on a $link link made files: $(ls "$other")"
+  [ "$(snapshot)" = "$before" ] || { diff <(echo "$before") <(snapshot) || true; fail "a $link link changed the save"; }
+done
 
 # The first game goes on and ends with its own save.
 printf 'quit\n' >&3

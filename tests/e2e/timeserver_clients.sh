@@ -26,10 +26,7 @@ idle = [socket.create_connection((host, port)) for _ in range(30)]
 client = socket.create_connection((host, port))
 client.sendall(b"GET / HTTP/1.1\r\nHost: time\r\nConnection: close\r\n\r\n")
 answer = b""
-while not answer.endswith(b"\r\n") or b"\r\n\r\n" not in answer:
-    chunk = client.recv(4096)
-    if not chunk:
-        break
+while chunk := client.recv(4096):  # to the end: the server closes once it has answered
     answer += chunk
 closed, _, _ = select.select(idle, [], [], 0)
 body = answer.split(b"\r\n\r\n", 1)[-1]

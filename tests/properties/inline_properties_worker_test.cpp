@@ -5,6 +5,7 @@
 #include "properties/temp_directory.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <deque>
 #include <filesystem>
@@ -40,15 +41,23 @@ protected:
         tasks.runAll();
     }
 
-    // What a store of the desktop's kind reads from the file now.
+    // What another reader finds in the file now (a second store would be
+    // refused while this one holds the file).
     std::optional<std::string> fileValue(const std::string& name) {
-        TaskQueue threadTasks;
-        PropertiesHolder reader(directory.path, threadTasks.executor());
-        std::optional<PropertiesEvent> answer;
-        reader.addEventListener(PropertiesEvent::READ_RESULT, [&](const PropertiesEvent& event) { answer = event; });
-        reader.getValue(name);
-        EXPECT_TRUE(threadTasks.runUntil([&] { return answer.has_value(); }));
-        return answer ? answer->data.value : std::nullopt;
+        sqlite3* connection = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        std::optional<std::string> value;
+        if (sqlite3_open_v2((directory.path / "properties.db").c_str(), &connection, SQLITE_OPEN_READONLY,
+                            nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(connection, "SELECT value FROM properties WHERE name = ?1", -1, &statement,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(statement, 1, name.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+        return value;
     }
 
     TempDirectory directory;
@@ -91,11 +100,11 @@ TEST_F(InlinePropertiesWorkerTest, AWriteTheHostCannotKeepIsAnErrorAndLaterOnesS
     store->setValue("terminal_data", "1#1");
     store->setValue("notifications_data", "1101");
     tasks.runAll();
-    makeDurable(PropertiesFailure{"the browser's storage is full", true});
+    makeDurable(PropertiesFailure{"the browser's storage is full", PropertiesFault::diskFull});
     makeDurable();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].kind, PropertiesEvent::ERROR);
-    EXPECT_TRUE(events[0].diskFull) << "a full store is not told as such";
+    EXPECT_EQ(events[0].fault, PropertiesFault::diskFull) << "a full store is not told as such";
     EXPECT_EQ(events[0].data.name, "terminal_data");
     EXPECT_NE(events[0].error.find("the browser's storage is full"), std::string::npos) << events[0].error;
     EXPECT_NE(events[0].error.find("properties.db"), std::string::npos) << "the error names no file";

@@ -48,7 +48,7 @@ start_time_service() {
 
 # Parts whose game refuses to start ends with the refusal's exit status
 # once its script has run; any other part ends with 0.
-declare -A refusal_status=([settings_file_error]=2 [already_running]=3)
+declare -A refusal_status=([settings_file_error]=2 [already_running]=3 [damaged_save]=4 [unusable_save]=5)
 
 # The games of the table: each one's tour script, id and screen prefix by
 # its part's name.
@@ -146,6 +146,11 @@ fi
 mkdir -p "$work/damaged"
 head -c 8192 /dev/urandom > "$work/damaged/properties.db"
 part damaged_save "$work/damaged" "${no_clock[@]}"
+
+# Something in the save's place that is no file.
+mkdir -p "$work/unusable"
+mkfifo "$work/unusable/properties.db"
+part unusable_save "$work/unusable" "${no_clock[@]}"
 
 # A saved game that another program holds locked for writing until the
 # game's first save has failed (the game says so); later saves go through,

@@ -1,15 +1,58 @@
 #include "app/services/stored_notifications.h"
 
-#include <fstream>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 #include <utility>
 
 #include "platform/services/file_replacement.h"
 #include "runtime/log.h"
+#include "runtime/regular_file.h"
 
 namespace qs {
 
 namespace {
+
+// The end of the year 9999 in ms, and ten years: every time and period the
+// schedule holds stays within these, so that no sum of them overflows.
+constexpr std::int64_t latestFiringMs = 253402300799999;
+constexpr std::int64_t longestRepeatSeconds = 10LL * 366 * 86400;
+constexpr std::size_t longestText = 1024;
+
+std::runtime_error refusal(const std::string& why) { return std::runtime_error(why); }
+
+std::int64_t wholeNumber(const nlohmann::json& item, const char* key, std::int64_t lowest, std::int64_t highest) {
+    const nlohmann::json& value = item.at(key);
+    // An unsigned number beyond the signed range reads as a negative one.
+    const bool inRange =
+        value.is_number_unsigned()
+            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest) && value.get<std::int64_t>() >= lowest
+            : value.is_number_integer() && value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
+    if (!inRange) {
+        throw refusal(std::string("\"") + key + "\" is not a whole number from " + std::to_string(lowest) + " to " +
+                      std::to_string(highest));
+    }
+    return value.get<std::int64_t>();
+}
+
+std::string text(const nlohmann::json& item, const char* key) {
+    const nlohmann::json& value = item.at(key);
+    if (!value.is_string() || value.get_ref<const std::string&>().size() > longestText) {
+        throw refusal(std::string("\"") + key + "\" is not a short text");
+    }
+    return value.get<std::string>();
+}
+
+// JSON nested deeper than the schedule ever is refused while it is read:
+// writing it out again would recurse once a level.
+nlohmann::json parseShallow(const std::string& text) {
+    return nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > StoredNotifications::maxDepth) {
+            throw refusal("nested deeper than " + std::to_string(StoredNotifications::maxDepth) + " levels");
+        }
+        return true;
+    });
+}
 
 nlohmann::json toJson(const StoredNotifications::Entry& entry) {
     const auto& n = entry.notification;
@@ -21,25 +64,32 @@ nlohmann::json toJson(const StoredNotifications::Entry& entry) {
 }
 
 StoredNotifications::Entry fromJson(const nlohmann::json& item) {
+    if (!item.is_object()) {
+        throw refusal("a notification is not an object");
+    }
     StoredNotifications::Entry entry;
     auto& n = entry.notification;
-    n.id = item.at("id").get<int>();
-    entry.nextFiringMs = item.at("nextFiringMs").get<std::int64_t>();
-    n.repeatSeconds = item.at("repeatSeconds").get<std::int64_t>();
-    n.title = item.at("title").get<std::string>();
-    n.message = item.at("message").get<std::string>();
-    n.action = item.at("action").get<std::string>();
+    n.id = static_cast<int>(wholeNumber(item, "id", INT32_MIN, INT32_MAX));
+    entry.nextFiringMs = wholeNumber(item, "nextFiringMs", 0, latestFiringMs);
+    n.repeatSeconds = wholeNumber(item, "repeatSeconds", 0, longestRepeatSeconds);
+    n.title = text(item, "title");
+    n.message = text(item, "message");
+    n.action = text(item, "action");
     n.payload = item.at("payload");
-    n.number = item.at("number").get<int>();
-    n.sound = item.at("sound").get<std::string>();
+    n.number = static_cast<int>(wholeNumber(item, "number", INT32_MIN, INT32_MAX));
+    n.sound = text(item, "sound");
     return entry;
 }
 
 }  // namespace
 
-StoredNotifications::StoredNotifications(EventLoop& eventLoop, std::filesystem::path file,
-                                         WallClock clock, std::function<void()> onSaved)
-    : loop(eventLoop), path(std::move(file)), wallClock(std::move(clock)), saved(std::move(onSaved)) {
+StoredNotifications::StoredNotifications(EventLoop& eventLoop, std::filesystem::path file, WallClock clock,
+                                         std::function<void()> onSaved, Acceptance acceptance)
+    : loop(eventLoop),
+      path(std::move(file)),
+      wallClock(std::move(clock)),
+      saved(std::move(onSaved)),
+      accepts(std::move(acceptance)) {
     load();
 }
 
@@ -50,29 +100,46 @@ StoredNotifications::~StoredNotifications() {
 }
 
 void StoredNotifications::load() {
-    lost = true;
-    std::ifstream in(path);
-    if (!in) {
-        return;
-    }
     try {
-        auto document = nlohmann::json::parse(in);
-        for (const auto& item : document.at("notifications")) {
-            auto entry = fromJson(item);
-            scheduled[entry.notification.id] = std::move(entry);
+        if (const std::optional<std::string> contents = readRegularFile(path, maxFileBytes)) {
+            readEntries(*contents);
         }
     } catch (const std::exception& error) {
         scheduled.clear();
-        in.close();
-        std::error_code ignored;
-        std::filesystem::rename(path, path.string() + ".bad", ignored);
-        Log::write("Notification schedule " + path.string() + " is unreadable (" + error.what() +
-                   "); kept as .bad and made again");
+        setAside = true;
+        Log::write("Notification schedule " + path.string() + " is refused (" + error.what() +
+                   "); it is made again, the file kept as .bad");
     }
     lost = scheduled.empty();
 }
 
-void StoredNotifications::save() const {
+void StoredNotifications::readEntries(const std::string& contents) {
+    const nlohmann::json document = parseShallow(contents);
+    if (!document.is_object() || !document.contains("notifications") || !document["notifications"].is_array()) {
+        throw refusal("no list of notifications");
+    }
+    const std::int64_t nowMs = wallClock();
+    for (const auto& item : document["notifications"]) {
+        Entry entry = fromJson(item);
+        const LocalNotification& n = entry.notification;
+        if (n.repeatSeconds > 0 && entry.nextFiringMs > nowMs + n.repeatSeconds * 1000) {
+            throw refusal("notification " + std::to_string(n.id) + " fires further ahead than its period");
+        }
+        if (accepts && !accepts(n)) {
+            throw refusal("notification " + std::to_string(n.id) + " is not one the game schedules");
+        }
+        const int id = n.id;
+        if (!scheduled.emplace(id, std::move(entry)).second) {
+            throw refusal("notification " + std::to_string(id) + " is there twice");
+        }
+    }
+}
+
+void StoredNotifications::save() {
+    if (std::exchange(setAside, false)) {
+        std::error_code ignored;
+        std::filesystem::rename(path, path.string() + ".bad", ignored);
+    }
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [id, entry] : scheduled) {
         list.push_back(toJson(entry));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,15 +20,28 @@ class StoredNotifications : public LocalNotifications {
 public:
     // Wall-clock UTC milliseconds since 1970 (the device clock).
     using WallClock = std::function<std::int64_t()>;
+    // Whether a notification read from the file is one the application
+    // schedules (its id, payload and period), so that an edited file can
+    // neither hand out other bonuses nor keep its own times.
+    using Acceptance = std::function<bool(const LocalNotification&)>;
 
-    // Reads the schedule; a missing file is an empty schedule, an unreadable
-    // one is set aside (renamed with ".bad") rather than lost. Either way the
-    // schedule counts as lost until something is scheduled. The file is
-    // replaced whole on every change, never left half written. `saved`, if
-    // set, runs after each rewrite of the file (a host that keeps the data
-    // directory elsewhere, the browser, keeps it then).
+    // At most this many bytes, and JSON nested at most this deep, are read:
+    // the application's schedule is a few hundred bytes, three levels deep.
+    static constexpr std::size_t maxFileBytes = 64 * 1024;
+    static constexpr int maxDepth = 8;
+
+    // Reads the schedule; a missing file is an empty schedule. A file that
+    // cannot be read, is no regular file, too large or too deep, is not the
+    // shape this class writes, holds times out of range (a firing further
+    // ahead than its period) or a notification `accepts` refuses is taken
+    // for no schedule, and set aside (renamed with ".bad") rather than lost
+    // when the schedule is next written. Either way the schedule counts as
+    // lost until something is scheduled. The file is replaced whole on
+    // every change, never left half written. `saved`, if set, runs after
+    // each rewrite of the file (a host that keeps the data directory
+    // elsewhere, the browser, keeps it then).
     StoredNotifications(EventLoop& loop, std::filesystem::path file, WallClock wallClock,
-                        std::function<void()> saved = {});
+                        std::function<void()> saved = {}, Acceptance accepts = {});
     ~StoredNotifications() override;
     StoredNotifications(const StoredNotifications&) = delete;
     StoredNotifications& operator=(const StoredNotifications&) = delete;
@@ -50,7 +64,8 @@ public:
 
 private:
     void load();
-    void save() const;
+    void readEntries(const std::string& text);
+    void save();
     void arm(int id);
     void disarm(int id);
     void fire(int id);
@@ -60,10 +75,12 @@ private:
     std::filesystem::path path;
     WallClock wallClock;
     std::function<void()> saved;
+    Acceptance accepts;
     std::map<int, Entry> scheduled;
     std::map<int, TimerId> timers;
     bool armed = false;
     bool lost = false;
+    bool setAside = false;  // the file read was refused: kept as ".bad" at the next write
 };
 
 }  // namespace qs

@@ -32,8 +32,12 @@ PropertiesWorker::Factory Host::propertiesWorkers() {
         [this](std::function<void()> task) { loop.post(std::move(task)); },
         [this](InlinePropertiesWorker::DurableDone done) {
             state->storage.persist([done = std::move(done)](std::optional<BrowserStorage::Failure> failure) {
-                done(failure ? std::optional<PropertiesFailure>(PropertiesFailure{failure->reason, failure->quotaExceeded})
-                             : std::nullopt);
+                if (!failure) {
+                    done(std::nullopt);
+                    return;
+                }
+                done(PropertiesFailure{failure->reason,
+                                       failure->quotaExceeded ? PropertiesFault::diskFull : PropertiesFault::unusable});
             });
         });
 }
