@@ -32,6 +32,14 @@ record=$("$sqlite" "$saved/properties.db" "SELECT value FROM properties WHERE na
 [ "$(cut -d'#' -f1 <<<"$record")" != 10000 ] || fail "the spin was not saved: $record"
 [ -s "$saved/notifications.json" ] || fail "no notification schedule in $saved"
 
+# A time service named in settings.json wins over the launcher's own.
+printf '{"time-endpoint": "127.0.0.1:9"}\n' >"$saved/settings.json"
+printf 'wait 1000\ndump %s/remote.json\n' "$dir" >"$dir/script"
+"$games/quillon-slots-launcher" --headless --script "$dir/script" 2>"$dir/stderr" ||
+  { cat "$dir/stderr"; fail "the installed game failed with a settings file"; }
+[ "$(query "$dir/remote.json" key clock.time)" = 0 ] || fail "the launcher's time service won over settings.json"
+rm "$saved/settings.json"
+
 refused() {  # refused WHAT EXPECTED: the game stops on the splash with 2, naming it
   local status=0
   printf 'dump %s/splash.json\n' "$dir" >"$dir/script"
