@@ -122,7 +122,10 @@ std::string closing(const ManualFacts& facts) {
            ".TP\n.B 0\nThe window was closed or the script ended.\n"
            ".TP\n.B 1\nA script's checks found faults, or the game failed.\n"
            ".TP\n.B 2\nA bad flag, settings file, script or artwork folder; the splash says which.\n"
-           ".TP\n.B 3\nAnother game already plays on the data folder.\n"
+           ".TP\n.B 3\nAnother game already plays on the data folder (or on its save).\n"
+           ".TP\n.B 4\nThe save is damaged; the splash names it, and it is left as it is.\n"
+           ".TP\n.B 5\nThe save cannot be used here (read\\-only, or no regular file).\n"
+           ".TP\n.B 6\nThe disk is full; nothing saved so far is lost.\n"
            ".SH SEE ALSO\n"
            ".BR timeserver (6)\n";
 }
