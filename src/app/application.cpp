@@ -34,6 +34,7 @@
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
 #include "runtime/log.h"
+#include "runtime/text_layout.h"
 #include "slots/games/registry/math/slot_games.h"
 #include "slots/games/registry/page/slot_game_pages.h"
 
@@ -153,10 +154,18 @@ void openDisplayAndSound(Application::Parts& p) {
         // The same picture as the desktop menu's icon.
         wanted.icon = p.catalogue.hasImage(iconPicture) ? p.catalogue.image(iconPicture) : nullptr;
         wanted.pictureThreads = p.host.backgroundThreads() > 0;
-        p.window = std::make_unique<SdlWindow>(p.host.window(wanted));
+        const WindowSettings shown = p.host.window(wanted);
+        p.settings.fullscreen = shown.fullscreen;  // the settings page shows the window as it is
+        p.window = std::make_unique<SdlWindow>(shown);
         if (!p.window->iconProblem().empty()) {
             Log::write("No window icon: " + p.window->iconProblem());
         }
+        p.stage.minimumTarget = p.host.touchTarget();
+        p.host.followFullscreen(*p.window, [&p](bool fullscreen) {
+            if (GameClient* client = p.app ? p.app->gameClient() : nullptr) {
+                client->followFullscreen(fullscreen);
+            }
+        });
         p.stage.resize(p.window->width(), p.window->height());
         p.stage.textMeasure = &p.window->textMeasure();
         p.audio = openAudio(p.loop);
@@ -164,8 +173,8 @@ void openDisplayAndSound(Application::Parts& p) {
 }
 
 // Keeps each change in the settings file; the full screen also goes to the
-// window, and a refused switch is only reported (the choice stays kept). The
-// game offers to quit where the host lets it.
+// window (a refusal comes back through followFullscreen, or is only
+// reported). The game offers to quit where the host lets it.
 PlayerSettingsHost settingsHost(Application::Parts& p) {
     return {playerSettingsOf(p.settings),
             [&p](const PlayerSettings& chosen) {
@@ -173,8 +182,8 @@ PlayerSettingsHost settingsHost(Application::Parts& p) {
                 if (const auto changed = p.host.dataFileChanged()) {
                     changed();
                 }
-                if (p.window && !p.window->setFullscreen(chosen.fullscreen)) {
-                    Log::write("Cannot switch the full screen: " + SdlWindow::lastError());
+                if (p.window) {
+                    p.host.setFullscreen(*p.window, chosen.fullscreen);
                 }
             },
             p.host.canQuit() ? std::function<void()>([&p] { p.loop.quit(); }) : std::function<void()>(),
@@ -227,8 +236,11 @@ void registerArtAndPages(Application::Parts& p) {
     registerPages(p.pages, p.catalogue);
 }
 
+// The sandbox is the one store outside Android.
+bool hasStore(const Application::Parts& p) { return p.settings.store == "sandbox"; }
+
 QuillonSlotsAndroid::BillingFactory billingFactory(Application::Parts& p) {
-    if (p.settings.store != "sandbox") {
+    if (!hasStore(p)) {
         return {};  // no billing on this platform
     }
     return [&p] {
@@ -252,7 +264,8 @@ QuillonSlotsAndroid::ClientFactory clientFactory(Application::Parts& p) {
                                 p.presentationRandom,
                                 slotGameStates(),
                                 settingsHost(p),
-                                [&p] { return p.wallClockMs(); }};
+                                [&p] { return p.wallClockMs(); },
+                                DeviceTraits{p.host.hasKeyboard(), hasStore(p), [&p] { return p.host.storageNote(); }}};
         return std::make_unique<GameClient>(std::move(platform), width, height, record, std::move(save),
                                             std::move(productIds), std::move(buy), bonusInterval);
     };
@@ -523,6 +536,45 @@ std::optional<RectF> Application::screenArea(const std::string& path) const {
     }
     const RectF area = object->globalTransform().apply(object->bounds());
     return parts->window ? parts->window->toWindow(area) : area;
+}
+
+std::vector<TouchTarget> Application::touchTargets() const {
+    std::vector<TouchTarget> targets = qs::touchTargets(parts->stage);
+    if (parts->window) {
+        for (TouchTarget& target : targets) {
+            target.area = parts->window->toWindow(target.area);
+        }
+    }
+    return targets;
+}
+
+std::string Application::targetAt(double windowX, double windowY) const {
+    double x = windowX;
+    double y = windowY;
+    if (parts->window) {
+        parts->window->toGame(x, y);
+    }
+    const DisplayObject* target = parts->stage.targetAt(x, y);
+    std::string path;
+    for (const DisplayObject* node = target; node && node != &parts->stage; node = node->parent()) {
+        path = path.empty() ? node->name : node->name + "." + path;
+    }
+    return path;
+}
+
+std::vector<Application::ShownText> Application::shownTexts() const {
+    std::vector<ShownText> texts;
+    if (!parts->stage.textMeasure) {
+        return texts;
+    }
+    DrawList list;
+    parts->stage.buildDrawList(list);
+    for (const DrawCommand& command : list.commands) {
+        if (command.kind == DrawCommand::Kind::text && command.text && !command.text->text.empty()) {
+            texts.push_back({command.text->text, layoutTextCommand(command, *parts->stage.textMeasure).pixelSize});
+        }
+    }
+    return texts;
 }
 
 int Application::run() {

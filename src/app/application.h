@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "runtime/graphics.h"
+#include "runtime/touch_reach.h"
 
 namespace qs {
 
@@ -39,6 +41,18 @@ public:
     // stage is shown (window pixels; none when it is hidden or not on the stage).
     std::string stateJson() const;
     std::optional<RectF> screenArea(const std::string& path) const;
+    // Every button a touch can reach now, with where it is drawn (window
+    // pixels), and the path of what a touch at a window point would reach
+    // ("" for nothing).
+    std::vector<TouchTarget> touchTargets() const;
+    std::string targetAt(double windowX, double windowY) const;
+    // Every text drawn now and the size its letters are drawn at (window
+    // pixels per em, after any shrinking to fit).
+    struct ShownText {
+        std::string text;
+        int pixelSize = 0;
+    };
+    std::vector<ShownText> shownTexts() const;
 
     // The program's parts, in the order they are made (application.cpp).
     struct Parts;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/sdl/sdl_window.h"
 #include "platform/services/desktop_notifier.h"
@@ -39,6 +40,22 @@ public:
     // Whether the player may end the game from within it (a page in a
     // browser is closed by the browser).
     bool canQuit() const;
+    // The least size, in the window's pixels, of what a touch reaches (a
+    // thumb's width), or 0 where the pointer is precise (a mouse).
+    double touchTarget() const;
+    // Whether the machine has a keyboard, so that key hints mean something
+    // (not on a phone or tablet that only takes touches).
+    bool hasKeyboard() const;
+    // What the player should know of how the saved game is kept, for the
+    // settings page ("" when there is nothing to say).
+    std::string storageNote() const;
+    // Full screen or back; false when refused at once (a refusal may also
+    // come later, through followFullscreen).
+    bool setFullscreen(SdlWindow& window, bool fullscreen);
+    // changed(on) runs on the loop whenever the window enters or leaves full
+    // screen by other means too: the window manager's own key, the browser's
+    // Escape, a refused request.
+    void followFullscreen(SdlWindow& window, std::function<void(bool fullscreen)> changed);
     // Shows the window, painting what buildFrame fills; presented (optional)
     // runs after each picture that showed a change. True once the player
     // closed it; false when the host goes on running it after this returns.

@@ -89,6 +89,13 @@ std::shared_ptr<MovieClip> makeButton(const AssetCatalogue& catalogue, const std
     return button;
 }
 
+void widenTouch(Container& target, double width, double height) {
+    const RectF drawn = target.bounds();
+    auto area = makeRoundBox(drawn.x + (drawn.width - width) / 2, drawn.y + (drawn.height - height) / 2, width,
+                             height, 0, Fill::solid(Color{0, 0, 0, 0}));
+    target.addChildAt(area, 0);
+}
+
 void addChildBelow(Container& parent, DisplayObjectPtr child, std::string_view belowName) {
     const auto& children = parent.childList();
     for (std::size_t index = 0; index < children.size(); ++index) {

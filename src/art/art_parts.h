@@ -62,6 +62,11 @@ void addQuestionBox(Container& question, std::shared_ptr<Shape> shade, double x,
 std::shared_ptr<MovieClip> makeButton(const AssetCatalogue& catalogue, const std::string& name,
                                       const std::string& image, double x, double y);
 
+// Lets a button take touches over at least width x height design units about
+// the middle of what it draws (an invisible area under its drawing), for a
+// small button that a thumb must be able to hit.
+void widenTouch(Container& target, double width, double height);
+
 // Adds a child just below the named child of a container (on top when it has none),
 // so a game's own elements stay under the page's messages and layers.
 void addChildBelow(Container& parent, DisplayObjectPtr child, std::string_view belowName);

@@ -232,6 +232,16 @@ void GameClient::toggleFullscreen() {
     settingsOverlay->refresh();
 }
 
+void GameClient::followFullscreen(bool fullscreen) {
+    if (chosenSettings.fullscreen == fullscreen) {
+        return;
+    }
+    PlayerSettings next = chosenSettings;
+    next.fullscreen = fullscreen;
+    changeSettings(next);
+    settingsOverlay->refresh();
+}
+
 void GameClient::openSettings() {
     if (settingsOverlay->isOpen()) {
         return;
@@ -345,6 +355,10 @@ void GameClient::showNotificationResult(int chips) {
 }
 
 void GameClient::initPurchase(int index) {
+    if (!hasStore()) {
+        showMessage(noStoreMessage);
+        return;
+    }
     if (index < 0 || index >= static_cast<int>(productIds.size())) {
         showMessage("UNDEFINED PURCHASE ID");
         return;

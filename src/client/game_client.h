@@ -30,6 +30,13 @@ class SettingsPage;
 class SoundManager;
 class SyncTimer;
 
+// What the machine the game runs on offers the player.
+struct DeviceTraits {
+    bool keyboard = true;  // false on a device that only takes touches
+    bool store = true;     // false where no store sells anything
+    std::function<std::string()> storageNote{};  // how the saved game is kept, for the settings page
+};
+
 // What the client needs from the platform; all of it outlives the client.
 struct ClientPlatform {
     Stage& stage;                // the client's frame goes on it; its loop runs every timer
@@ -45,6 +52,7 @@ struct ClientPlatform {
     std::vector<Terminal::GameState> games;  // how each slot game makes its state, in the lobby's order
     PlayerSettingsHost settings;  // the player's choices and where they are kept
     std::function<std::int64_t()> wallClockMs{};  // UTC ms of the device clock; unset: the system's
+    DeviceTraits device{};
 };
 
 // The frame of the whole game: a 4:3 screen between two columns of five panel
@@ -70,6 +78,8 @@ public:
     static constexpr double buttonSpacing = 96;           // design units between button tops
     static constexpr Key settingsKey = Key::s;  // opens and closes the settings page
     static constexpr Key fullscreenKey = Key::f11;
+    // What an offer to buy says where no store sells anything.
+    static constexpr const char* noStoreMessage = "PURCHASES ARE NOT AVAILABLE HERE";
 
     // Builds the frame for the display (landscape pixels), the account from
     // the record (none on a first start), and opens the lobby.
@@ -143,6 +153,9 @@ public:
     const PlayerSettings& playerSettings() const { return chosenSettings; }
     void changeSettings(const PlayerSettings& settings);
     void toggleFullscreen();
+    // The window entered or left full screen by other means (the window
+    // manager's key, the browser's Escape): the choice follows and is kept.
+    void followFullscreen(bool fullscreen);
 
     // The settings page over the whole frame (the gear `settings_btn`, the S
     // key). While it is open the control panel is suspended and the page
@@ -158,6 +171,13 @@ public:
     void startNewGame();
     // Whether the platform can end the program (the settings page's QUIT), and doing it.
     bool canQuit() const { return static_cast<bool>(platform.settings.quit); }
+    // Whether key hints mean anything here (not on a touch-only device).
+    bool hasKeyboard() const { return platform.device.keyboard; }
+    // Whether a store sells here: without one nothing offers to buy.
+    bool hasStore() const { return platform.device.store; }
+    // Whether the platform says how the saved game is kept (a browser), and what.
+    bool tellsStorage() const { return static_cast<bool>(platform.device.storageNote); }
+    std::string storageNote() const { return tellsStorage() ? platform.device.storageNote() : ""; }
     void quit();
     // Whether the platform tells the player through the desktop's notifications.
     bool notifies() const { return platform.settings.notifies; }

@@ -1,13 +1,18 @@
 #include "client/settings_page.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "account/account_record.h"
 #include "account/balance_text.h"
 #include "account/common.h"
 #include "client/game_client.h"
+#include "client/settings_page_art.h"
 #include "runtime/asset_catalogue.h"
+#include "runtime/stage.h"
 #include "runtime/text_field.h"
 
 namespace qs {
@@ -59,10 +64,7 @@ void SettingsPage::wire() {
     onClick("notifications_btn", notificationsRow, [this] { activate(notificationsRow); });
     onClick("volume_mc.volume_down_btn", volumeRow, [this] { step(volumeRow, -1); });
     onClick("volume_mc.volume_up_btn", volumeRow, [this] { step(volumeRow, 1); });
-    for (int bar = 1; bar * percentPerFrame <= 100; ++bar) {
-        const std::string path = "volume_mc.bar" + std::to_string(bar) + "_btn";
-        onClick(path.c_str(), volumeRow, [this, bar] { setVolume(bar * percentPerFrame); });
-    }
+    onClick("volume_mc.bars_btn", volumeRow, [this] { setVolume(barTouched() * percentPerFrame); });
     onClick("reset_btn", resetRow, [this] { activate(resetRow); });
     onClick("quit_btn", quitRow, [this] { activate(quitRow); });
     onClick("reset_confirm_mc.confirm_btn", 0, [this] { answerReset(true); });
@@ -71,6 +73,66 @@ void SettingsPage::wire() {
     clip("quit_btn").visible = isOffered(quitRow);
     panel->find("notifications_txt")->visible = isOffered(notificationsRow);
     clip("notifications_btn").visible = isOffered(notificationsRow);
+    const bool keyboard = client.hasKeyboard();
+    panel->find("keys_txt")->visible = keyboard;
+    panel->find("keys2_txt")->visible = keyboard;
+    placeRows();
+}
+
+namespace {
+
+// The parts of each row, as the art places it (row n at settingsRowTop(n)).
+struct RowParts {
+    int artRow;
+    std::array<const char*, 2> parts;
+};
+constexpr std::array<RowParts, 7> rowParts{{
+    {SettingsPage::soundRow, {"sound_txt", "sound_btn"}},
+    {SettingsPage::musicRow, {"music_txt", "music_btn"}},
+    {SettingsPage::volumeRow, {"volume_lbl_txt", "volume_mc"}},
+    {SettingsPage::fullscreenRow, {"fullscreen_txt", "fullscreen_btn"}},
+    {SettingsPage::resetRow, {"reset_txt", "reset_btn"}},
+    {SettingsPage::notificationsRow, {"notifications_txt", "notifications_btn"}},
+    {SettingsPage::quitRow, {"quit_txt", "quit_btn"}},
+}};
+constexpr RowParts storageParts{SettingsPage::quitRow, {"storage_lbl_txt", "storage_txt"}};
+
+}  // namespace
+
+// The rows the host offers, one under the other without gaps (the saved
+// game's row last, where the platform says how it is kept), as far apart as
+// a thumb needs where they fit above the key hints.
+void SettingsPage::placeRows() {
+    std::vector<const RowParts*> shown;
+    for (const RowParts& row : rowParts) {
+        if (isOffered(row.artRow)) {
+            rowSlot[static_cast<std::size_t>(row.artRow)] = static_cast<int>(shown.size());
+            shown.push_back(&row);
+        }
+    }
+    if (client.tellsStorage()) {
+        shown.push_back(&storageParts);
+    }
+    const double room = settingsRowsBottom - settingsRowTop(1, 0) - settingsRowHeight;
+    rowStep = std::min(settingsThumbRowStep, std::floor(room / static_cast<double>(shown.size() - 1)));
+    for (std::size_t slot = 0; slot < shown.size(); ++slot) {
+        const double moved = rowTop(static_cast<int>(slot)) - settingsRowTop(shown[slot]->artRow, settingsRowStep);
+        for (const char* name : shown[slot]->parts) {
+            panel->find(name)->y += moved;
+        }
+    }
+}
+
+double SettingsPage::rowTop(int slot) const { return settingsRowTop(slot + 1, rowStep); }
+
+// The bar under the last touch of the strip, 1..10.
+int SettingsPage::barTouched() const {
+    const MovieClip& strip = clip("volume_mc.bars_btn");
+    const Stage* stage = strip.stage();
+    const double stageX = stage ? stage->pointerX() : 0;
+    const Transform toStage = strip.globalTransform();
+    const double localX = toStage.scaleX != 0 ? (stageX - toStage.x) / toStage.scaleX : 0;
+    return std::clamp(static_cast<int>(localX / volumeBarPitch) + 1, 1, 100 / percentPerFrame);
 }
 
 // The rows a host may not have are the last but one and the last, so that
@@ -113,6 +175,12 @@ void SettingsPage::refresh() {
     volume.gotoAndStop(settings.volume / percentPerFrame + 1);
     if (auto* percent = volume.findAs<TextField>("volume_txt")) {
         percent->setText(std::to_string(settings.volume) + "%");
+    }
+    const std::string storage = client.storageNote();
+    panel->find("storage_lbl_txt")->visible = !storage.empty();
+    if (auto* note = panel->findAs<TextField>("storage_txt")) {
+        note->setText(storage);
+        note->visible = !storage.empty();
     }
 }
 
@@ -175,7 +243,9 @@ void SettingsPage::step(int row, int direction) {
 
 void SettingsPage::setFocus(int row) {
     focus = row;
-    clip("focus_mc").gotoAndStop(row);
+    MovieClip& outline = clip("focus_mc");
+    outline.gotoAndStop(row);
+    outline.y = rowTop(rowSlot[static_cast<std::size_t>(row)]);
 }
 
 void SettingsPage::moveFocus(int direction) {

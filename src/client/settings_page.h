@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,9 +58,12 @@ private:
     void moveFocus(int direction);
     void setFocus(int row);
     void setVolume(int percent);
+    int barTouched() const;
     void setSwitch(int row, bool on);
     bool switchOn(int row) const;
     bool isOffered(int row) const;
+    void placeRows();
+    double rowTop(int slot) const;  // design units, slot 0 the first row shown
     void askReset();
     void answerReset(bool startOver);
     void setConfirmFocus(bool onConfirm);
@@ -72,6 +76,8 @@ private:
     std::shared_ptr<MovieClip> art;
     Container* panel = nullptr;
     int focus = soundRow;
+    std::array<int, quitRow + 1> rowSlot{};  // where each offered row is shown, 0 first
+    double rowStep = 0;                      // design units between the rows shown
     bool confirmFocused = false;  // the confirmation's focus: false on KEEP PLAYING
 };
 

@@ -13,17 +13,21 @@ namespace {
 // The panel's body and rows, in the screen's 800x600 design units.
 constexpr double bodyX = 150, bodyY = 30, bodyWidth = 500, bodyHeight = 540;
 constexpr double rowLeft = 170, rowWidth = 460, rowHeight = 56;
-constexpr double firstRowY = 94, rowStep = 58;
+constexpr double firstRowY = 94, rowStep = settingsRowStep;
 constexpr double labelX = 186, labelWidth = 200;
 constexpr double switchX = 504, switchWidth = 110, switchHeight = 40;
 constexpr double actionX = 434, actionWidth = 180, actionHeight = 42;
 constexpr int rows = 7;
+// A thumb on a phone 390 pixels high: 44 CSS pixels.
+constexpr double thumb = 68;
+// The volume: its two buttons, a thumb wide each, on either side of the bars.
+constexpr double volumeDownX = 372, volumeBarsX = volumeDownX + 18 + thumb / 2, volumeButton = 36;
 
 const Color panelTop = rgb(0x3b1a5e);
 const Color panelBottom = rgb(0x160726);
 const Color dimCream = rgb(0xb8a8c8);
 
-double rowY(int row) { return firstRowY + rowStep * (row - 1); }  // row 1..7
+double rowY(int row) { return settingsRowTop(row, rowStep); }  // row 1..7
 
 // Frame 1 off, frame 2 on: a track with its knob and word.
 std::shared_ptr<MovieClip> switchButton(const std::string& name, int row) {
@@ -51,10 +55,7 @@ std::shared_ptr<MovieClip> switchButton(const std::string& name, int row) {
 // One step of the volume: frame 1 dim, frame 2 lit. Taller to the right.
 std::shared_ptr<MovieClip> volumeBar(int step, double x, double bottom) {
     const double height = 12 + 2.6 * step;
-    auto bar = makeClip("bar" + std::to_string(step) + "_btn", 2, x, bottom - 40);
-    bar->buttonMode = true;
-    // The whole column takes the touch, not only the bar itself.
-    bar->addChild(makeRoundBox(-2, 0, 15, 40, 0, Fill::solid(Color{0, 0, 0, 0})));
+    auto bar = makeClip("bar" + std::to_string(step) + "_mc", 2, x, bottom - 40);
     bar->addTimelineChild(makeRoundBox(0, 40 - height, 11, height, 3, Fill::solid(rgb(0x3a2e58)), {rgb(0x6d5a8c), 1}),
                           1, 1);
     bar->addTimelineChild(makeRoundBox(0, 40 - height, 11, height, 3, verticalFill(rgb(0xfff4c2), rgb(0xc8871e)),
@@ -67,16 +68,29 @@ std::shared_ptr<MovieClip> volumeControl() {
     constexpr int steps = 10;
     const double top = rowY(3);
     auto volume = makeClip("volume_mc", steps + 1);
-    volume->addChild(makeText("volume_txt", "", textStyle(20, goldText, true, TextAlign::right), 322, top + 16,
-                              64, 26));
-    volume->addChild(makeFaceButton("volume_down_btn", "\u2212", 392, top + 10, 36, 36, rgb(0x4a3468), rgb(0x140c22), 22));
+    volume->addChild(makeText("volume_txt", "", textStyle(20, goldText, true, TextAlign::right), volumeDownX - 86,
+                              top + 16, 64, 26));
+    auto down = makeFaceButton("volume_down_btn", "\u2212", volumeDownX, top + 10, volumeButton, volumeButton,
+                               rgb(0x4a3468), rgb(0x140c22), 22);
+    widenTouch(*down, thumb, thumb);
+    volume->addChild(down);
+    // One target for the bars, which are too narrow for a thumb each: a
+    // touch sets the level of the bar under it.
+    auto strip = makeClip("bars_btn", 1, volumeBarsX, top + 8);
+    strip->buttonMode = true;
+    strip->addChild(makeRoundBox(0, 0, volumeBarPitch * steps, 40, 0, Fill::solid(Color{0, 0, 0, 0})));
     std::array<MovieClip*, steps> bars{};
     for (int step = 1; step <= steps; ++step) {
-        auto bar = volumeBar(step, 440 + 15 * (step - 1), top + 48);
+        auto bar = volumeBar(step, 2 + volumeBarPitch * (step - 1), 40);
         bars[static_cast<std::size_t>(step - 1)] = bar.get();
-        volume->addChild(bar);
+        strip->addChild(bar);
     }
-    volume->addChild(makeFaceButton("volume_up_btn", "+", 594, top + 10, 36, 36, rgb(0x4a3468), rgb(0x140c22), 22));
+    volume->addChild(strip);
+    const double upX = volumeBarsX + volumeBarPitch * steps + thumb / 2 - volumeButton / 2;
+    auto up = makeFaceButton("volume_up_btn", "+", upX, top + 10, volumeButton, volumeButton, rgb(0x4a3468),
+                             rgb(0x140c22), 22);
+    widenTouch(*up, thumb, thumb);
+    volume->addChild(up);
     volume->addFrameAnimator([bars](int frame) {
         for (int step = 1; step <= steps; ++step) {
             bars[static_cast<std::size_t>(step - 1)]->gotoAndStop(step < frame ? 2 : 1);
@@ -91,22 +105,22 @@ std::shared_ptr<TextField> rowLabel(const std::string& name, const std::string& 
 }
 
 std::shared_ptr<MovieClip> closeButton() {
-    auto close = makeClip("close_btn", 1, 598, 44);
+    auto close = makeClip("close_btn", 1, 598, 40);
     close->buttonMode = true;
     auto face = std::make_shared<Shape>();
     face->circle(18, 18, 17, verticalFill(rgb(0xe0304a), rgb(0x7a0a1c)), {goldText, 2});
     face->path("M11,11 L25,25 M25,11 L11,25", {8, 8, 20, 20}, Fill::none(), {creamText, 4});
     close->addChild(face);
+    widenTouch(*close, thumb, thumb);
     return close;
 }
 
-// Frame n outlines row n.
+// Frame n outlines row n; the page moves it to where the row is.
 std::shared_ptr<MovieClip> rowFocus() {
     auto focus = makeClip("focus_mc", rows);
     focus->mouseEnabled = false;
     focus->addChild(makeRoundBox(rowLeft, 0, rowWidth, rowHeight, 14, Fill::solid(Color{255, 244, 208, 22}),
                              {Color{243, 205, 92, 210}, 2}));
-    focus->addFrameAnimator([focus = focus.get()](int frame) { focus->y = rowY(frame); });
     focus->y = rowY(1);
     return focus;
 }
@@ -157,6 +171,10 @@ std::shared_ptr<Container> panel() {
     panel->addChild(rowLabel("notifications_txt", "NOTIFICATIONS", 6));
     panel->addChild(switchButton("notifications_btn", 6));
     panel->addChild(rowLabel("quit_txt", "QUIT", 7));
+    // Where the platform says how the saved game is kept (a browser).
+    panel->addChild(rowLabel("storage_lbl_txt", "SAVED GAME", 7));
+    panel->addChild(makeText("storage_txt", "", textStyle(20, goldText, true, TextAlign::right), actionX - 40,
+                             rowY(7) + 16, actionWidth + 40, 26));
     panel->addChild(makeFaceButton("quit_btn", "QUIT GAME", actionX, rowY(7) + 7, actionWidth, actionHeight,
                                rgb(0x5a4470), rgb(0x150d20), 18));
     panel->addChild(makeText("keys_txt", "\u2191\u2193 CHOOSE   RETURN CHANGES   \u2190\u2192 VOLUME   ESC CLOSES",
@@ -182,6 +200,8 @@ DisplayObjectPtr makeSettingsPage() {
 }
 
 }  // namespace
+
+double settingsRowTop(int row, double rowStep) { return firstRowY + rowStep * (row - 1); }
 
 void registerSettingsPageArt(AssetCatalogue& catalogue) {
     catalogue.registerClip("SettingsPage", [] { return makeSettingsPage(); });

@@ -4,6 +4,15 @@
 
 namespace qs {
 
+constexpr double volumeBarPitch = 15;   // design units from one volume bar to the next
+constexpr double settingsRowStep = 58;  // design units between the rows as the art places them
+constexpr double settingsRowHeight = 56;
+constexpr double settingsRowsBottom = 500;  // the rows stay above the key hints
+// Rows a thumb apart on a phone 390 pixels high (44 CSS pixels), where they fit.
+constexpr double settingsThumbRowStep = 68;
+// The top of row 1..8 when rows are rowStep apart.
+double settingsRowTop(int row, double rowStep);
+
 // Registers "SettingsPage", the settings page `settings_mc` that the client
 // lays over its whole frame:
 //
@@ -11,19 +20,25 @@ namespace qs {
 //                      under it and takes every touch
 //   panel_mc           800x600 design units, placed over the screen by the client:
 //     close_btn        the cross at the top right
-//     focus_mc         the keyboard's highlight, frame n on row n (1..6)
-//     sound_btn, music_btn, fullscreen_btn
+//     focus_mc         the keyboard's highlight, frame n on row n (1..7)
+//     sound_btn, music_btn, fullscreen_btn, notifications_btn
 //                      switches: frame 1 off, 2 on
 //     volume_mc        frames 1..11 for 0..100 % in tens, with volume_down_btn,
-//                      bar1_btn .. bar10_btn, volume_up_btn and volume_txt
+//                      bars_btn (bar1_mc .. bar10_mc, volumeBarPitch apart
+//                      from its left edge), volume_up_btn and volume_txt
 //     reset_btn        "START OVER"
-//     quit_btn         "QUIT GAME" (row 6, hidden where the game cannot quit)
-//     keys_txt         the keys of the page
+//     quit_btn         "QUIT GAME"
+//     storage_lbl_txt, storage_txt
+//                      how the saved game is kept, where the platform says
+//     keys_txt, keys2_txt
+//                      the keys of the page
 //     reset_confirm_mc the confirmation of a new game (hidden): lost_txt says
 //                      what is lost; confirm_btn, cancel_btn and
 //                      confirm_focus_mc (frame 1 on cancel, 2 on confirm)
 //
-// Rows 1 to 6: sound, music, volume, full screen, new game, quit.
+// Rows 1 to 7, as the art places them (settingsRowStep apart): sound, music,
+// volume, full screen, new game, notifications, quit; the saved game's row
+// where quit is. The page places the rows a host offers (SettingsPage).
 void registerSettingsPageArt(AssetCatalogue& catalogue);
 
 }  // namespace qs

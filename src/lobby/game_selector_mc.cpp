@@ -134,7 +134,7 @@ void GameSelectorMc::onLobbyInput(int code) {
         case nextPageCode: move(games.allOnOnePage() ? &GamesSelection::nextGame : &GamesSelection::nextPage); break;
         case nextGameCode: move(&GamesSelection::nextGame); break;
         case openGameCode: openSelectedGame(); break;
-        case paymentsCode: showPayments(); break;
+        case paymentsCode: client().hasStore() ? showPayments() : client().showMessage(GameClient::noStoreMessage); break;
         default: break;
     }
 }
@@ -351,8 +351,9 @@ void GameSelectorMc::onTick() {
     }
 }
 
+// Offered only where a store could sell the doubled pack.
 void GameSelectorMc::showFirstDepositBanner() {
-    const bool visible = client().gameFirstStart && client().terminal().firstDeposit() != 1;
+    const bool visible = client().gameFirstStart && client().terminal().firstDeposit() != 1 && client().hasStore();
     client().gameFirstStart = false;
     show("first_deposit_mc", visible);
     onTouch("first_deposit_mc.area_mc", [this] {

@@ -37,6 +37,9 @@ public:
     // panel that hides whatever is drawn before it beneath it.
     bool ornament = false;
     bool covers = false;
+    // A shade under a panel that closes it when touched: it takes only the
+    // touches that reach no button in front of it (see touch_reach.h).
+    bool backdrop = false;
 
     // Pointer handlers; an empty slot does nothing. Down, up and click come
     // from the object under the pointer or its nearest ancestor with any

@@ -68,6 +68,9 @@ public:
     // asked again when the loop already knows it, which saves a walk of the
     // display tree on every frame.
     std::int64_t msUntilNextDueAsLeft() const;
+    // Whether display frames are wanted now (something moves), asked as
+    // msUntilNextDueAsLeft asks it.
+    bool framesWantedAsLeft() const { return framesWanted(); }
 
     // Manual clock only: run everything due in (now, now + ms], moving the
     // clock to each due time in turn; posted tasks run before each step.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "runtime/touch_reach.h"
+
 namespace qs {
 
 namespace {
@@ -37,19 +39,26 @@ std::shared_ptr<DisplayObject> Stage::handle(DisplayObject* object) {
     return object ? object->shared_from_this() : nullptr;
 }
 
-// The object under the point, or its nearest ancestor, that has a pointer handler.
+// The object under the point, or its nearest ancestor, that has a pointer
+// handler; unless that is no button and a button is within reach.
 DisplayObject* Stage::interactiveAt(double px, double py) {
     DisplayObject* hit = nullptr;
     const Transform identity;
     for (auto it = childList().rbegin(); it != childList().rend() && !hit; ++it) {
         hit = (*it)->hitTest(px, py, identity);
     }
-    for (DisplayObject* node = hit; node && node != this; node = node->parent()) {
-        if (node->hasPointerHandler()) {
-            return node;
-        }
+    DisplayObject* handler = hit;
+    while (handler && handler != this && !handler->hasPointerHandler()) {
+        handler = handler->parent();
     }
-    return nullptr;
+    if (handler == this) {
+        handler = nullptr;
+    }
+    if (minimumTarget <= 0 || (handler && handler->buttonMode && !handler->backdrop)) {
+        return handler;
+    }
+    DisplayObject* reached = buttonWithinReach(*this, px, py, minimumTarget, hit);
+    return reached ? reached : handler;
 }
 
 void Stage::noteInput() {
@@ -65,6 +74,8 @@ void Stage::onNextInput(std::function<void()> wake) { wakesAtNextInput.push_back
 
 void Stage::pointer(const PointerEvent& event) {
     noteInput();
+    lastPointerX = event.x;
+    lastPointerY = event.y;
     DisplayObject* target = interactiveAt(event.x, event.y);
     // Handlers may remove objects from the tree: hold them while they run.
     const std::shared_ptr<DisplayObject> held = handle(target);

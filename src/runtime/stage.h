@@ -54,6 +54,17 @@ public:
     // Whether the object under the pointer asks for the hand cursor.
     bool wantsHandCursor() const;
 
+    // The least width and height, in stage pixels, a button's reach has for
+    // a touch beside it (touch_reach.h); 0: a touch reaches only what is
+    // under it. The platform sets it to a thumb's size.
+    double minimumTarget = 0;
+    // Where the last pointer event was (stage pixels): a handler that needs
+    // to know where on it the touch fell reads it here.
+    double pointerX() const { return lastPointerX; }
+    double pointerY() const { return lastPointerY; }
+    // The object a pointer event at the point would go to, or null.
+    DisplayObject* targetAt(double x, double y) { return interactiveAt(x, y); }
+
     // One display frame: timelines step and enter-frame handlers run. The
     // loop calls this at its frame rate once the stage exists.
     void runFrame();
@@ -72,6 +83,8 @@ private:
     int stageHeight;
     std::uint64_t sceneNumber = 0;
     std::uint64_t inputs = 0;
+    double lastPointerX = 0;
+    double lastPointerY = 0;
     std::vector<std::function<void()>> wakesAtNextInput;
     std::weak_ptr<DisplayObject> pressed;
     std::weak_ptr<DisplayObject> hovered;

@@ -92,9 +92,19 @@ struct ClientWorld {
 
     std::unique_ptr<GameClient> makeClient(const std::optional<std::string>& record = std::nullopt,
                                            int width = 1280, int height = 800,
-                                           PlayerSettingsHost settings = {}) {
-        ClientPlatform platform{stage, catalogue, audio, http, pages, "127.0.0.1:9",
-                                Common::randomSource(), presentationRandom, plainGameStates(), std::move(settings)};
+                                           PlayerSettingsHost settings = {}, DeviceTraits device = {}) {
+        ClientPlatform platform{stage,
+                                catalogue,
+                                audio,
+                                http,
+                                pages,
+                                "127.0.0.1:9",
+                                Common::randomSource(),
+                                presentationRandom,
+                                plainGameStates(),
+                                std::move(settings),
+                                {},
+                                std::move(device)};
         return std::make_unique<GameClient>(
             platform, width, height, record, [this](const std::string& text) { saved.push_back(text); },
             productIds, [this](const std::string& id) { bought.push_back(id); }, 14400);

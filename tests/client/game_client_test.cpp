@@ -46,6 +46,15 @@ TEST_F(GameClientTest, BuyingAsksForTheProductAtTheIndex) {
     EXPECT_EQ(world.bought, (std::vector<std::string>{"vrx2500chips", "vrxgoldenticket"}));
 }
 
+TEST_F(GameClientTest, WithoutAStoreNothingIsAskedForAndThePlayerIsToldSoPlainly) {
+    client.reset();
+    client = world.makeClient(std::nullopt, 1280, 800, {}, DeviceTraits{true, false, {}});
+    client->initPurchase(1);
+    client->initPurchase(10);
+    EXPECT_TRUE(world.bought.empty());
+    EXPECT_EQ(client->messageText(), "PURCHASES ARE NOT AVAILABLE HERE");
+}
+
 TEST_F(GameClientTest, TheFirstCreditPackIsDoubledTheNextIsNot) {
     client->finishPurchase("", "vrx2500chips");
     EXPECT_EQ(client->messageText(), "2500 + 2500 BONUS CREDITS ADDED");

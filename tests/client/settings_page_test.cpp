@@ -1,4 +1,5 @@
 #include "client/settings_page.h"
+#include "client/settings_page_art.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ TEST_F(SettingsPageTest, KeysChooseARowAndChangeIt) {
 
 TEST_F(SettingsPageTest, TouchesChangeTheRowTheyAreOn) {
     touch("settings_btn");
-    touch("settings_mc.panel_mc.volume_mc.bar3_btn");
+    touch("settings_mc.panel_mc.volume_mc.bars_btn.bar3_mc");
     EXPECT_EQ(client->playerSettings().volume, 30);
     EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::volumeRow);
     touch("settings_mc.panel_mc.volume_mc.volume_down_btn");
@@ -235,6 +236,68 @@ TEST_F(SettingsPageTest, TheNotificationsSwitchIsOfferedWhereTheHostNotifies) {
     EXPECT_TRUE(client->playerSettings().notifications);
     key(Key::down);
     EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::quitRow);
+}
+
+TEST_F(SettingsPageTest, ATouchOnTheBarsSetsTheLevelOfTheBarUnderIt) {
+    touch("settings_btn");
+    for (int bar : {1, 6, 10}) {
+        touch("settings_mc.panel_mc.volume_mc.bars_btn.bar" + std::to_string(bar) + "_mc");
+        EXPECT_EQ(client->playerSettings().volume, bar * 10);
+    }
+}
+
+// A phone in a browser: no keyboard, no quit and no notifications, and the
+// browser's word on the saved game in the row after the last one shown.
+TEST_F(SettingsPageTest, OnAPhoneTheRowsAreAThumbApartNoKeyIsHintedAndTheSavedGameHasARow) {
+    std::string note = "KEPT FOR GOOD";
+    client.reset();
+    client = world.makeClient(std::nullopt, 1280, 800, {}, DeviceTraits{false, true, [&note] { return note; }});
+    world.stage.addChild(client->display());
+    touch("settings_btn");
+    auto node = [&](const std::string& path) { return client->display()->find("settings_mc.panel_mc." + path); };
+    for (const char* hidden : {"keys_txt", "keys2_txt", "quit_btn", "notifications_btn"}) {
+        EXPECT_FALSE(node(hidden)->visible) << hidden;
+    }
+    EXPECT_TRUE(node("storage_lbl_txt")->visible);
+    EXPECT_EQ(client->display()->findAs<TextField>("settings_mc.panel_mc.storage_txt")->text(), "KEPT FOR GOOD");
+    EXPECT_DOUBLE_EQ(node("music_btn")->y - node("sound_btn")->y, settingsThumbRowStep);
+    EXPECT_DOUBLE_EQ(node("storage_lbl_txt")->y - node("reset_txt")->y, settingsThumbRowStep);
+    key(Key::up);
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::resetRow);
+    EXPECT_DOUBLE_EQ(part("focus_mc").y, node("reset_btn")->y - 7) << "the outline is on the row it names";
+    // The browser's answer may come later: the page says what it knows each time it opens.
+    note = "";
+    client->closeSettings();
+    touch("settings_btn");
+    EXPECT_FALSE(node("storage_lbl_txt")->visible);
+    EXPECT_FALSE(node("storage_txt")->visible);
+}
+
+TEST_F(SettingsPageTest, WithEveryRowOfferedTheRowsKeepTheirPlaces) {
+    client.reset();
+    client = world.makeClient(std::nullopt, 1280, 800,
+                              {PlayerSettings{}, [](const PlayerSettings&) {}, [] {}, true});
+    world.stage.addChild(client->display());
+    touch("settings_btn");
+    auto y = [&](const char* path) { return client->display()->find(std::string("settings_mc.panel_mc.") + path)->y; };
+    EXPECT_DOUBLE_EQ(y("quit_txt") - y("sound_txt"), 6 * settingsRowStep);
+    EXPECT_TRUE(part("quit_btn").visible);
+    EXPECT_TRUE(part("notifications_btn").visible);
+}
+
+TEST_F(SettingsPageTest, AFullScreenLeftOrTakenByTheWindowIsFollowedAndKept) {
+    touch("settings_btn");
+    client->followFullscreen(true);
+    EXPECT_TRUE(client->playerSettings().fullscreen);
+    EXPECT_EQ(part("fullscreen_btn").currentFrame(), 2);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_TRUE(kept.back().fullscreen);
+    const std::size_t keeps = kept.size();
+    client->followFullscreen(true);
+    EXPECT_EQ(kept.size(), keeps) << "no change, nothing to keep";
+    client->followFullscreen(false);
+    EXPECT_FALSE(kept.back().fullscreen);
+    EXPECT_EQ(part("fullscreen_btn").currentFrame(), 1);
 }
 
 }  // namespace

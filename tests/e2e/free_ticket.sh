@@ -55,7 +55,6 @@ start_server 14500
 play <<'SCRIPT'
 wait 1000
 dump DIR/ready.json
-click PAGE.GameSelectorMc.lobby_mc.first_deposit_mc.close_mc
 click PAGE.GameSelectorMc.lobby_mc.button_bonus_mc
 wait 1000
 dump DIR/cards.json

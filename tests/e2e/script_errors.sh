@@ -9,7 +9,8 @@ check() {
   local script=$1 expected=$2
   printf '%b' "$script" > "$dir/script"
   set +e
-  "$game" --headless --data-dir "$dir/data" --time-endpoint 127.0.0.1:9 --script "$dir/script" 2>"$dir/stderr"
+  "$game" --headless --data-dir "$dir/data" --store sandbox --time-endpoint 127.0.0.1:9 --script "$dir/script" \
+    2>"$dir/stderr"
   local status=$?
   set -e
   [ "$status" = 2 ] || { echo "FAIL: status $status for: $script"; cat "$dir/stderr"; exit 1; }

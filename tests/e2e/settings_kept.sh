@@ -12,7 +12,7 @@ key Escape
 click client_mc.settings_btn
 dump DIR/open.json
 click $panel.sound_btn
-click $panel.volume_mc.bar5_btn
+click $panel.volume_mc.bars_btn.bar5_mc
 key F11
 dump DIR/changed.json
 key Escape

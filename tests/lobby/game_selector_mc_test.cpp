@@ -232,6 +232,16 @@ TEST_F(LobbyTest, TheBannerShowsOncePerRun) {
     EXPECT_FALSE(world.visible("first_deposit_mc"));
 }
 
+TEST_F(LobbyTest, WithoutAStoreNoPackIsOfferedAndBuySaysSoPlainly) {
+    world.device.store = false;
+    world.start();
+    EXPECT_FALSE(world.visible("first_deposit_mc"));
+    world.touch("button_buy_mc");
+    EXPECT_FALSE(world.visible("payments_mc"));
+    EXPECT_EQ(world.client->messageText(), "PURCHASES ARE NOT AVAILABLE HERE");
+    EXPECT_TRUE(world.bought.empty());
+}
+
 TEST_F(LobbyTest, TheBannerIsNotShownOnceAPackWasBought) {
     world.start(record(1000, 1));
     EXPECT_FALSE(world.visible("first_deposit_mc"));

@@ -152,8 +152,18 @@ struct LobbyWorld {
     }
 
     GameClient& start(const std::optional<std::string>& record = std::nullopt) {
-        ClientPlatform platform{stage, catalogue, audio, http, pages, "127.0.0.1:9",
-                                Common::randomSource(), presentationRandom, plainGameStates(gameIds), {}};
+        ClientPlatform platform{stage,
+                                catalogue,
+                                audio,
+                                http,
+                                pages,
+                                "127.0.0.1:9",
+                                Common::randomSource(),
+                                presentationRandom,
+                                plainGameStates(gameIds),
+                                {},
+                                {},
+                                device};
         client = std::make_unique<GameClient>(
             platform, 1280, 800, record, [this](const std::string& text) { saved.push_back(text); }, productIds,
             [this](const std::string& id) { bought.push_back(id); }, bonusInterval);
@@ -166,6 +176,8 @@ struct LobbyWorld {
         return dynamic_cast<P*>(client->pageLoader().page());
     }
     StandInPage* standIn() const { return pageAs<StandInPage>(); }
+
+    DeviceTraits device{};  // what start() gives the client
 
     DisplayObject& part(const std::string& path) const {
         DisplayObject* found = client->pageLoader().page()->find(path);

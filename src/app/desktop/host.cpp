@@ -4,6 +4,7 @@
 #include "platform/services/curl_http_client.h"
 #include "platform/services/dbus_notifier.h"
 #include "properties/thread_properties_worker.h"
+#include "runtime/log.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -51,6 +52,25 @@ std::function<void()> Host::dataFileChanged() { return {}; }
 WindowSettings Host::window(WindowSettings wanted) const { return wanted; }
 
 bool Host::canQuit() const { return true; }
+
+double Host::touchTarget() const { return 0; }
+
+bool Host::hasKeyboard() const { return true; }
+
+// Files in a folder of the player's: nothing clears them behind the game's back.
+std::string Host::storageNote() const { return {}; }
+
+bool Host::setFullscreen(SdlWindow& window, bool fullscreen) {
+    if (window.setFullscreen(fullscreen)) {
+        return true;
+    }
+    Log::write("Cannot switch the full screen: " + SdlWindow::lastError());
+    return false;
+}
+
+void Host::followFullscreen(SdlWindow& window, std::function<void(bool)> changed) {
+    window.onFullscreen = std::move(changed);
+}
 
 bool Host::runWindow(SdlWindow& window, std::function<void(DrawList&)> buildFrame, std::function<void()> presented) {
     RealTimeLoop driver(loop, window);

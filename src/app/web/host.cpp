@@ -1,6 +1,9 @@
 #include "app/host.h"
 
+#include <emscripten.h>
+
 #include "platform/web/animation_frame_loop.h"
+#include "platform/web/browser_fullscreen.h"
 #include "platform/web/browser_storage.h"
 #include "platform/web/fetch_http_client.h"
 #include "properties/inline_properties_worker.h"
@@ -8,10 +11,23 @@
 
 namespace qs {
 
+namespace {
+
+// A touch-only device (a phone, a tablet) points coarsely and hovers over nothing.
+EM_JS(int, keyboardLikely, (), {
+    return matchMedia('(any-hover: hover), (any-pointer: fine)').matches ? 1 : 0;
+});
+
+// A thumb needs about 44 CSS pixels; the window counts the screen's own.
+EM_JS(double, thumbInWindowPixels, (), { return 44 * (window.devicePixelRatio || 1); });
+
+}  // namespace
+
 struct Host::State {
-    explicit State(EventLoop& loop) : storage(loop) {}
+    explicit State(EventLoop& loop) : storage(loop), fullscreen(loop) {}
 
     BrowserStorage storage;
+    BrowserFullscreen fullscreen;
     std::unique_ptr<AnimationFrameLoop> frames;
 };
 
@@ -65,6 +81,29 @@ WindowSettings Host::window(WindowSettings wanted) const {
 }
 
 bool Host::canQuit() const { return false; }
+
+double Host::touchTarget() const { return thumbInWindowPixels(); }
+
+bool Host::hasKeyboard() const { return keyboardLikely() != 0; }
+
+std::string Host::storageNote() const {
+    switch (state->storage.keeping()) {
+    case BrowserStorage::Keeping::kept: return "THIS BROWSER KEEPS THE SAVED GAME FOR GOOD";
+    case BrowserStorage::Keeping::mayBeCleared: return "THIS BROWSER MAY CLEAR THE SAVED GAME WHEN SHORT OF SPACE";
+    case BrowserStorage::Keeping::unknown: break;
+    }
+    return {};
+}
+
+// Asked in the turn of the click that asked for it, so the browser grants it.
+bool Host::setFullscreen(SdlWindow&, bool fullscreen) {
+    state->fullscreen.request(fullscreen);
+    return true;
+}
+
+void Host::followFullscreen(SdlWindow&, std::function<void(bool)> changed) {
+    state->fullscreen.changed = std::move(changed);
+}
 
 bool Host::runWindow(SdlWindow& window, std::function<void(DrawList&)> buildFrame, std::function<void()> presented) {
     state->frames = std::make_unique<AnimationFrameLoop>(loop, window);

@@ -45,6 +45,7 @@ void fail(const std::string& text) {
 }  // namespace
 
 int main() {
+    qs::page::logToConsole();
     qs::Settings settings;
     try {
         settings = pageSettings();

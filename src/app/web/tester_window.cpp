@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/application.h"
 
 namespace qs {
@@ -27,6 +29,20 @@ EM_JS(void, installTesterWindow, (), {
         return text;
     }
     Module.qsState = function () { return JSON.parse(taken(Module._qs_state())); };
+    var scale = function () { return window.devicePixelRatio || 1; };
+    Module.qsTouchTargets = function () {
+        return JSON.parse(taken(Module._qs_touch_targets())).map(function (target) {
+            var s = scale();
+            return {path: target.path, x: target.x / s, y: target.y / s, width: target.width / s,
+                    height: target.height / s};
+        });
+    };
+    Module.qsTexts = function () {
+        return JSON.parse(taken(Module._qs_shown_texts())).map(function (shown) {
+            return {text: shown.text, size: shown.size / scale()};
+        });
+    };
+    Module.qsTargetAt = function (x, y) { return taken(Module._qs_target_at(x * scale(), y * scale())); };
     Module.qsScreenArea = function (path) {
         var name = allocateUTF8(path);
         var area = JSON.parse(taken(Module._qs_screen_area(name)));
@@ -49,6 +65,30 @@ void openTesterWindow(const Application& application) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE char* qs_state() { return qs::copyForScript(qs::shown ? qs::shown->stateJson() : "null"); }
+
+EMSCRIPTEN_KEEPALIVE char* qs_touch_targets() {
+    nlohmann::json list = nlohmann::json::array();
+    for (const qs::TouchTarget& target : qs::shown ? qs::shown->touchTargets() : std::vector<qs::TouchTarget>()) {
+        list.push_back({{"path", target.path},
+                        {"x", target.area.x},
+                        {"y", target.area.y},
+                        {"width", target.area.width},
+                        {"height", target.area.height}});
+    }
+    return qs::copyForScript(list.dump());
+}
+
+EMSCRIPTEN_KEEPALIVE char* qs_shown_texts() {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& shown : qs::shown ? qs::shown->shownTexts() : std::vector<qs::Application::ShownText>()) {
+        list.push_back({{"text", shown.text}, {"size", shown.pixelSize}});
+    }
+    return qs::copyForScript(list.dump());
+}
+
+EMSCRIPTEN_KEEPALIVE char* qs_target_at(double x, double y) {
+    return qs::copyForScript(qs::shown ? qs::shown->targetAt(x, y) : "");
+}
 
 EMSCRIPTEN_KEEPALIVE char* qs_screen_area(const char* path) {
     const auto area = qs::shown ? qs::shown->screenArea(path) : std::nullopt;

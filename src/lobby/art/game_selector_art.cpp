@@ -148,13 +148,24 @@ std::shared_ptr<MovieClip> modalDim() {
     return dim;
 }
 
+// The 2x3 tiles (710 x 352 units at full size) between the arrows, shrunk
+// so that each arrow's middle lies 34 units clear of them: on a phone 390
+// pixels high that is a thumb's width for the arrow.
+std::shared_ptr<MovieClip> tileGrid() {
+    constexpr double left = 58, right = 742, fullWidth = 710, fullHeight = 352, middleY = 260;
+    constexpr double scale = (right - left) / fullWidth;
+    auto grid = makeClip("buttons_frame_mc", 1, left, middleY - fullHeight * scale / 2);
+    grid->scaleX = grid->scaleY = scale;
+    return grid;
+}
+
 DisplayObjectPtr makeLobby(const AssetCatalogue& catalogue) {
     auto page = makeClip("lobby_mc");
     page->addChild(makePicture(catalogue, "lobby/background"));
     page->addChild(balancePlaque(catalogue));
     page->addChild(makeText("balance_txt", "", textStyle(26, goldText, true, TextAlign::right), 576, 16, 152, 40));
     page->addChild(makeText("currency_txt", "", textStyle(18, creamText, true, TextAlign::left), 732, 22, 48, 30));
-    page->addChild(makeClip("buttons_frame_mc", 1, 45, 84));
+    page->addChild(tileGrid());
     page->addChild(makeButton(catalogue, "button_left_mc", "lobby/arrow_left", 2, 222));
     page->addChild(makeButton(catalogue, "button_right_mc", "lobby/arrow_right", 754, 222));
     page->addChild(bonusFace(catalogue));

@@ -64,7 +64,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : turnsPortrait(settings.tu
         },
         settings.pictureThreads ? SdlPainter::defaultPictureThreads() : 0);
     // After the canvas: an accelerated renderer may have made the window anew.
-    covers = std::make_unique<CoverWatch>(window);
+    windowSystem = std::make_unique<WindowSystemWatch>(window);
     handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
 }
@@ -95,11 +95,8 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::dispatch(const SDL_Event& event) {
-    const bool wasCovered = covers->covered();
-    if (covers->handle(event)) {
-        if (wasCovered && !covers->covered()) {
-            painter->repaintAll();
-        }
+    if (event.type == SDL_SYSWMEVENT) {
+        noteWindowSystem(event);
         return;
     }
     noteWindowEvent(event);
@@ -137,6 +134,19 @@ void SdlWindow::dispatch(const SDL_Event& event) {
     case WindowEvent::Kind::redraw:
     case WindowEvent::Kind::none:
         break;
+    }
+}
+
+void SdlWindow::noteWindowSystem(const SDL_Event& event) {
+    const bool wasCovered = windowSystem->covered();
+    const std::optional<bool> wasFullscreen = windowSystem->fullscreen();
+    windowSystem->handle(event);
+    if (wasCovered && !windowSystem->covered()) {
+        painter->repaintAll();
+    }
+    const std::optional<bool> fullscreen = windowSystem->fullscreen();
+    if (fullscreen && fullscreen != wasFullscreen && onFullscreen) {
+        onFullscreen(*fullscreen);
     }
 }
 
@@ -207,6 +217,12 @@ int SdlWindow::height() const { return turned ? pixelWidth() : pixelHeight(); }
 
 RectF SdlWindow::toWindow(const RectF& area) const {
     return turned ? LandscapeTurn::toWindow(area, pixelWidth()) : area;
+}
+
+void SdlWindow::toGame(double& x, double& y) const {
+    if (turned) {
+        LandscapeTurn::toGame(x, y, pixelWidth());
+    }
 }
 
 // The window's own pixels: the renderer's output size would be its target

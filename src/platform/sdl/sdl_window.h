@@ -6,10 +6,10 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/cover_watch.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/landscape_turn.h"
 #include "platform/sdl/sdl_painter.h"
+#include "platform/sdl/window_system_watch.h"
 #include "platform/sdl/window_canvas.h"
 #include "runtime/draw_list.h"
 #include "runtime/input_events.h"
@@ -55,6 +55,9 @@ public:
     std::function<void(int width, int height)> onResize;
     std::function<void()> onActivate;
     std::function<void()> onQuit;  // the player closed the window
+    // The window manager put the window in full screen or took it out, by
+    // its own key or rule rather than setFullscreen.
+    std::function<void(bool fullscreen)> onFullscreen;
 
     // Hands one SDL event to the callbacks, or notes what it says of the window.
     void dispatch(const SDL_Event& event);
@@ -65,7 +68,7 @@ public:
     // lobby, sooner than the splash would have been).
     bool present(const DrawList& list);
     // Neither minimised, hidden nor wholly covered.
-    bool isSeen() const { return !hidden && !covers->covered(); }
+    bool isSeen() const { return !hidden && !windowSystem->covered(); }
     // The window has the keyboard: the player is at it.
     bool hasFocus() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0; }
     void setHandCursor(bool hand);
@@ -80,6 +83,8 @@ public:
     int height() const;  // the game's pixels
     // Where an area of the game (its pixels) shows in the window (its pixels).
     RectF toWindow(const RectF& area) const;
+    // The game's pixel at a window pixel.
+    void toGame(double& x, double& y) const;
     std::string rendererName() const { return canvas->name(); }
     SdlPainter::Statistics statistics() const { return painter->statistics(); }
     const TextMeasure& textMeasure() const { return painter->textMeasure(); }
@@ -87,6 +92,7 @@ public:
 private:
     void noteWindowEvent(const SDL_Event& event);
     void wearIcon(const VectorImage& picture);
+    void noteWindowSystem(const SDL_Event& event);
     void followSize();
     int pixelWidth() const;        // the renderer's
     int pixelHeight() const;
@@ -95,7 +101,7 @@ private:
     SDL_Window* window = nullptr;
     std::unique_ptr<WindowCanvas> canvas;
     std::unique_ptr<SdlPainter> painter;
-    std::unique_ptr<CoverWatch> covers;
+    std::unique_ptr<WindowSystemWatch> windowSystem;
     EventTranslator translator;
     SDL_Cursor* handCursor = nullptr;
     SDL_Cursor* arrowCursor = nullptr;

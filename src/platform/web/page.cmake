@@ -42,7 +42,7 @@ target_link_options(quillon-slots PRIVATE
   -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0
   # The page's policy lets no script be made from text.
   -sDYNAMIC_EXECUTION=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_qs_storage_persisted,_qs_storage_kept
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_qs_storage_persisted,_qs_storage_kept,_qs_fullscreen_changed
   # SDL's audio and input code calls these from inline script, which cannot name them itself.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library_functions.txt
   -lGL

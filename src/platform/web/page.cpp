@@ -6,6 +6,8 @@
 #include <memory>
 #include <sstream>
 
+#include "runtime/log.h"
+
 namespace qs::page {
 
 namespace {
@@ -21,6 +23,11 @@ EM_JS(char*, queryLines, (), {
 EM_JS(char*, pageOrigin, (), { return allocateUTF8(location.origin); });
 
 EM_JS(void, showPageMessage, (const char* text), { Module.qsShowMessage(UTF8ToString(text)); });
+
+EM_JS(void, writeToConsole, (int level, const char* line), {
+    var text = UTF8ToString(line);
+    if (level === 2) console.error(text); else if (level === 1) console.warn(text); else console.debug(text);
+});
 
 std::string taken(char* text) {
     const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
@@ -41,5 +48,11 @@ std::vector<std::string> queryArguments() {
 std::string origin() { return taken(pageOrigin()); }
 
 void showMessage(const std::string& text) { showPageMessage(text.c_str()); }
+
+void logToConsole() {
+    Log::setSink([](LogLevel level, const std::string& line) {
+        writeToConsole(level == LogLevel::error ? 2 : level == LogLevel::warning ? 1 : 0, line.c_str());
+    });
+}
 
 }  // namespace qs::page

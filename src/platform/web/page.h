@@ -16,4 +16,9 @@ std::string origin();
 // Shows a text over the page, for what keeps the game from running.
 void showMessage(const std::string& text);
 
+// The diagnostics go to the browser's console, each at its level: debug
+// lines at the console's debug level (hidden unless asked for), warnings
+// and errors at theirs.
+void logToConsole();
+
 }  // namespace qs::page

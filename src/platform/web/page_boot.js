@@ -61,6 +61,7 @@ var Module = (function () {
     showMessage('Quillon Slots is already open in another tab or window of this browser. ' +
                 'It opens here by itself once you close it there.');
   }, function () {
+    if (module.SDL2 && module.SDL2.audioContext) module.SDL2.audioContext.suspend();
     showMessage('Quillon Slots was opened in another tab of this browser, so it stopped here. ' +
                 'It comes back here once you close it there.');
     QuillonTabs.hold(function () {}, function () {}).then(function () { location.reload(); });

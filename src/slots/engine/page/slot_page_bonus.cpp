@@ -93,7 +93,9 @@ std::shared_ptr<MovieClip> SlotPage::makeInfoPage(int index) {
         initPayTable(*page);
     }
     if (auto* prompt = page->findAs<TextField>("next_txt")) {
-        prompt->setText(history ? "PRESS INFO OR ESCAPE TO RETURN TO THE GAME" : "PRESS INFO FOR THE NEXT PAGE");
+        const char* back = client().hasKeyboard() ? "PRESS INFO OR ESCAPE TO RETURN TO THE GAME"
+                                                  : "PRESS INFO TO RETURN TO THE GAME";
+        prompt->setText(history ? back : "PRESS INFO FOR THE NEXT PAGE");
     }
     return page;
 }
