@@ -1,82 +1,106 @@
 // Figures of the browser build as a player meets it, in Debian's Chromium
 // (headless; without a GPU its WebGL rasterises on the CPU, in the GPU
-// process): what the page downloads, raw and compressed; the time from
-// navigation to the lobby on loopback; and the CPU the browser uses (all its
-// processes, its GPU process, and the page's main thread) while the lobby
-// idles, while Ondavira stands still and while it spins. `make bench-web` runs it.
+// process), for one page or for two side by side (--compare-page, served by
+// its own --compare-timeserver: an older build with the server of its day):
 //
-//   node page_figures.js --timeserver PATH --page DIR [--chromium PATH] [--runs N] [--seconds S] [--settle S]
+// - what the page's files weigh, raw and as sent;
+// - the time from navigation to the lobby on loopback and at 9 Mbit/s with
+//   60 ms of latency (Chromium's network emulation), on a first visit (a new
+//   profile) and a later one (a reload, once the page is kept);
+// - the bytes on the wire of each, headers included (a counting proxy);
+// - the CPU the browser uses (all its processes, its GPU process among them)
+//   and the animation frames the page runs, on a still game page and in the
+//   lobby at rest (30 s after the last input its glow stops breathing).
+//
+//   node page_figures.js --timeserver PATH --page DIR [--compare-timeserver PATH --compare-page DIR]
+//                        [--chromium PATH] [--runs N] [--seconds S] [--settle S]
 'use strict';
 
-const {spawn} = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const puppeteer = require('puppeteer-core');
+const d = require('../../tests/web/page_driver');
 
 const options = {chromium: '/usr/bin/chromium', runs: '5', seconds: '10', settle: '15'};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
-const lobby = (s) => s && s.page && s.page.class === 'GameSelectorMc' && s.page.status >= 0;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const throttled = {offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8};
+const restMs = 30000;  // the lobby's glow rests this long after the last input
 
-function downloads() {
-  const rows = [];
-  for (const name of fs.readdirSync(options.page).sort()) {
-    const bytes = fs.readFileSync(path.join(options.page, name));
-    rows.push({name, raw: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length,
-               brotli: zlib.brotliCompressSync(bytes).length});
-  }
+// --- the files --------------------------------------------------------------
+
+// A page's own files (not the compressed twins), raw and compressed.
+function files(page) {
+  const rows = fs.readdirSync(page).filter((name) => !/\.(br|gz)$/.test(name)).sort().map((name) => {
+    const bytes = fs.readFileSync(path.join(page, name));
+    return {name, raw: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length,
+            brotli: zlib.brotliCompressSync(bytes).length};
+  });
   const total = (key) => rows.reduce((sum, row) => sum + row[key], 0);
   rows.push({name: 'total', raw: total('raw'), gzip: total('gzip'), brotli: total('brotli')});
   return rows;
 }
 
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const server = spawn(options.timeserver, ['--port', '0', '--bind', '127.0.0.1', '--web-root', options.page],
-                         {stdio: ['ignore', 'pipe', 'inherit']});
-    server.on('error', reject);
-    server.stdout.on('data', (data) => {
-      const listening = /listening on (\S+)/.exec(String(data));
-      if (listening) resolve({server, url: 'http://' + listening[1] + '/play/'});
-    });
-  });
+function printFiles(title, page) {
+  console.log(title + ' (bytes):');
+  for (const row of files(page)) {
+    console.log(`  ${row.name.padEnd(36)} raw ${String(row.raw).padStart(9)}  gzip -9 ${String(row.gzip).padStart(9)}` +
+                `  brotli ${String(row.brotli).padStart(9)}`);
+  }
 }
 
-async function launch() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillon-figures-'));
-  const browser = await puppeteer.launch({executablePath: options.chromium, headless: true, userDataDir: profile,
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio']});
-  browser.profile = profile;
-  return browser;
-}
-
-async function close(browser) {
-  await browser.close();
-  fs.rmSync(browser.profile, {recursive: true, force: true});
-}
+// --- visits -----------------------------------------------------------------
 
 // Resolves to the page's own clock when the lobby first shows: milliseconds
 // since the browser began the navigation.
-async function waitForLobby(page) {
+async function lobbyAfter(page) {
   const shown = await page.waitForFunction(() => {
     const s = window.Module && Module.qsState && Module.qsState();
     return s && s.page && s.page.class === 'GameSelectorMc' && s.page.status >= 0 && Math.round(performance.now());
-  }, {polling: 5, timeout: 30000});
+  }, {polling: 5, timeout: 60000});
   return shown.jsonValue();
 }
 
-// Milliseconds from the start of the navigation to the lobby's first state.
-async function timeToLobby(page, navigate) {
-  await navigate();
-  return waitForLobby(page);
+// One first visit and one later visit in a new profile, through a counting
+// proxy, optionally throttled: the times to the lobby and the bytes of each.
+async function visit(server, network) {
+  const proxy = await new d.CountingProxy(server.port).listen();
+  const browser = await d.launchBrowser(options.chromium);
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(d.desktop);
+    if (network) {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', network);
+    }
+    await page.goto(proxy.url());
+    const first = await lobbyAfter(page);
+    // What the page keeps for later (its worker, where it has one) is kept before it is visited again.
+    await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.getRegistration()
+      .then((registration) => registration && navigator.serviceWorker.ready)).catch(() => null);
+    await d.sleep(1500);
+    const firstBytes = proxy.bytes;
+    proxy.bytes = 0;
+    await page.reload();
+    const later = await lobbyAfter(page);
+    await d.sleep(1500);
+    return {first, later, firstBytes, laterBytes: proxy.bytes};
+  } finally {
+    await d.closeBrowser(browser);
+    await proxy.close();
+  }
 }
 
-function reportTimes(what, times) {
-  console.log(`navigation to the lobby, ${what} (ms, the page's clock): median ${median(times)} of [${times.join(', ')}]`);
+async function visits(server, network) {
+  const runs = [];
+  for (let run = 0; run < Number(options.runs); ++run) runs.push(await visit(server, network));
+  const column = (key) => runs.map((run) => run[key]);
+  return {first: column('first'), later: column('later'), firstBytes: median(column('firstBytes')),
+          laterBytes: median(column('laterBytes'))};
 }
+
+// --- CPU ----------------------------------------------------------------------
 
 // CPU seconds of every process of the browser, from /proc, in all and in its
 // GPU process (where, without a GPU, SwiftShader composites the page on the CPU).
@@ -105,80 +129,76 @@ function browserCpuSeconds(browser) {
   return seconds;
 }
 
-// The browser's CPU (percent of one core: all its processes, and the GPU
-// process among them) and the page's main thread busy share over `seconds`,
-// while `activity` runs.
-async function cpuWhile(browser, page, seconds, activity) {
-  const cdp = await page.createCDPSession();
-  await cdp.send('Performance.enable');
-  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+// The browser's CPU (percent of one core, the GPU process apart) and the
+// page's animation frames a second over the next `seconds`.
+async function cpuFor(browser, page, seconds) {
   const cpu0 = browserCpuSeconds(browser);
-  const busy0 = await busy();
+  const frames0 = await page.evaluate(() => window.qsAnimationFrames);
   const wall0 = Date.now();
-  const stop = Date.now() + seconds * 1000;
-  await activity(stop);
+  await d.sleep(seconds * 1000);
   const wall = (Date.now() - wall0) / 1000;
   const cpu1 = browserCpuSeconds(browser);
-  return {browser: 100 * (cpu1.all - cpu0.all) / wall, gpu: 100 * (cpu1.gpu - cpu0.gpu) / wall,
-          mainThread: 100 * (await busy() - busy0) / wall};
+  const frames = (await page.evaluate(() => window.qsAnimationFrames)) - frames0;
+  return {browser: 100 * (cpu1.all - cpu0.all) / wall, gpu: 100 * (cpu1.gpu - cpu0.gpu) / wall, frames: frames / wall};
 }
 
-function report(what, cpu) {
-  console.log(`${what} ${options.seconds} s: browser ${cpu.browser.toFixed(1)} % of a core ` +
-              `(GPU process ${cpu.gpu.toFixed(1)} %), page main thread busy ${cpu.mainThread.toFixed(1)} %`);
-}
-
-async function spinFor(page, stop) {
-  while (Date.now() < stop) {
-    await page.keyboard.down('Space');
-    await sleep(80);
-    await page.keyboard.up('Space');
-    await sleep(400);
+async function restingCpu(server, gpu) {
+  const browser = await d.launchBrowser(options.chromium, {gpu});
+  try {
+    const {page} = await d.openLobby(browser, server.url());
+    const lastInput = Date.now();
+    await d.sleep(Math.max(Number(options.settle) * 1000, restMs + 2000) - (Date.now() - lastInput));
+    const lobby = await cpuFor(browser, page, Number(options.seconds));
+    await d.openOndavira(page);
+    await d.sleep(Number(options.settle) * 1000);  // the game's own sounds are made
+    const still = await cpuFor(browser, page, Number(options.seconds));
+    return {lobby, still};
+  } finally {
+    await d.closeBrowser(browser);
   }
 }
+
+// --- the report ---------------------------------------------------------------
+
+const cell = (text) => String(text).padStart(28);
+function row(label, values) { console.log(label.padEnd(44) + values.map(cell).join('')); }
+const times = (values) => median(values) + ' ms [' + values.join(' ') + ']';
+const kb = (bytes) => (bytes / 1000).toFixed(1) + ' kB';
+const cpu = (figure) => figure.browser.toFixed(1) + ' % (GPU ' + figure.gpu.toFixed(1) + ' %), ' +
+                        figure.frames.toFixed(0) + ' f/s';
 
 (async () => {
-  const {server, url} = await startServer();
-  process.on('exit', () => server.kill());
-  console.log('page files (bytes):');
-  for (const row of downloads()) {
-    console.log(`  ${row.name.padEnd(12)} raw ${String(row.raw).padStart(9)}  gzip -9 ${String(row.gzip).padStart(9)}` +
-                `  brotli ${String(row.brotli).padStart(9)}`);
+  const pages = [];
+  if (options['compare-page']) {
+    pages.push({name: 'before', timeserver: options['compare-timeserver'] || options.timeserver,
+                page: options['compare-page']});
   }
-
-  const first = [], reload = [];
-  for (let run = 0; run < Number(options.runs); ++run) {
-    const browser = await launch();
-    const page = await browser.newPage();
-    await page.setViewport({width: 1280, height: 800});
-    first.push(await timeToLobby(page, () => page.goto(url)));
-    reload.push(await timeToLobby(page, () => page.reload()));
-    await close(browser);
+  pages.push({name: options['compare-page'] ? 'after' : 'this page', timeserver: options.timeserver,
+              page: options.page});
+  for (const entry of pages) printFiles('files of ' + entry.name + ': ' + entry.page, entry.page);
+  const results = [];
+  for (const entry of pages) {
+    const server = await new d.PageServer(entry.timeserver, entry.page).start();
+    try {
+      results.push({loopback: await visits(server, null), throttled: await visits(server, throttled),
+                    software: await restingCpu(server, d.softwareGpu),
+                    noGpu: await restingCpu(server, ['--disable-gpu'])});
+    } finally {
+      await server.stop();
+    }
   }
-  reportTimes('first visit', first);
-  reportTimes('reload', reload);
-
-  const browser = await launch();
-  const page = await browser.newPage();
-  await page.setViewport({width: 1280, height: 800});
-  await timeToLobby(page, () => page.goto(url));
-  await sleep(Number(options.settle) * 1000);  // start-up's work, the sounds' synthesis among it, is over
-  // The lobby is never still: the chosen tile's glow breathes.
-  report('lobby idle (its glow breathing)', await cpuWhile(browser, page, Number(options.seconds),
-                                                            (stop) => sleep(stop - Date.now())));
-  const tile = await page.evaluate(() => {
-    const lobbyPath = 'client_mc.screen_mc.page_frame_mc.GameSelectorMc.lobby_mc';
-    const offer = Module.qsScreenArea(lobbyPath + '.first_deposit_mc.close_mc');
-    return {offer, tile: Module.qsScreenArea(lobbyPath + '.buttons_frame_mc.tile0_mc')};
-  });
-  if (tile.offer) await page.mouse.click(tile.offer.x + tile.offer.width / 2, tile.offer.y + tile.offer.height / 2);
-  await sleep(500);
-  await page.mouse.click(tile.tile.x + tile.tile.width / 2, tile.tile.y + tile.tile.height / 2);
-  await page.waitForFunction(() => Module.qsState().page.class.startsWith('Ondavira'), {timeout: 20000});
-  await sleep(Number(options.settle) * 1000);  // the game's own sounds are made
-  report('Ondavira still', await cpuWhile(browser, page, Number(options.seconds), (stop) => sleep(stop - Date.now())));
-  report('Ondavira spinning', await cpuWhile(browser, page, Number(options.seconds), (stop) => spinFor(page, stop)));
-  await close(browser);
+  console.log('\nmedians of ' + options.runs + ' runs; CPU over ' + options.seconds + ' s, percent of one core');
+  row('', pages.map((entry) => entry.name));
+  row('lobby, first visit, loopback', results.map((r) => times(r.loopback.first)));
+  row('lobby, later visit, loopback', results.map((r) => times(r.loopback.later)));
+  row('lobby, first visit, 9 Mbit/s 60 ms', results.map((r) => times(r.throttled.first)));
+  row('lobby, later visit, 9 Mbit/s 60 ms', results.map((r) => times(r.throttled.later)));
+  row('bytes on the wire, first visit', results.map((r) => kb(r.loopback.firstBytes)));
+  row('bytes on the wire, later visit', results.map((r) => kb(r.loopback.laterBytes)));
+  row('still game page, SwiftShader WebGL', results.map((r) => cpu(r.software.still)));
+  row('lobby at rest, SwiftShader WebGL', results.map((r) => cpu(r.software.lobby)));
+  row('still game page, --disable-gpu', results.map((r) => cpu(r.noGpu.still)));
+  row('lobby at rest, --disable-gpu', results.map((r) => cpu(r.noGpu.lobby)));
   process.exit(0);
 })().catch((error) => {
   console.error(error.stack || error);

@@ -105,7 +105,7 @@ std::shared_ptr<TextField> rowLabel(const std::string& name, const std::string& 
 }
 
 std::shared_ptr<MovieClip> closeButton() {
-    auto close = makeClip("close_btn", 1, 598, 40);
+    auto close = makeClip("close_btn", 1, 598, 36);
     close->buttonMode = true;
     auto face = std::make_shared<Shape>();
     face->circle(18, 18, 17, verticalFill(rgb(0xe0304a), rgb(0x7a0a1c)), {goldText, 2});

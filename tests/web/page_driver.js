@@ -110,8 +110,11 @@ function copyPage(page) {
 
 // --- the browser --------------------------------------------------------------
 
-// Root in a container needs --no-sandbox; without a GPU, WebGL runs on the CPU.
+// Without a GPU, WebGL runs on the CPU.
 const softwareGpu = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
+// Chromium's own calls home find no network here; root cannot run its sandbox.
+const quiet = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
+const asRoot = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
 
 async function launchBrowser(chromium, {args = [], gpu = softwareGpu} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillon-browser-'));
@@ -119,7 +122,7 @@ async function launchBrowser(chromium, {args = [], gpu = softwareGpu} = {}) {
     executablePath: chromium,
     headless: true,
     userDataDir: profile,
-    args: ['--no-sandbox', ...gpu, '--mute-audio', ...args],
+    args: [...asRoot, ...quiet, ...gpu, '--mute-audio', ...args],
   });
   browser.profile = profile;
   return browser;
