@@ -31,7 +31,8 @@ for _ in $(seq 100); do
   xwininfo -id "$window" | grep -q "Map State: IsViewable" && break
   sleep 0.1
 done
-icon=$(xprop -id "$window" _NET_WM_ICON | head -2)
+# sed reads it all: head would leave xprop writing into a closed pipe (SIGPIPE, a failed pipeline).
+icon=$(xprop -id "$window" _NET_WM_ICON | sed -n 1,2p)
 grep -q "Icon (128 x 128)" <<<"$icon" || fail "no icon on the shown window: $icon"
 xprop -id "$window" WM_CLASS | grep -q '"quillon-slots"' || fail "the window's class is not the desktop entry's"
 
