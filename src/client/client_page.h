@@ -56,6 +56,18 @@ public:
         return *found;
     }
 
+    // Takes a clip the page made (a panel, a marker) off whatever holds it and lets it go.
+    template <class Part>
+    static void discard(std::shared_ptr<Part>& part) {
+        if (!part) {
+            return;
+        }
+        if (Container* holder = part->parent()) {
+            holder->removeChild(part.get());
+        }
+        part.reset();
+    }
+
 protected:
     using Page::Page;
 

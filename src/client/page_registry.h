@@ -16,7 +16,7 @@ class GameClient;
 // class: the application registers every factory at start-up (src/app), so
 // src/client depends neither on src/lobby nor on src/slots.
 //
-//   registry.registerGame(1, [](GameClient& c) { return std::make_shared<OndaviraGame>(c); });
+//   registry.registerGame(1, &Ondavira::makePage);
 //   registry.registerLobby([](GameClient& c) { return std::make_shared<GameSelectorMc>(c); });
 //   registry.registerGambleBonus([](GameClient& c, Money win, int fromPage) {
 //       return std::make_shared<GambleBonus>(c, win, fromPage); });

@@ -68,7 +68,7 @@ TEST_P(AllGamesPageTest, ThePageMovesTheMoneyTheSimulatorMoves) {
     start("1000000#20000#0,0,0,-1#0#-1");
     stage.removeChildren();  // on the stage, whose display frames play the page's animations
     stage.addChild(client->display());
-    page().setBet(0);
+    page().controller().setBet(0);
     const SlotMath& math = *findSlotMath(gameId);
     std::unique_ptr<SlotGameProperties> state = math.newProperties();
     state->lines = game().lines;
@@ -112,7 +112,7 @@ TEST_P(AllGamesPageTest, EveryGameShowsItsInfoPagesAndDoublesUp) {
     start("1000000#20000#0,0,0,-1#0#-1");
     stage.removeChildren();
     stage.addChild(client->display());
-    page().setBet(0);
+    page().controller().setBet(0);
     press(panel::info);
     for (int turn = 0; turn < 10 && page().status() != idleStatus; ++turn) {
         ASSERT_TRUE(advanceUntilWaiting());

@@ -1,7 +1,8 @@
 #include "slot_page_fixture.h"
 
+#include "slots/engine/page/slot_scene.h"
 #include "slots/games/nautaro/nautaro.h"
-#include "slots/games/nautaro/page/nautaro_game.h"
+#include "slots/games/nautaro/page/nautaro_hooks.h"
 
 #include <algorithm>
 
@@ -20,15 +21,14 @@ struct ShownEntry {
     int duration = 0;
 };
 
-class RecordingNautaroGame : public NautaroGame {
+class RecordingNautaroHooks : public NautaroHooks {
 public:
-    RecordingNautaroGame(GameClient& client, std::vector<ShownEntry>& shown) : NautaroGame(client), log(shown) {}
+    explicit RecordingNautaroHooks(std::vector<ShownEntry>& shown) : log(shown) {}
 
-protected:
     int showWinAction(int index) override {
-        const int duration = NautaroGame::showWinAction(index);
+        const int duration = NautaroHooks::showWinAction(index);
         auto read = [this](std::string_view path) {
-            TextField* field = findText(path);
+            TextField* field = scene().findText(path);
             return field ? field->text() : std::string("<none>");
         };
         log.push_back({read("win_action_type_txt"), read("win_action_paid_txt"), read("message_mc.message_txt"),
@@ -51,14 +51,15 @@ protected:
         SlotPageTest::SetUp();
         gameId = 13;
         registry.registerGame(13, [this](GameClient& owner) {
-            return std::make_shared<RecordingNautaroGame>(owner, shown);
+            return std::make_shared<SlotPage>(owner, nautaroMath(), Nautaro::presentation(),
+                                              std::make_unique<RecordingNautaroHooks>(shown));
         });
     }
 
     // Opens the game at 9 lines and bet 1 (a fresh account would start at bet 5).
     void startAtBetOne() {
         start();
-        page().setBet(0);
+        page().controller().setBet(0);
     }
 
     // The still or win label of the scatter picture at a reel and row.
@@ -184,7 +185,7 @@ TEST_F(NautaroPageTest, TheBackgroundTurnsFromTheAwardUntilTheTotalHides) {
 
 TEST_F(NautaroPageTest, ThePayTableShowsPlainLinePaysAtTheBet) {
     startAtBetOne();
-    page().setBet(1);  // bet 2
+    page().controller().setBet(1);  // bet 2
     press(1);
     ASSERT_TRUE(advanceUntilStatus(4));
     MovieClip* payTable = page().currentInfoPageMc();

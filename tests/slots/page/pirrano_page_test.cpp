@@ -1,8 +1,9 @@
 #include "slot_page_fixture.h"
 
 #include "client/sound_manager.h"
+#include "slots/engine/page/slot_scene.h"
 #include "slots/games/pirrano/pirrano.h"
-#include "slots/games/pirrano/page/pirrano_game.h"
+#include "slots/games/pirrano/page/pirrano_hooks.h"
 
 #include <functional>
 
@@ -39,16 +40,14 @@ struct ShownEntry {
     std::int64_t at = 0;
 };
 
-class RecordingPirranoGame : public PirranoGame {
+class RecordingPirranoHooks : public PirranoHooks {
 public:
-    RecordingPirranoGame(GameClient& client, EventLoop& loop, std::vector<ShownEntry>& shown)
-        : PirranoGame(client), clock(loop), log(shown) {}
+    RecordingPirranoHooks(EventLoop& loop, std::vector<ShownEntry>& shown) : clock(loop), log(shown) {}
 
-protected:
     int showWinAction(int index) override {
-        const int duration = PirranoGame::showWinAction(index);
+        const int duration = PirranoHooks::showWinAction(index);
         auto read = [this](std::string_view path) {
-            TextField* field = findText(path);
+            TextField* field = scene().findText(path);
             return field ? field->text() : std::string("<none>");
         };
         log.push_back({winEntries()[index].type, read("win_action_type_txt"), read("win_action_paid_txt"),
@@ -72,7 +71,8 @@ protected:
         SlotPageTest::SetUp();
         gameId = 17;
         registry.registerGame(17, [this](GameClient& owner) {
-            return std::make_shared<RecordingPirranoGame>(owner, loop, shown);
+            return std::make_shared<SlotPage>(owner, pirranoMath(), Pirrano::presentation(),
+                                              std::make_unique<RecordingPirranoHooks>(loop, shown));
         });
     }
 
@@ -81,8 +81,8 @@ protected:
         stage.removeChildren();
         start();
         stage.addChild(client->display());
-        page().setBet(0);
-        page().setLines(lines);
+        page().controller().setBet(0);
+        page().controller().setLines(lines);
     }
 
     // From the base game: the ship and the island on the bottom row award free
@@ -94,7 +94,7 @@ protected:
         ASSERT_TRUE(advanceUntilStatus(2, 20000));
     }
 
-    PirranoGame& pirrano() const { return dynamic_cast<PirranoGame&>(page()); }
+    PirranoHooks& pirrano() const { return page().hooksAs<PirranoHooks>(); }
     PirranoProperties& state() const { return terminal().gameState<PirranoProperties>(Pirrano::id); }
 
     // Steps the clock in 10 ms steps until done() holds; false after limitMs.
@@ -130,7 +130,7 @@ protected:
 
 TEST_F(PirranoPageTest, ABonusEntryRingsFirstAndTheAwardWaitsForAKeyAtOnce) {
     startGame(9);
-    page().setBet(3);  // bet 4
+    page().controller().setBet(3);  // bet 4
     force(shipAndIsland);
     press(7);
     advance(spinMs);
@@ -332,7 +332,7 @@ TEST_F(PirranoPageTest, ASharkEatsThePirateWhereHeStands) {
 
 TEST_F(PirranoPageTest, RunningTotalsAreAlwaysPlural) {
     startGame(3);
-    page().setBet(2);  // bet 3
+    page().controller().setBet(2);  // bet 3
     force(twoLinesOfZeros);
     press(7);
     advance(spinMs);
@@ -380,7 +380,7 @@ TEST_F(PirranoPageTest, FiguresMoveOnTillTheyLeaveAndGoWhenTheRoundEnds) {
 
 TEST_F(PirranoPageTest, ThePayTableTimesTheLinesForScatterAndShipOnly) {
     startGame(9);
-    page().setBet(2);  // bet 3
+    page().controller().setBet(2);  // bet 3
     press(1);
     advance(13 * 20);
     MovieClip* table = page().currentInfoPageMc();

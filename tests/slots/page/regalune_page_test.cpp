@@ -2,7 +2,6 @@
 
 #include "client/sound_manager.h"
 #include "slots/games/regalune/regalune.h"
-#include "slots/games/regalune/page/regalune_game.h"
 
 #include <algorithm>
 
@@ -21,13 +20,13 @@ protected:
     void SetUp() override {
         SlotPageTest::SetUp();
         gameId = 69;
-        registry.registerGame(69, [](GameClient& owner) { return std::make_shared<RegaluneGame>(owner); });
+        registry.registerGame(69, &Regalune::makePage);
     }
 
     // Opens the game at 9 lines and bet 1 (a fresh account would start at bet 5).
     void startAtBetOne() {
         start();
-        page().setBet(0);
+        page().controller().setBet(0);
     }
 
     SoundManager& sounds() const { return client->soundManager(); }
@@ -55,7 +54,7 @@ TEST_F(RegalunePageTest, WinsPlayTheSharedSoundsOnly) {
     };
     for (const Case& item : cases) {
         startAtBetOne();
-        page().setBet(item.betIndex);
+        page().controller().setBet(item.betIndex);
         force(item.screen);
         press(7);
         advance(spinMs);

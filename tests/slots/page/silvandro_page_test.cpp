@@ -1,7 +1,7 @@
 #include "slot_page_fixture.h"
 
+#include "slots/games/silvandro/page/silvandro_hooks.h"
 #include "slots/games/silvandro/silvandro.h"
-#include "slots/games/silvandro/page/silvandro_game.h"
 
 namespace qs::test {
 namespace {
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         SlotPageTest::SetUp();
         gameId = 14;
-        registry.registerGame(14, [](GameClient& owner) { return std::make_shared<SilvandroGame>(owner); });
+        registry.registerGame(14, &Silvandro::makePage);
     }
 
     // Opens the game at 9 lines and bet 1 (a fresh account would start at bet 5),
@@ -33,11 +33,11 @@ protected:
         stage.removeChildren();
         start();
         stage.addChild(client->display());
-        page().setBet(0);
+        page().controller().setBet(0);
     }
 
     SilvandroProperties& state() const { return terminal().gameState<SilvandroProperties>(Silvandro::id); }
-    SilvandroGame& silvandro() const { return dynamic_cast<SilvandroGame&>(page()); }
+    SilvandroHooks& silvandro() const { return page().hooksAs<SilvandroHooks>(); }
 
     // Plays from the base game with the given screens forced in turn, pressing
     // a key at every award, until the end message shows.

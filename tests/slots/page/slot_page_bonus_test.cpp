@@ -10,7 +10,7 @@ protected:
     // Triggers free games at 9 lines and bet 2 and waits for the key.
     void triggerFreeGames() {
         start();
-        page().setBet(1);
+        page().controller().setBet(1);
         force(threeScatters);
         press(7);
         advance(spinMs);
@@ -115,7 +115,7 @@ TEST_F(SlotBonusTest, ARoundWinningWhatTheLastRoundPaidIsSaved) {
 
 TEST_F(SlotBonusTest, AutoplayIsSetAsideWhileTheFreeGamesWait) {
     start();
-    page().setBet(0);
+    page().controller().setBet(0);
     force(threeScatters);
     press(17);
     advance(1000 + spinMs + 743 + 3100);
@@ -142,7 +142,7 @@ TEST_F(SlotBonusTest, AutoplayIsSetAsideWhileTheFreeGamesWait) {
 
 TEST_F(SlotPageTest, InfoPagesSlideInThenReturnToTheGame) {
     start();
-    page().setBet(2);  // bet 3
+    page().controller().setBet(2);  // bet 3
     press(1);
     EXPECT_EQ(page().status(), -1);
     EXPECT_TRUE(played("SoundInfo"));

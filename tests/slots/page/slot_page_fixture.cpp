@@ -6,7 +6,6 @@
 #include "slots/games/ondavira/ondavira.h"
 #include "slots/games/registry/math/slot_games.h"
 #include "slots/games/registry/page/slot_game_pages.h"
-#include "slots/games/ondavira/page/ondavira_game.h"
 
 #include <algorithm>
 
@@ -30,7 +29,7 @@ void SlotPageTest::SetUpTestSuite() {
 void SlotPageTest::SetUp() {
     Common::seed(20261223);
     registry.registerLobby([](GameClient& owner) { return std::make_shared<LobbyStandIn>(owner); });
-    registry.registerGame(1, [](GameClient& owner) { return std::make_shared<OndaviraGame>(owner); });
+    registry.registerGame(1, &Ondavira::makePage);
 }
 
 void SlotPageTest::TearDown() { client.reset(); }

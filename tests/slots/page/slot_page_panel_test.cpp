@@ -19,7 +19,7 @@ void key(Stage& stage, Key key) {
 // What the lit buttons say through a round: a win, the double-up, the take.
 TEST_F(SlotPageTest, TheLitButtonsSayWhatTheyDoThroughARound) {
     start();
-    page().setBet(0);
+    page().controller().setBet(0);
     EXPECT_EQ(captions(input()), (std::vector<std::string>{"EXIT", "PAY TABLE", "PLAY 1", "PLAY 3", "PLAY 5",
                                                            "PLAY 7", "PLAY 9", "SPIN", "NEXT BET", "HIGHEST"}));
     force(threeZerosOnLine1);
@@ -42,7 +42,7 @@ TEST_F(SlotPageTest, TheLitButtonsSayWhatTheyDoThroughARound) {
 
 TEST_F(SlotPageTest, AutoplaySaysStopAndTheInfoPagesSayWhereInfoLeads) {
     start();
-    page().setBet(0);
+    page().controller().setBet(0);
     for (int spin = 0; spin < 3; ++spin) {
         force(nullScreen);
     }
@@ -82,7 +82,7 @@ TEST_F(SlotPageTest, EscapeOnTheInfoPagesReturnsToTheGame) {
 // progress, which finishes as decided; one that was only starting never begins.
 TEST_F(SlotPageTest, OpeningTheSettingsEndsAnAutoplay) {
     start();
-    page().setBet(0);
+    page().controller().setBet(0);
     for (int spin = 0; spin < 3; ++spin) {
         force(nullScreen);
     }

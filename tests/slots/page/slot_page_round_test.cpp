@@ -33,7 +33,7 @@ TEST_F(SlotPageTest, EveryStatusInstallsItsMask) {
         {7, {}},
     };
     for (const auto& [status, mask] : cases) {
-        page().setGameStatus(status);
+        page().controller().setGameStatus(status);
         for (int code = 0; code < 20; ++code) {
             EXPECT_EQ(input().ctrlBtnsEnabled()[code], mask[code] == 1) << "status " << status << " code " << code;
         }
@@ -43,7 +43,7 @@ TEST_F(SlotPageTest, EveryStatusInstallsItsMask) {
 // The stake, the bank raise, the pending win and the take, each at its moment.
 TEST_F(SlotPageTest, MoneyMovesAtTheMomentsOfTheRound) {
     start();
-    page().setBet(1);  // bet 2, 9 lines: stake 18 credits, 180 money units
+    page().controller().setBet(1);  // bet 2, 9 lines: stake 18 credits, 180 money units
     force(threeZerosOnLine1);
     const std::size_t savesBefore = saved.size();
     press(7);
@@ -77,7 +77,7 @@ TEST_F(SlotPageTest, MoneyMovesAtTheMomentsOfTheRound) {
 // record holds it, so quitting at the offer keeps it.
 TEST_F(SlotPageTest, AWinEqualToTheTakenOneBeforeIsSaved) {
     start();
-    page().setBet(1);
+    page().controller().setBet(1);
     force(threeZerosOnLine1);
     press(7);
     ASSERT_TRUE(advanceUntilStatus(1));
@@ -139,15 +139,15 @@ TEST_F(SlotPageTest, ASpinWithoutAWinReturnsToIdle) {
 
 TEST_F(SlotPageTest, RefusesWhatTheCreditsCannotPay) {
     start("250#20000#0,0,0,-1#0#-1");  // 25 credits
-    page().setBet(0);
+    page().controller().setBet(0);
     EXPECT_EQ(game().lines, 9);
-    page().setBet(2);  // bet 3: 9 lines would cost 270
-    page().setLines(3);
+    page().controller().setBet(2);  // bet 3: 9 lines would cost 270
+    page().controller().setLines(3);
     EXPECT_EQ(game().lines, 3);
-    page().setLines(9);
+    page().controller().setLines(9);
     EXPECT_EQ(game().lines, 3);
-    page().setBet(0);
-    page().setLines(9);
+    page().controller().setBet(0);
+    page().controller().setLines(9);
     EXPECT_EQ(game().lines, 9);
     force(nullScreen);
     press(7);  // 90 of 250
@@ -182,9 +182,9 @@ TEST_F(SlotPageTest, NextAndMaximumBetStayAffordable) {
         game().lines = item.lines;
         game().betPerLine = item.betBefore;
         if (item.step == 0) {
-            page().setNextBet();
+            page().controller().setNextBet();
         } else {
-            page().setMaxBet();
+            page().controller().setMaxBet();
         }
         EXPECT_EQ(game().betPerLine, item.betAfter) << item.record << " lines " << item.lines;
         EXPECT_EQ(text("bet_line_txt"), std::to_string(item.betAfter));
@@ -194,7 +194,7 @@ TEST_F(SlotPageTest, NextAndMaximumBetStayAffordable) {
 
 TEST_F(SlotPageTest, LinesAndBetShowTheActiveLinesAndMarkers) {
     start();
-    page().setLines(5);
+    page().controller().setLines(5);
     EXPECT_EQ(text("lines_bet_txt"), "5");
     auto* lines = dynamic_cast<Container*>(page().findPart("lines_win_mc"));
     auto* markers = dynamic_cast<Container*>(page().findPart("lines_bet_mc"));
@@ -294,7 +294,7 @@ TEST_F(SlotPageTest, NoSpinStartsOnTheWayToTheLobby) {
 
 TEST_F(SlotPageTest, AutoplayEndsWhenTheCreditsRunShort) {
     start("100#20000#0,0,0,-1#0#-1");  // 10 credits: one spin of 9 lines at bet 1
-    page().setBet(0);
+    page().controller().setBet(0);
     force(threeZerosOnLine1);  // wins 5 credits
     press(17);
     EXPECT_TRUE(isVisible("auto_mc"));
@@ -316,7 +316,7 @@ TEST_F(SlotPageTest, AutoplayEndsWhenTheCreditsRunShort) {
 
 TEST_F(SlotPageTest, StartEndsAutoplayAndTheSpinRunsToItsEnd) {
     start();
-    page().setBet(0);
+    page().controller().setBet(0);
     for (int spin = 0; spin < 3; ++spin) {
         force(nullScreen);
     }

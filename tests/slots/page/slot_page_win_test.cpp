@@ -22,7 +22,7 @@ TEST(SlotPageTexts, CreditsWonTakeTheSingularAfterADigitOne) {
 
 TEST_F(SlotPageTest, FiveWildsOnLine1AtBet2RingThenPlayTheirOwnSound) {
     start();
-    page().setBet(1);
+    page().controller().setBet(1);
     force(fiveWildsOnLine1);
     press(7);
     advance(spinMs);
@@ -75,7 +75,7 @@ TEST_F(SlotPageTest, RingsStartAtAHundredCredits) {
     };
     for (const Case& item : cases) {
         start();
-        page().setBet(item.betIndex);
+        page().controller().setBet(item.betIndex);
         force(threeZerosOnLine1);
         press(7);
         advance(spinMs);
@@ -90,7 +90,7 @@ TEST_F(SlotPageTest, RingsStartAtAHundredCredits) {
 
 TEST_F(SlotPageTest, TwoScattersAloneMakeOneScatterAction) {
     start();
-    page().setBet(0);
+    page().controller().setBet(0);
     Screen twoScatters = nullScreen;
     twoScatters[0] = 12;
     twoScatters[7] = 12;
@@ -189,8 +189,8 @@ protected:
     std::vector<RoundSnapshot> playBigWin(bool celebrate, std::vector<bool>* shown = nullptr) {
         saved.clear();
         start();
-        page().celebrateBigWins = celebrate;
-        page().setBet(0);
+        page().setCelebratesBigWins(celebrate);
+        page().controller().setBet(0);
         force(fiveWildsOnLine1);
         const std::int64_t begin = clock.nowMs();
         std::vector<RoundSnapshot> snapshots;
@@ -221,7 +221,7 @@ TEST_F(BigWinTest, ABigWinsCelebrationChangesNoMoneyStatusOrTimingOfItsRound) {
 
 TEST_F(BigWinTest, TheCelebrationCountsUpWithItsTitleAndSoundAndStartSkipsIt) {
     start();
-    page().setBet(0);
+    page().controller().setBet(0);
     force(fiveWildsOnLine1);
     press(7);
     const BigWinOverlay& overlay = page().bigWinOverlay();
@@ -266,7 +266,7 @@ TEST_F(BigWinTest, TheLevelFollowsTheWinAgainstTheTotalBetAndCountsEndOnTheWin) 
 
 TEST_F(BigWinTest, AFreeGamesTotalIsCelebratedAtItsEnd) {
     start();
-    page().setBet(0);
+    page().controller().setBet(0);
     force(threeScatters);
     for (int spin = 0; spin < 15; ++spin) force(spin == 7 ? fiveWildsOnLine1 : nullScreen);
     press(7);

@@ -2,7 +2,7 @@
 
 #include "slots/games/tombaleth/tombaleth.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
-#include "slots/games/tombaleth/page/tombaleth_game.h"
+#include "slots/games/tombaleth/page/tombaleth_hooks.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ protected:
 
     void SetUp() override {
         SlotPageTest::SetUp();
-        registry.registerGame(18, [](GameClient& owner) { return std::make_shared<TombalethGame>(owner); });
+        registry.registerGame(18, &Tombaleth::makePage);
     }
 
     void TearDown() override {
@@ -54,7 +54,7 @@ protected:
     void openTombaleth() {
         startOnStage();
         client->initGame(18);
-        page().setBet(0);
+        page().controller().setBet(0);
         ASSERT_EQ(tomb().betPerLine, 1);
     }
 
@@ -70,7 +70,7 @@ protected:
 
     // Free spins are paid at the bet of the round; these tests play it at 1.
     void betOne() {
-        page().setBet(0);
+        page().controller().setBet(0);
         ASSERT_EQ(tomb().betPerLine, 1);
     }
 
@@ -315,7 +315,7 @@ TEST_F(TombalethPageTest, ALineOfBooksOnlySoundsAsThePharaohRow) {
 
 TEST_F(TombalethPageTest, ThePayTableShowsLinePaysAtTheBetAndTheBookTimesTheLines) {
     openTombaleth();
-    page().setBet(1);
+    page().controller().setBet(1);
     const int bet = tomb().betPerLine;
     press(1);
     MovieClip* table = page().currentInfoPageMc();

@@ -1,151 +1,77 @@
 #include "slots/engine/page/slot_page.h"
 
 #include "account/common.h"
-#include "account/number_text.h"
 #include "client/game_client.h"
 #include "client/input_interface.h"
-#include "client/intervals_holder.h"
 #include "client/panel_codes.h"
 #include "client/sound_manager.h"
 #include "runtime/asset_catalogue.h"
-#include "slots/engine/math/slot_round.h"
-#include "slots/engine/page/art/big_win_art.h"
-
+#include "slots/engine/page/slot_page_texts.h"
 
 namespace qs {
 
-SlotPage::SlotPage(GameClient& client, const SlotMath& gameMath, const SlotPresentation& look)
+SlotPage::SlotPage(GameClient& client, const SlotMath& gameMath, const SlotPresentation& look,
+                   std::unique_ptr<SlotGameHooks> hooks)
     : ClientPage(client),
       math(gameMath),
-      tables(gameMath.tables()),
       presentation(look),
       game(*client.terminal().gameProperties(gameMath.tables().gameId)),
-      account(client.terminal()),
-      timerNames(gameMath.tables().gameWord) {
-    name = tables.gameWord + "Game";
+      timerNames(gameMath.tables().gameWord),
+      gameHooks(std::move(hooks)),
+      round(client, gameMath, look, game, timerNames, *this) {
+    name = gameMath.tables().gameWord + "Game";
     className = name;
+    gameHooks->attach(parts);
+    reelsPresenter.onSettled = [this] { round.reelsStopped(); };
+    wins.onPassEnded = [this] { round.winPassEnded(); };
+    open();
 }
 
 SlotPage::~SlotPage() = default;
 
-std::shared_ptr<MovieClip> SlotPage::createArtwork() {
-    return client().catalogue().createAs<MovieClip>(tables.gameWord + "Page");
-}
-
 // --- Opening ------------------------------------------------------------------
 
 void SlotPage::open() {
-    removeAllSounds();
-    Terminal& terminal = client().terminal();
-    game.betPerLine = Common::initQuillonBet(
-        static_cast<double>(terminal.credits()) / terminal.denomination, game.lines);
+    ClientPage::removeAllSounds();
+    const Terminal& terminal = client().terminal();
+    game.betPerLine =
+        Common::initQuillonBet(static_cast<double>(terminal.credits()) / terminal.denomination, game.lines);
 
-    setArtwork(createArtwork());
-    bigWin = std::make_unique<BigWinOverlay>(makeBigWinArt(client().catalogue()));
-    addChild(bigWin->clip());  // over everything the page shows
-    buildReels();
-    initBetLines(false);
+    setArtwork(client().catalogue().createAs<MovieClip>(math.tables().gameWord + "Page"));
+    addChild(celebration.overlay().clip());  // over everything the page shows
+    reelsPresenter.build();
+    lines.show(false);
     setText("win_action_type_txt", "");
     setText("win_action_paid_txt", "");
     setText("bet_line_txt", std::to_string(game.betPerLine));
     show("main_bonus_message_mc", false);
     show("auto_mc", false);
-    showFreeGamesBanner(game.freeGames > 0 && game.freeGames != game.freeGame);
-    setUpGameArtwork();
+    gameHooks->showFreeGamesBanner(game.freeGames > 0 && game.freeGames != game.freeGame);
+    gameHooks->setUpArtwork();
 
     const Money paid = game.paid();
     setText("win_txt", paid == 0 ? "" : (game.isTaken ? "WINNER PAID " : "WIN ") + std::to_string(paid));
-    chooseOpeningState();
-    if (freeGamesOver()) {
-        SlotRound(math, game, account).endFreeGames();
-    }
+    round.open();
     installHooks();
-    setGameStatus(gameStatus);
-}
-
-void SlotPage::buildReels() {
-    auto& layer = partAs<Container>("slots_mc.slots_layer");
-    slotReels = std::make_unique<SlotReels>(math, presentation, client().catalogue(), layer, client().presentationRandom());
-    slotReels->setSoundPlayer([this](const std::string& asset, int reel) { playReelSound(asset, reel); });
-    // The hidden clip above each reel gets a base-game filler at opening.
-    slotReels->initSlots(game.slots, SpinContext{});
-}
-
-void SlotPage::chooseOpeningState() {
-    if (freeGameDue()) {
-        gameStatus = freeGamesWonStatus;
-        showMessageFrame(freeGamesPromptFrame);
-        clip("message_mc.message_mc").gotoAndPlay("f1");
-        return;
-    }
-    if (game.paid() == 0 || game.isTaken) {
-        gameStatus = idleStatus;
-        const MessageFrame frame = client().terminal().credits() == 0 ? noCreditsPromptFrame
-                                   : game.gamble > 0               ? afterGamblePromptFrame
-                                   : game.freeGames > 0            ? freeGamesIdlePromptFrame
-                                                                   : idlePromptFrame;
-        showMessageFrame(frame);
-        return;
-    }
-    gameStatus = winPendingStatus;
-    showMessageFrame(takeOrGamblePromptFrame);
-    setText("message_mc.multi_txt", std::to_string(doublingsLeft(game)));
-    loopWaitSound();
+    round.setGameStatus(round.status());
 }
 
 void SlotPage::installHooks() {
     client().soundManager().setMusicDuckedBy(musicDuckingSounds());
-    client().showCredits = [this] { showCredits(); };
-    client().showDenomination = [this] { showDenomination(); };
-    client().showCurrency = [this] { showCurrency(); };
-    showCredits();
-    showDenomination();
-    showCurrency();
+    client().showCredits = [this] { credits.showCredits(); };
+    client().showDenomination = [this] { credits.showDenomination(); };
+    client().showCurrency = [this] { credits.showCurrency(); };
+    credits.showCredits();
+    credits.showDenomination();
+    credits.showCurrency();
     DisplayObject& button = part("denomination_btn");
     button.buttonMode = true;
     button.onClick = [this] { client().inputInterface().ctrlInput(panel::denomination); };
-    client().inputInterface().ctrlInputListener = [this](int code) { onInput(code); };
+    client().inputInterface().ctrlInputListener = [this](int code) { round.onInput(code); };
 }
 
-// --- Display hooks ------------------------------------------------------------
-
-Money SlotPage::creditsShown() const {
-    const Terminal& terminal = client().terminal();
-    return floorDiv(terminal.credits(), terminal.denomination);
-}
-
-void SlotPage::showCredits() {
-    setText("credits_txt", std::to_string(creditsShown()));
-    if (client().terminal().credits() > 0 && clip("message_mc").currentFrame() == noCreditsPromptFrame) {
-        showMessageFrame(idlePromptFrame);
-    }
-}
-
-void SlotPage::showDenomination() {
-    setText("denomination_txt", formatReal(client().terminal().denomination / 10.0));
-    showCredits();
-}
-
-void SlotPage::showCurrency() {
-    clip("currency_mc").gotoAndStop(client().terminal().currencyId);
-}
-
-// --- Status and input ---------------------------------------------------------
-
-// Every change of the round passes through here, so the music follows it too.
-void SlotPage::setGameStatus(int value) {
-    gameStatus = value;
-    if (!autoPlay) {
-        applyMask(statusMask(value));
-    }
-    client().soundManager().music().play(musicTrack());
-}
-
-std::string SlotPage::musicTrack() const {
-    const bool ownFreeGamesMusic = !presentation.bonusMusicSound.empty() && game.freeGames > 0;
-    return ownFreeGamesMusic ? "" : "Sound" + tables.gameWord + "Music";
-}
-
+// The sounds under which the music is lowered: the engine's win, wait,
+// take, double-up and free-games sounds.
 std::set<std::string> SlotPage::musicDuckingSounds() const {
     std::set<std::string> sounds{"SoundWait", "SoundTakeSlow", "SoundTakeFast", "SoundShowGamble"};
     for (const std::string& stem : presentation.combsSounds) {
@@ -165,141 +91,50 @@ std::set<std::string> SlotPage::musicDuckingSounds() const {
     return sounds;
 }
 
-void SlotPage::onInput(int code) {
-    block(SlotPageNames::click, true);
-    if (gameStatus == idleStatus && code == panel::lobby && !autoPlay) {
-        block(SlotPageNames::click, false);
-        // Routing discards this page; it runs after the listener has returned.
-        // Until then the page takes nothing more: a spin begun in between
-        // would be cut off by the lobby it was leaving for.
-        setGameStatus(busyStatus);
-        GameClient& host = client();
-        host.eventLoop().post([&host] { host.initGameSelector(); });
-        return;
-    }
-    handleInput(code);
-    block(SlotPageNames::click, false);
-}
+bool SlotPage::handleKey(const KeyEvent& event) { return event.key == Key::escape && round.closeInfoPagesByKey(); }
 
-void SlotPage::handleInput(int code) {
-    if (autoPlay) {
-        if (code == panel::start) {
-            endAutoPlay();
-        }
-        return;
-    }
-    switch (gameStatus) {
-        case idleStatus:
-            handleIdleInput(code);
-            break;
-        case winPendingStatus:
-            if (code == panel::start) {
-                takeWin();
-            } else if (code == panel::bet) {
-                showGamble();
-            }
-            break;
-        case freeGamesWonStatus:
-            startBonus();
-            break;
-        case gambleStatus:
-            if (code == panel::red) {
-                selectCard(0);
-            } else if (code == panel::black) {
-                selectCard(1);
-            } else if (code == panel::start) {
-                takeGambleWin();
-            }
-            break;
-        case infoPageStatus:
-            if (code == panel::info) {
-                initNextInfoPage();
-            }
-            break;
-        default:
-            break;
-    }
-}
+// --- What the round asks for ----------------------------------------------------
 
-void SlotPage::handleIdleInput(int code) {
-    static constexpr std::array<int, 5> lineChoices{1, 3, 5, 7, 9};
-    switch (code) {
-        case panel::info: initInfoPage(); break;
-        case panel::lines1: case panel::lines3: case panel::lines5: case panel::lines7: case panel::lines9:
-            setLines(lineChoices[code - panel::lines1]);
-            break;
-        case panel::start: startScrolling(); break;
-        case panel::bet: setNextBet(); break;
-        case panel::maxBet: setMaxBet(); break;
-        case panel::autoPlay: startAutoPlay(); break;
-        // panel::denomination would change the denomination, which a game page never does.
-        default: break;
-    }
-}
+void SlotPage::showDoublingsLeft(int doublings) { setText("message_mc.multi_txt", std::to_string(doublings)); }
 
-bool SlotPage::handleKey(const KeyEvent& event) {
-    InputInterface& panel = client().inputInterface();
-    if (event.key != Key::escape || gameStatus != infoPageStatus || panel.isCtrlBlocked() || panel.isSuspended()) {
-        return false;
-    }
-    closeInfoPages();
-    return true;
-}
-
-void SlotPage::onCovered() {
-    if (client().intervalsHolder().hasTimeout(timerNames.beginAutoPlay)) {
-        cancelTimeout(timerNames.beginAutoPlay);
-        endAutoPlay();
-        setGameStatus(idleStatus);
-    } else if (autoPlay) {
-        endAutoPlay();
-    }
-}
-
-std::string SlotPage::forceNextScreen(const Screen& screen) {
-    for (std::size_t cell = 0; cell < screen.size(); ++cell) {
-        if (screen[cell] < 0 || screen[cell] >= tables.symbolCount) {
-            return "S" + std::to_string(cell) + " is " + std::to_string(screen[cell]) + ", not a symbol of " +
-                   tables.gameWord + " (0 to " + std::to_string(tables.symbolCount - 1) + ")";
-        }
-    }
-    forcedScreens.push_back(screen);
-    return "";
-}
-
-// --- Artwork look-ups -----------------------------------------------------------
-
-void SlotPage::showMessageFrame(MessageFrame frame) {
-    clip("message_mc").gotoAndStop(frame);
-}
-
-void SlotPage::showAwardMessageFrame(AwardMessageFrame frame) {
-    clip("main_bonus_message_mc.message_mc").gotoAndStop(frame);
-}
-
-void SlotPage::setMessageText(const std::string& text) {
-    showMessageFrame(messageLineFrame);
-    setText("message_mc.message_txt", text);
-}
-
-// --- Services ----------------------------------------------------------------
-
-// The captions follow the page's state at the time the mask goes in.
-void SlotPage::applyMask(const InputMask& mask) {
-    const bool lastInfoPage = infoPageNum == infoPageCount();
-    client().inputInterface().setCaptions(autoPlay ? autoPlayCaptions() : statusCaptions(gameStatus, lastInfoPage));
-    setMask(mask);
-}
-
-// Each reel's sounds come from its own place, left to right across the reels.
-void SlotPage::playReelSound(const std::string& asset, int reel) {
-    constexpr float reelPanStep = 0.3f;
-    playSound(asset, {}, ChannelMix{1, reelPanStep * static_cast<float>(reel - reelCount / 2)});
-}
-
+// The waiting win's loop: three passes at its level, then on, quieter.
 void SlotPage::loopWaitSound() {
     constexpr int passesAtFullLevel = 3;
     client().soundManager().stepDownAfter(loopSound("SoundWait"), passesAtFullLevel);
+}
+
+void SlotPage::prepareSpin() {
+    lines.show(false);
+    scene.showMessageFrame(messageLineFrame);
+}
+
+// The stake is taken (or the free spin counted) and the outcome decided; the
+// start shows the spin as it began, before any award the decision made.
+void SlotPage::showSpinStart(const SpinOutcome& outcome) {
+    const SpinStart& start = outcome.start;
+    if (start.freeSpin) {
+        setText("message_mc.message_txt", freeGamesMessage(start.freeGame, start.freeGames));
+    } else {
+        credits.showCredits();
+        setText("message_mc.message_txt", "");
+        setText("win_txt", "");
+    }
+    reelsPresenter.startRunning();
+    gameHooks->startSpinSounds(start.freeSpin);
+    reelsPresenter.prepareStop(outcome);
+    if (!gameHooks->holdsReelStop()) {
+        reelsPresenter.startStop();
+    }
+}
+
+void SlotPage::showFreeGamesTotal() {
+    freeGames.showTotal();
+    gameHooks->freeGamesTotalShown();
+}
+
+void SlotPage::hideFreeGamesTotal() {
+    gameHooks->hidingFreeGamesTotal();
+    freeGames.hideAwardMessage();
 }
 
 }  // namespace qs

@@ -9,9 +9,25 @@
 
 namespace qs {
 
+// The win sounds most games play: four by the length of the win, then three
+// rings before big ones (ringIndexes 4, 5, 6); asset "Sound" + stem.
+inline const std::vector<std::string> standardCombsSounds{"Win0", "Win1", "Win2", "Win3", "Ring0", "Ring1", "Ring2"};
+inline const std::vector<int> standardCombsTimeouts{579, 743, 1718, 4330, 1136, 2591, 3569};  // ms
+inline constexpr std::array<int, 3> standardRingIndexes{4, 5, 6};
+// A symbol's row of combsTimeoutIndexes: the sound of 1..5 of it, -1 for none.
+using WinSoundRow = std::array<int, 5>;
+inline constexpr WinSoundRow soundsFromTwo{-1, 0, 1, 2, 3};    // the standard sounds from two of a kind
+inline constexpr WinSoundRow soundsFromThree{-1, -1, 1, 2, 3};  // and from three
+inline constexpr WinSoundRow neverSounds{-1, -1, -1, -1, -1};   // a symbol that pays no line
+// The rows of the games of reelScatterRules: symbols 0 to 4 sound from three
+// of a kind, 5 to 8 from two, the scatter never.
+inline constexpr std::array<WinSoundRow, maxSymbols> reelScatterWinSounds{
+    soundsFromThree, soundsFromThree, soundsFromThree, soundsFromThree, soundsFromThree,
+    soundsFromTwo,   soundsFromTwo,   soundsFromTwo,   soundsFromTwo,   neverSounds};
+
 // Everything a game supplies for its page as data: the sounds of its reel
-// stops and wins, the win presentation's timings, the reels' geometry and
-// stop, the page's timings and its artwork classes. Built once per game (its
+// stops and wins, the win presentation's timings, the reels' stop, the
+// page's timings and its artwork classes. Built once per game (its
 // page folder) with designated initialisers; fields without a value keep the
 // defaults shared by all games.
 struct SlotPresentation {
@@ -22,14 +38,11 @@ struct SlotPresentation {
     // Win presentation.
     std::vector<std::string> combsSounds{};  // asset "Sound" + stem
     std::vector<int> combsTimeouts{};        // ms, same index as combsSounds
-    std::array<std::array<int, 5>, maxSymbols> combsTimeoutIndexes{};  // sound index by symbol, count - 1; -1 never paid
+    std::array<WinSoundRow, maxSymbols> combsTimeoutIndexes{};  // sound index by symbol, count - 1; -1 never paid
     std::array<int, 3> ringIndexes{};  // rings for wins of at least 100, 1000, 10000 credits
     int takeVolume = 9;
 
-    // Reel geometry and stop (pixels, 40 ms ticks).
-    int slotWidth = 100;
-    int slotHeight = 100;
-    int slotDeltaX = 14;
+    // Reel stop (pixels, 40 ms ticks); the reels' geometry is reelGeometry.
     int scrollStepY = 50;
     std::array<int, reelCount> stopScrollingArray{1, 4, 7, 10, 13};
     std::array<int, 6> scrollingReverseArray{20, 12, 4, -4, -12, -20};

@@ -1,5 +1,7 @@
 #include "slots/engine/page/slot_reels.h"
 
+#include "slots/engine/page/reel_geometry.h"
+
 #include <cmath>
 
 namespace qs {
@@ -28,7 +30,7 @@ void SlotReels::initSlots(const Screen& screen, const SpinContext& filler) {
     clips.clear();
     slots = screen;
     for (int reel = 0; reel < reelCount; ++reel) {
-        const double x = (presentation.slotDeltaX + presentation.slotWidth) * reel;
+        const double x = reelGeometry.reelStep() * reel;
         for (int k = 0; k < clipsPerReel; ++k) {
             MovieClipPtr clip = catalogue.createAs<MovieClip>(presentation.slotClass);
             const int symbol = k == 0 ? fillerSymbol(reel,
@@ -38,7 +40,7 @@ void SlotReels::initSlots(const Screen& screen, const SpinContext& filler) {
                                       : screen[cellOf(reel, k - 1)];
             place(*clip, symbol, reel);
             clip->x = x;
-            clip->y = presentation.slotHeight * (k - 1);
+            clip->y = reelGeometry.slotHeight * (k - 1);
             layer.addChild(clip);
             clips.push_back(std::move(clip));
         }
@@ -63,7 +65,7 @@ void SlotReels::shiftTracked(int reel, int newest) {
 }
 
 void SlotReels::runScrolling(const SpinContext& filler) {
-    const double bottom = 3.0 * presentation.slotHeight;
+    const double bottom = reelGeometry.windowHeight();
     for (int reel = 0; reel < reelCount; ++reel) {
         for (int k = 0; k < clipsPerReel; ++k) {
             MovieClip& clip = *clips[reel * clipsPerReel + k];
@@ -72,7 +74,7 @@ void SlotReels::runScrolling(const SpinContext& filler) {
                     reel, symbolBit(slots[cellOf(reel, 0)]) | symbolBit(slots[cellOf(reel, 1)]), filler);
                 shiftTracked(reel, symbol);
                 place(clip, symbol, reel);
-                clip.y = -presentation.slotHeight;
+                clip.y = -reelGeometry.slotHeight;
             }
         }
         moveReel(reel, presentation.scrollStepY);
@@ -105,7 +107,7 @@ void SlotReels::wrapForStop(int reel, MovieClip& clip, const SpinContext& filler
         playSound("SoundStopSpin", reel);
     }
     place(clip, symbol, reel);
-    clip.y = -presentation.slotHeight;
+    clip.y = -reelGeometry.slotHeight;
 }
 
 void SlotReels::moveReel(int reel, double dy) {
@@ -132,7 +134,7 @@ bool SlotReels::settleReel(int reel) {
 }
 
 bool SlotReels::endScrolling(const SpinContext& filler) {
-    const double bottom = 3.0 * presentation.slotHeight;
+    const double bottom = reelGeometry.windowHeight();
     const int bounceSteps = static_cast<int>(presentation.scrollingReverseArray.size());
     bool settled = false;
     for (int reel = 0; reel < reelCount; ++reel) {
@@ -159,7 +161,7 @@ bool SlotReels::endScrolling(const SpinContext& filler) {
 MovieClip* SlotReels::getSlotMc(int reel, int row) const {
     for (int k = 0; k < clipsPerReel; ++k) {
         MovieClip* clip = clips.at(reel * clipsPerReel + k).get();
-        if (clip->y == static_cast<double>(presentation.slotHeight * row)) {
+        if (clip->y == static_cast<double>(reelGeometry.slotHeight * row)) {
             return clip;
         }
     }

@@ -51,7 +51,7 @@ public:
     // One tick of the stopping phase; true once the last reel has settled.
     bool endScrolling(const SpinContext& filler);
 
-    // The clip of a reel that stands at a row (y = slotHeight x row), or null.
+    // The clip of a reel that stands at a row (y = reelGeometry.slotHeight x row), or null.
     MovieClip* getSlotMc(int reel, int row) const;
     // The clips of a reel in creation order.
     MovieClip* clipAt(int index) const { return clips.at(index).get(); }

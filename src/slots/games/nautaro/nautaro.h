@@ -22,7 +22,7 @@ struct Nautaro {
     static constexpr std::string_view word = "Nautaro";
     using State = SlotGameProperties;
     static constexpr auto math = &nautaroMath;                  // math/
-    static std::shared_ptr<Page> makePage(GameClient& client);  // page/nautaro_game.cpp
+    static std::shared_ptr<Page> makePage(GameClient& client);  // page/nautaro_hooks.cpp
     static const SlotPresentation& presentation();              // page/nautaro_presentation.cpp
     // Registers Nautaro's artwork classes: "NautaroPage" (the page, with its
     // background_mc: frame 1 the base game, frame 2 the free games),

@@ -23,7 +23,7 @@ struct Ondavira {
     static constexpr std::string_view word = "Ondavira";
     using State = SlotGameProperties;
     static constexpr auto math = &ondaviraMath;                 // math/
-    static std::shared_ptr<Page> makePage(GameClient& client);  // page/ondavira_game.cpp
+    static std::shared_ptr<Page> makePage(GameClient& client);  // page/ondavira_page.cpp
     static const SlotPresentation& presentation();              // page/ondavira_presentation.cpp
     // Registers Ondavira's artwork classes: "OndaviraPage" (the page),
     // "OndaviraSlot" (the symbols), "OndaviraGamble" (the double-up panel),

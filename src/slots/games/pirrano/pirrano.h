@@ -25,7 +25,7 @@ struct Pirrano {
     static constexpr auto math = &pirranoMath;                  // math/
     static constexpr auto freeRound = &pirranoFreeRound;        // math/pirrano_exact.h
     static constexpr auto extraWinDraw = &pirranoChestDraw;     // math/
-    static std::shared_ptr<Page> makePage(GameClient& client);  // page/pirrano_game.cpp
+    static std::shared_ptr<Page> makePage(GameClient& client);  // page/pirrano_hooks.cpp
     static const SlotPresentation& presentation();              // page/pirrano_presentation.cpp
     // Registers Pirrano's artwork classes: "PirranoPage" (the page, with the
     // figures' layer pirates_mc.pirates_layer over the reels), "PirranoSlot"

@@ -22,7 +22,7 @@ struct Regalune {
     static constexpr std::string_view word = "Regalune";
     using State = SlotGameProperties;
     static constexpr auto math = &regaluneMath;                 // math/
-    static std::shared_ptr<Page> makePage(GameClient& client);  // page/regalune_game.cpp
+    static std::shared_ptr<Page> makePage(GameClient& client);  // page/regalune_hooks.cpp
     static const SlotPresentation& presentation();              // page/regalune_presentation.cpp
     // Registers Regalune's artwork classes: "RegalunePage" (the page, with its
     // running free-games win win_bonus_message_mc), "RegaluneSlot",

@@ -24,7 +24,7 @@ struct Silvandro {
     using State = SilvandroProperties;
     static constexpr auto math = &silvandroMath;                // math/
     static constexpr auto freeRound = &silvandroFreeRound;      // math/silvandro_exact.h
-    static std::shared_ptr<Page> makePage(GameClient& client);  // page/silvandro_game.cpp
+    static std::shared_ptr<Page> makePage(GameClient& client);  // page/silvandro_hooks.cpp
     static const SlotPresentation& presentation();              // page/silvandro_presentation.cpp
     // Registers Silvandro's artwork classes: "SilvandroPage" (the page, with the
     // two-part background background_mc.top_mc and bottom_mc, frame 1 the base

@@ -2,6 +2,7 @@
 
 #include "slots/engine/math/slot_tables.h"
 #include "art/art_parts.h"
+#include "slots/engine/page/reel_geometry.h"
 
 #include <array>
 
@@ -10,8 +11,8 @@ namespace qs {
 namespace {
 
 // Reel geometry every game shares: cells of 100 x 100, reels 114 apart.
-constexpr double cellSize = 100;
-constexpr double reelStep = 114;
+constexpr double cellSize = reelGeometry.slotHeight;
+constexpr double reelStep = reelGeometry.reelStep();
 
 constexpr std::array<Color, payLineCount> lineColours{
     rgb(0xff3b4a), rgb(0xffd23b), rgb(0x3be06a), rgb(0x3bd8ff), rgb(0xff4ad8),

@@ -1,6 +1,7 @@
 #include "slots/engine/page/art/slot_page_art.h"
 
 #include "art/art_parts.h"
+#include "slots/engine/page/reel_geometry.h"
 
 #include <algorithm>
 
@@ -9,10 +10,10 @@ namespace qs {
 namespace {
 
 // Page places (800 x 600 design units).
-constexpr double windowX = 122;
-constexpr double windowY = 110;
-constexpr double windowWidth = 556;
-constexpr double windowHeight = 300;
+constexpr double windowX = reelGeometry.windowX;
+constexpr double windowY = reelGeometry.windowY;
+constexpr double windowWidth = reelGeometry.windowWidth();
+constexpr double windowHeight = reelGeometry.windowHeight();
 constexpr double messageX = 120;
 constexpr double messageY = 440;
 constexpr double plaqueY = 532;

@@ -1,6 +1,7 @@
 #include "slots/engine/page/art/symbol_clip_art.h"
 
 #include "art/art_parts.h"
+#include "slots/engine/page/reel_geometry.h"
 
 #include <cmath>
 #include <map>
@@ -10,7 +11,7 @@ namespace qs {
 
 namespace {
 
-constexpr double symbolSize = 100;
+constexpr double symbolSize = reelGeometry.slotWidth;
 constexpr int animationFrames = 31;  // frame 1 at rest, then one 30-frame pulse from "f1"
 
 Color withAlpha(Color colour, std::uint8_t alpha) {

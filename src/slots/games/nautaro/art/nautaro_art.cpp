@@ -7,7 +7,7 @@
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
 #include "slots/engine/page/art/slot_page_art.h"
-#include "slots/games/nautaro/art/scatter_states_art.h"
+#include "slots/engine/page/art/scatter_states_art.h"
 #include "slots/games/nautaro/math/nautaro_math.h"
 
 namespace qs {

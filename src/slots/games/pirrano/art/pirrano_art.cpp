@@ -7,6 +7,7 @@
 #include "slots/engine/page/art/gamble_panel_art.h"
 #include "slots/engine/page/art/info_pages_art.h"
 #include "slots/engine/page/art/slot_page_art.h"
+#include "slots/engine/page/reel_geometry.h"
 #include "slots/games/pirrano/art/pirrano_info_art.h"
 #include "slots/games/pirrano/art/pirrano_pirate_art.h"
 #include "slots/games/pirrano/art/pirrano_symbol_art.h"
@@ -60,7 +61,8 @@ std::shared_ptr<MovieClip> makePirranoPage(const AssetCatalogue& catalogue) {
     auto pirates = makeLayer("pirates_mc", reels ? reels->x : 0, reels ? reels->y : 0);
     pirates->mouseEnabled = false;
     auto layer = makeLayer("pirates_layer");
-    layer->clipRect = RectF{0, 0, 556, 300};
+    layer->clipRect = RectF{0, 0, static_cast<double>(reelGeometry.windowWidth()),
+                            static_cast<double>(reelGeometry.windowHeight())};
     pirates->addChild(layer);
     page->addChildAt(pirates, index + 1);
     return page;

@@ -1,6 +1,7 @@
 #include "slots/games/pirrano/art/pirrano_pirate_art.h"
 
 #include "art/art_parts.h"
+#include "slots/engine/page/reel_geometry.h"
 #include "slots/games/pirrano/art/pirrano_symbol_art.h"
 #include "slots/games/pirrano/math/pirrano_math.h"
 #include "slots/games/pirrano/page/pirrano_figure_timings.h"
@@ -13,14 +14,14 @@ namespace qs {
 
 namespace {
 
-constexpr double cell = 100;
+constexpr double cell = reelGeometry.slotWidth;
 constexpr int totalFrames = 673;
 constexpr int moveFirst = 3;
 constexpr int swimFirst = 66;
 constexpr int swimFramesPerDirection = 76;  // 38 out, 38 back
 constexpr int swimOutFrames = 38;
-constexpr double reelStep = 114;
-constexpr double rowStep = 100;
+constexpr double reelStep = reelGeometry.reelStep();
+constexpr double rowStep = reelGeometry.slotHeight;
 constexpr double boatSize = 88;  // the boat drawn inside its cell
 constexpr double boatInset = (cell - boatSize) / 2;
 

@@ -2,6 +2,7 @@
 
 #include "art/art_parts.h"
 #include "slots/engine/page/art/symbol_clip_art.h"
+#include "slots/engine/page/reel_geometry.h"
 #include "slots/games/pirrano/math/pirrano_math.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ namespace qs {
 
 namespace {
 
-constexpr double cell = 100;
+constexpr double cell = reelGeometry.slotWidth;
 
 // Chest timeline.
 constexpr int chestLoopEnd = 25;

@@ -1,32 +1,33 @@
-#include "slots/games/pirrano/page/pirrano_game.h"
+#include "slots/games/pirrano/page/pirrano_hooks.h"
 
 #include "client/game_client.h"
 #include "runtime/asset_catalogue.h"
+#include "slots/engine/page/present/reels_presenter.h"
+#include "slots/engine/page/present/win_list.h"
+#include "slots/engine/page/reel_geometry.h"
+#include "slots/engine/page/slot_scene.h"
 #include "slots/games/pirrano/page/pirrano_figure_timings.h"
 
 namespace qs {
 
 namespace {
 
-constexpr int reelStep = 114;  // slotWidth + slotDeltaX
-constexpr int rowStep = 100;   // slotHeight
-
 MovieClip& chestOf(MovieClip& figure) { return ClientPage::partIn<MovieClip>(&figure, "chest_mc"); }
 
 }  // namespace
 
-Container& PirranoGame::piratesLayer() const { return partAs<Container>("pirates_mc.pirates_layer"); }
+Container& PirranoHooks::piratesLayer() const { return scene().partAs<Container>("pirates_mc.pirates_layer"); }
 
 // --- Figures ---------------------------------------------------------------------
 
 // A new figure at rest; its timeline reports the end of a move, of a swim
 // and of its chest's opening back to the page.
-MovieClipPtr PirranoGame::addFigure(int reel, int row) {
+MovieClipPtr PirranoHooks::addFigure(int reel, int row) {
     removeFigure(reel);
-    auto figure = client().catalogue().createAs<MovieClip>("PirranoPirate");
+    auto figure = scene().client().catalogue().createAs<MovieClip>("PirranoPirate");
     figure->gotoAndStop(1);
-    figure->x = reel * reelStep;
-    figure->y = row * rowStep;
+    figure->x = reel * reelGeometry.reelStep();
+    figure->y = row * reelGeometry.slotHeight;
     MovieClip* raw = figure.get();
     figure->addFrameScript(pirranoFigureTimings.boatMovingLastFrame, [this, raw] { onBoatMoved(*raw); });
     for (int direction = 0; direction < 9; ++direction) {
@@ -48,16 +49,11 @@ MovieClipPtr PirranoGame::addFigure(int reel, int row) {
     return figure;
 }
 
-void PirranoGame::removeFigure(int reel) {
-    if (MovieClipPtr& figure = piratesMc[reel]) {
-        if (Container* layer = figure->parent()) {
-            layer->removeChild(figure.get());
-        }
-        figure.reset();
-    }
+void PirranoHooks::removeFigure(int reel) {
+    ClientPage::discard(piratesMc[reel]);
 }
 
-void PirranoGame::removeAllFigures() {
+void PirranoHooks::removeAllFigures() {
     for (int reel = 0; reel < reelCount; ++reel) {
         removeFigure(reel);
     }
@@ -65,7 +61,7 @@ void PirranoGame::removeAllFigures() {
 
 // --- Boats ------------------------------------------------------------------------
 
-void PirranoGame::startBoats() {
+void PirranoHooks::startBoats() {
     for (const MovieClipPtr& figure : piratesMc) {
         if (figure) {
             figure->gotoAndPlay("f3");
@@ -73,31 +69,31 @@ void PirranoGame::startBoats() {
         }
     }
     if (boatsMoving) {
-        boatSoundID = loopSound("SoundPRBoatMove");
+        boatSoundID = scene().loopSound("SoundPRBoatMove");
     }
 }
 
 // Every figure lands one reel further; the first to land shifts the places,
 // lets the last reel's figure go and starts the reels' stop.
-void PirranoGame::onBoatMoved(MovieClip& figure) {
+void PirranoHooks::onBoatMoved(MovieClip& figure) {
     figure.gotoAndStop(1);
-    figure.x += reelStep;
+    figure.x += reelGeometry.reelStep();
     if (boatMovingEnded) {
         return;
     }
     boatMovingEnded = true;
-    stopLoop(boatSoundID);
+    scene().stopLoop(boatSoundID);
     removeFigure(reelCount - 1);
     for (int reel = reelCount - 1; reel > 0; --reel) {
         piratesMc[reel] = std::move(piratesMc[reel - 1]);
     }
     piratesMc[0].reset();
-    startReelStop();
+    parts().reels.startStop();
 }
 
 // --- The ship -------------------------------------------------------------------
 
-void PirranoGame::startShipLeaving(int shipRow) {
+void PirranoHooks::startShipLeaving(int shipRow) {
     MovieClip* ship = symbolPicture(0, shipRow);
     if (!ship) {
         return;
@@ -108,7 +104,7 @@ void PirranoGame::startShipLeaving(int shipRow) {
 }
 
 // Once per display frame: at the ship's third-to-last frame its pirate is in the water.
-void PirranoGame::watchShip() {
+void PirranoHooks::watchShip() {
     if (!leavingShip || leavingShip->currentFrame() < leavingShip->totalFrames() - 2) {
         return;
     }
@@ -119,7 +115,7 @@ void PirranoGame::watchShip() {
 
 // --- Chests ------------------------------------------------------------------------
 
-void PirranoGame::startChestChain(int index) {
+void PirranoHooks::startChestChain(int index) {
     const PirranoWinEntry& entry = entries[index];
     chestEntryIndex = index;
     chestFigure = piratesMc[entry.pirateIndex].get();
@@ -137,14 +133,14 @@ void PirranoGame::startChestChain(int index) {
     }
     chestStep = ChestStep::swimmingOut;
     chestFigure->gotoAndPlay(first);
-    swimSoundID = loopSound("SoundPRPirateSwim");
+    swimSoundID = scene().loopSound("SoundPRPirateSwim");
 }
 
-void PirranoGame::onSwimEnded(MovieClip& figure) {
+void PirranoHooks::onSwimEnded(MovieClip& figure) {
     if (&figure != chestFigure) {
         return;
     }
-    stopLoop(swimSoundID);
+    scene().stopLoop(swimSoundID);
     if (chestStep == ChestStep::swimmingOut) {
         openChest();
     } else if (chestStep == ChestStep::swimmingBack) {
@@ -152,7 +148,7 @@ void PirranoGame::onSwimEnded(MovieClip& figure) {
     }
 }
 
-void PirranoGame::openChest() {
+void PirranoHooks::openChest() {
     const PirranoWinEntry& entry = entries[chestEntryIndex];
     chestStep = ChestStep::opening;
     chestFigure->gotoAndStop("f2");
@@ -160,10 +156,10 @@ void PirranoGame::openChest() {
     chest.x = entry.chestX;
     chest.y = entry.chestY;
     chest.gotoAndPlay("f2");
-    playSound("SoundPRChestWin");
+    scene().playSound("SoundPRChestWin");
 }
 
-void PirranoGame::onChestOpened() {
+void PirranoHooks::onChestOpened() {
     const PirranoWinEntry& entry = entries[chestEntryIndex];
     chestStep = ChestStep::shown;
     const std::string amount = std::to_string(entry.win);
@@ -172,14 +168,14 @@ void PirranoGame::onChestOpened() {
         chest.stop();
         ClientPage::partIn<TextField>(&chest, "chest_win_txt").setText(amount);
     }
-    winnerPaid += entry.win;
-    setText("win_action_type_txt", "CHEST PAYS");
-    setText("win_action_paid_txt", amount);
+    parts().wins.addWinnerPaid(entry.win);
+    scene().setText("win_action_type_txt", "CHEST PAYS");
+    scene().setText("win_action_paid_txt", amount);
     showWinnerPaid();
-    after(chestWinTimer, pirranoFigureTimings.chestWinTimeout, [this] { swimBack(); });
+    scene().after(chestWinTimer, pirranoFigureTimings.chestWinTimeout, [this] { swimBack(); });
 }
 
-void PirranoGame::swimBack() {
+void PirranoHooks::swimBack() {
     const int first = pirranoFigureTimings.pirateSwimsToBoatFirstFrame[entries[chestEntryIndex].animationIndex];
     if (first < 0 || !chestFigure) {
         endChestChain();
@@ -187,16 +183,16 @@ void PirranoGame::swimBack() {
     }
     chestStep = ChestStep::swimmingBack;
     chestFigure->gotoAndPlay(first);
-    swimSoundID = loopSound("SoundPRPirateSwim");
+    swimSoundID = scene().loopSound("SoundPRPirateSwim");
 }
 
-void PirranoGame::endChestChain() {
+void PirranoHooks::endChestChain() {
     if (chestFigure) {
         chestFigure->gotoAndStop(1);
     }
     chestFigure = nullptr;
     chestStep = ChestStep::none;
-    showWinAnimation();
+    parts().wins.showNext();
 }
 
 }  // namespace qs

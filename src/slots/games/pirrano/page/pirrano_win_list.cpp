@@ -1,13 +1,14 @@
 #include "slots/games/pirrano/page/pirrano_win_list.h"
 
 #include "slots/engine/math/win_actions.h"
+#include "slots/engine/page/reel_geometry.h"
 
 namespace qs {
 
 namespace {
 
-constexpr int reelStep = 114;  // slotWidth + slotDeltaX
-constexpr int rowStep = 100;   // slotHeight
+constexpr int reelStep = reelGeometry.reelStep();
+constexpr int rowStep = reelGeometry.slotHeight;
 
 // The screen scan: the ship's and the island's rows and the scatters' cells.
 struct ScreenScan {

@@ -1,14 +1,15 @@
 #include "slots/games/regalune/math/regalune_math.h"
 
-#include "slots/games/ondavira/math/ondavira_math.h"
+#include "slots/engine/math/table_families.h"
 #include "slots/games/regalune/regalune.h"
 
 namespace qs {
 
 namespace {
 
+// The same tables as game 1's; the stake raises the bank by a fixed share.
 SlotTables buildRegaluneTables() {
-    SlotTables tables = ondaviraTables();  // every value not named here is Ondavira's
+    SlotTables tables = doublingWildTables();
     tables.gameId = Regalune::id;
     tables.gameWord = Regalune::word;
     tables.bankRaise = BankRaise::fixed95;

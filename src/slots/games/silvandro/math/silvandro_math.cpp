@@ -1,6 +1,6 @@
 #include "slots/games/silvandro/math/silvandro_math.h"
 
-#include "slots/games/nautaro/math/nautaro_math.h"
+#include "slots/engine/math/table_families.h"
 #include "slots/games/silvandro/silvandro.h"
 
 namespace qs {
@@ -8,11 +8,11 @@ namespace qs {
 namespace {
 
 SlotTables buildSilvandroTables() {
-    SlotTables tables = nautaroTables();  // every value not named here is Nautaro's
+    SlotTables tables = reelScatterRules();
     tables.gameId = Silvandro::id;
     tables.gameWord = Silvandro::word;
     tables.distributionArray = {20, 20, 18, 18, 15, 8, 7, 5, 5, 7};
-    tables.bonusSlotAdd = 7;
+    tables.bonusSlotAdd = 7;  // drawable in free games only
     tables.payTable = {{
         {0, 0, 5, 20, 100},
         {0, 0, 5, 20, 100},

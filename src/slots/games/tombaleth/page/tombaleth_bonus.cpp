@@ -1,6 +1,8 @@
 #include "client/game_client.h"
+#include "slots/engine/page/present/reels_presenter.h"
+#include "slots/engine/page/slot_scene.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
-#include "slots/games/tombaleth/page/tombaleth_game.h"
+#include "slots/games/tombaleth/page/tombaleth_hooks.h"
 #include "slots/games/tombaleth/page/tombaleth_timings.h"
 
 #include <array>
@@ -21,46 +23,46 @@ constexpr const char* symbolChosenText = "THE BONUS SYMBOL IS CHOSEN";
 
 // --- Award sequence ----------------------------------------------------------------------
 
-void TombalethGame::showBonusWin() {
-    setGameStatus(busyStatus);
-    block(timerNames.bonus, true);
-    removeAllSounds();
-    showMessageFrame(freeGamesPromptFrame);
-    clip("message_mc.message_mc").gotoAndStop(1);
-    if (game.freeGames <= tables.freeGames) {
+void TombalethHooks::presentAward(std::function<void()> done) {
+    awardDone = std::move(done);
+    SlotScene& page = scene();
+    page.removeAllSounds();
+    page.showMessageFrame(freeGamesPromptFrame);
+    page.clip("message_mc.message_mc").gotoAndStop(1);
+    if (page.game().freeGames <= page.tables().freeGames) {
         startFirstAward();
         return;
     }
     // More free games during free games: the book stays at rest, the symbol stays.
-    show("main_bonus_message_mc", true);
-    showAwardMessageFrame(moreFreeGamesMessage);
-    playSound("SoundTBLBonusStart");
-    after(timerNames.waitBonus, tombalethTimings.waitBonusTimeout, [this] { waitBonus(); });
+    page.show("main_bonus_message_mc", true);
+    page.showAwardMessageFrame(moreFreeGamesMessage);
+    page.playSound("SoundTBLBonusStart");
+    page.after(page.names().waitBonus, tombalethTimings.waitBonusTimeout, awardDone);
 }
 
 // The books on the screen light up and the frame round the reels turns to its
 // free-games look; the book opens once that has run its course.
-void TombalethGame::startFirstAward() {
-    playSound("SoundTBLBonusInit");
-    for (const int cell : cellsHolding(game.slots, TombalethMath::book)) {
-        if (MovieClip* picture = pictureAt(cell)) {
+void TombalethHooks::startFirstAward() {
+    scene().playSound("SoundTBLBonusInit");
+    for (const int cell : cellsHolding(scene().game().slots, TombalethMath::book)) {
+        if (MovieClip* picture = parts().reels.pictureAt(cell)) {
             picture->gotoAndPlay("f3");
         }
     }
     for (const char* part : framePlayedParts) {
-        clip(part).gotoAndPlay("f1");
+        scene().clip(part).gotoAndPlay("f1");
     }
     for (const char* part : frameSeparators) {
-        clip(part).gotoAndStop("f1");
+        scene().clip(part).gotoAndStop("f1");
     }
-    after(openBookTimer, tombalethTimings.bookAnimationTimeout, [this] { openBook(); });
+    scene().after(openBookTimer, tombalethTimings.bookAnimationTimeout, [this] { openBook(); });
 }
 
-void TombalethGame::openBook() {
-    playSound("SoundTBLBonusBookOpen");
-    show("main_bonus_message_mc", true);
-    showAwardMessageFrame(freeGamesWonMessage);
-    clip("background_mc.top_mc").gotoAndPlay("f0");
+void TombalethHooks::openBook() {
+    scene().playSound("SoundTBLBonusBookOpen");
+    scene().show("main_bonus_message_mc", true);
+    scene().showAwardMessageFrame(freeGamesWonMessage);
+    scene().clip("background_mc.top_mc").gotoAndPlay("f0");
     MovieClip& bonusBook = book();
     bonusBook.visible = true;
     bonusBook.gotoAndPlay(1);
@@ -69,38 +71,39 @@ void TombalethGame::openBook() {
 
 // Display-frame notice of the opening book; replacing the notice here is
 // safe, as the runtime calls a copy of it.
-void TombalethGame::openBookAnimation() {
+void TombalethHooks::openBookAnimation() {
     MovieClip& bonusBook = book();
     if (bonusBook.currentFrame() < tombalethTimings.bookOpenedFrame) {
         return;
     }
     bonusBook.gotoAndStop(tombalethTimings.bookOpenedFrame);
     bonusBook.onEnterFrame = nullptr;
-    MovieClip& symbols = clip("bonus_book_mc.bonus_sym_mc");
-    symbols.gotoAndPlay(client().presentationRandom().randRange(1, symbols.totalFrames()));
-    loopSound("SoundTBLBonusSymbolChange");
-    after(selectSymbolTimer, tombalethTimings.symbolAnimationTimeout, [this] { selectSymbol(); });
+    MovieClip& symbols = scene().clip("bonus_book_mc.bonus_sym_mc");
+    symbols.gotoAndPlay(scene().client().presentationRandom().randRange(1, symbols.totalFrames()));
+    scene().loopSound("SoundTBLBonusSymbolChange");
+    scene().after(selectSymbolTimer, tombalethTimings.symbolAnimationTimeout, [this] { selectSymbol(); });
 }
 
-void TombalethGame::selectSymbol() {
-    removeAllSounds();
-    clip("bonus_book_mc.bonus_sym_mc").gotoAndStop(1 + state.bonusSymbol);
-    clip("background_mc.top_mc").gotoAndPlay("f2");
+void TombalethHooks::selectSymbol() {
+    scene().removeAllSounds();
+    scene().clip("bonus_book_mc.bonus_sym_mc").gotoAndStop(1 + state().bonusSymbol);
+    scene().clip("background_mc.top_mc").gotoAndPlay("f2");
     MovieClip& bonusBook = book();
     bonusBook.gotoAndPlay(tombalethTimings.bookOpenedFrame + 1);
     bonusBook.onEnterFrame = [this] { moveBookAnimation(); };
     // The award no longer says the book is still choosing.
-    setText("main_bonus_message_mc.message_mc.award_txt", symbolChosenText);
-    playSound("SoundTBLBonusStart");
-    after(timerNames.waitBonus, tombalethTimings.waitBonusTimeout, [this] { waitBonus(); });
+    scene().setText("main_bonus_message_mc.message_mc.award_txt", symbolChosenText);
+    scene().playSound("SoundTBLBonusStart");
+    scene().after(scene().names().waitBonus, tombalethTimings.waitBonusTimeout, awardDone);
 }
 
 // Display-frame notice of the book on its way to rest: it carries the bonus
 // symbol's picture and pays, and stops at its last frame.
-void TombalethGame::moveBookAnimation() {
+void TombalethHooks::moveBookAnimation() {
     MovieClip& bonusBook = book();
-    clip("bonus_book_mc.book_mc.symbol_mc").gotoAndStop(1 + 3 * state.bonusSymbol);
-    setText("bonus_book_mc.book_mc.book_txt", getBonusSymbolPaymentsText(state.bonusSymbol, game.betPerLine));
+    scene().clip("bonus_book_mc.book_mc.symbol_mc").gotoAndStop(1 + 3 * state().bonusSymbol);
+    scene().setText("bonus_book_mc.book_mc.book_txt",
+                    getBonusSymbolPaymentsText(state().bonusSymbol, scene().game().betPerLine));
     if (bonusBook.currentFrame() >= bonusBook.totalFrames()) {
         bonusBook.gotoAndStop(bonusBook.totalFrames());
         bonusBook.onEnterFrame = nullptr;
@@ -109,46 +112,45 @@ void TombalethGame::moveBookAnimation() {
 
 // --- Wait, start and end ------------------------------------------------------------------
 
-void TombalethGame::waitBonus() {
-    cancelTimeout(timerNames.waitBonus);
-    removeAllSounds();
+void TombalethHooks::awardShown() {
+    scene().cancelTimeout(scene().names().waitBonus);
+    scene().removeAllSounds();
     showFreeGamesBanner(true);
     musicDue = true;  // the key that starts the free spins starts their music
-    SlotPage::waitBonus();
 }
 
-void TombalethGame::hideBonus() {
+void TombalethHooks::hidingFreeGamesTotal() {
     resetFrameParts();
     MovieClip& bonusBook = book();
     bonusBook.onEnterFrame = nullptr;
     bonusBook.gotoAndStop(1);
     bonusBook.visible = false;
-    SlotPage::hideBonus();
 }
 
 // --- The book and the frame at rest ---------------------------------------------------------
 
-void TombalethGame::showRestingBook() {
+void TombalethHooks::showRestingBook() {
     MovieClip& bonusBook = book();
     bonusBook.visible = true;
     bonusBook.gotoAndStop(bonusBook.totalFrames());
-    clip("bonus_book_mc.book_mc.symbol_mc").gotoAndStop(1 + 3 * state.bonusSymbol);
-    setText("bonus_book_mc.book_mc.book_txt", getBonusSymbolPaymentsText(state.bonusSymbol, game.betPerLine));
+    scene().clip("bonus_book_mc.book_mc.symbol_mc").gotoAndStop(1 + 3 * state().bonusSymbol);
+    scene().setText("bonus_book_mc.book_mc.book_txt",
+                    getBonusSymbolPaymentsText(state().bonusSymbol, scene().game().betPerLine));
 }
 
-void TombalethGame::showFramePartsAtRest() {
+void TombalethHooks::showFramePartsAtRest() {
     for (const auto& parts : {framePlayedParts, frameSeparators}) {
         for (const char* part : parts) {
-            MovieClip& framePart = clip(part);
+            MovieClip& framePart = scene().clip(part);
             framePart.gotoAndStop(framePart.totalFrames());
         }
     }
 }
 
-void TombalethGame::resetFrameParts() {
+void TombalethHooks::resetFrameParts() {
     for (const auto& parts : {framePlayedParts, frameSeparators}) {
         for (const char* part : parts) {
-            clip(part).gotoAndStop(1);
+            scene().clip(part).gotoAndStop(1);
         }
     }
 }

@@ -1,5 +1,9 @@
+#include "slots/engine/page/present/bet_lines.h"
+#include "slots/engine/page/present/reels_presenter.h"
+#include "slots/engine/page/present/win_list.h"
+#include "slots/engine/page/slot_scene.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
-#include "slots/games/tombaleth/page/tombaleth_game.h"
+#include "slots/games/tombaleth/page/tombaleth_hooks.h"
 #include "slots/games/tombaleth/page/tombaleth_timings.h"
 
 #include <algorithm>
@@ -10,9 +14,9 @@ namespace qs {
 // one position every 400 ms, then pays every played line one after the
 // other, 300 ms each. Returns the entry's whole time, which ends 300 ms
 // after the last line has been hidden.
-int TombalethGame::showBonusWinAction(const WinAction& action) {
-    removeAllSounds();
-    const std::vector<int> bonusCells = cellsHolding(game.slots, state.bonusSymbol);
+int TombalethHooks::showBonusWinAction(const WinAction& action) {
+    scene().removeAllSounds();
+    const std::vector<int> bonusCells = cellsHolding(scene().game().slots, state().bonusSymbol);
     showPicturesStill(bonusCells);
     transformSlots.clear();
     for (const int cell : bonusCells) {
@@ -29,74 +33,74 @@ int TombalethGame::showBonusWinAction(const WinAction& action) {
     showBonusWinStep();
     const int transforms = static_cast<int>(transformSlots.size());
     return tombalethTimings.transformSlotTimeout * transforms +
-           tombalethTimings.transformedLineTimeout * (game.lines + 1);
+           tombalethTimings.transformedLineTimeout * (scene().game().lines + 1);
 }
 
 // While it pays, every other position stands dimmed and the bonus symbol marked.
-void TombalethGame::showPicturesStill(const std::vector<int>& bonusCells) {
+void TombalethHooks::showPicturesStill(const std::vector<int>& bonusCells) {
     for (int cell = 0; cell < reelCount * rowCount; ++cell) {
-        if (MovieClip* picture = pictureAt(cell)) {
+        if (MovieClip* picture = parts().reels.pictureAt(cell)) {
             const bool bonus = std::find(bonusCells.begin(), bonusCells.end(), cell) != bonusCells.end();
             picture->gotoAndStop(bonus ? "f3" : "f2");
         }
     }
 }
 
-void TombalethGame::showBonusWinStep() {
+void TombalethHooks::showBonusWinStep() {
     if (transformIndex < transformSlots.size()) {
         transformNextSlot();
-        after(bonusWinActionTimer, tombalethTimings.transformSlotTimeout, [this] { showBonusWinStep(); });
+        scene().after(bonusWinActionTimer, tombalethTimings.transformSlotTimeout, [this] { showBonusWinStep(); });
         return;
     }
-    if (bonusLine < game.lines) {
+    if (bonusLine < scene().game().lines) {
         showBonusLine();
-        after(bonusWinActionTimer, tombalethTimings.transformedLineTimeout, [this] { showBonusWinStep(); });
+        scene().after(bonusWinActionTimer, tombalethTimings.transformedLineTimeout, [this] { showBonusWinStep(); });
         return;
     }
     endBonusWinAction();
 }
 
-void TombalethGame::transformNextSlot() {
+void TombalethHooks::transformNextSlot() {
     const int cell = transformSlots[transformIndex++];
     const int reel = cell / rowCount;
-    if (MovieClip* clip = slotReels->getSlotMc(reel, cell % rowCount)) {
-        clip->gotoAndStop(state.bonusSymbol + 1);
-        if (MovieClip* picture = pictureAt(cell)) {
+    if (MovieClip* clip = parts().reels.reels().getSlotMc(reel, cell % rowCount)) {
+        clip->gotoAndStop(state().bonusSymbol + 1);
+        if (MovieClip* picture = parts().reels.pictureAt(cell)) {
             picture->gotoAndStop("f3");
         }
     }
-    playSound("SoundTBLBonusTransformSlot");
+    scene().playSound("SoundTBLBonusTransformSlot");
 }
 
-void TombalethGame::showBonusLine() {
+void TombalethHooks::showBonusLine() {
     if (bonusLine == 0) {
         // The whole reels the bonus symbol now covers start their spread animation.
         for (int cell = 0; cell < reelCount * rowCount; ++cell) {
-            const bool covered = game.slots[cell] == state.bonusSymbol ||
+            const bool covered = scene().game().slots[cell] == state().bonusSymbol ||
                                  std::find(transformSlots.begin(), transformSlots.end(), cell) !=
                                      transformSlots.end();
-            MovieClip* picture = covered ? pictureAt(cell) : nullptr;
+            MovieClip* picture = covered ? parts().reels.pictureAt(cell) : nullptr;
             if (picture) {
                 picture->gotoAndPlay("f4");
             }
         }
     } else {
-        removeLine(bonusLine);
+        parts().lines.removeLine(bonusLine);
     }
     ++bonusLine;
-    winnerPaid += bonusLineWin;
-    setText("win_action_type_txt", "LINE PAYS");
-    setText("win_action_paid_txt", std::to_string(bonusLineWin));
+    parts().wins.addWinnerPaid(bonusLineWin);
+    scene().setText("win_action_type_txt", "LINE PAYS");
+    scene().setText("win_action_paid_txt", std::to_string(bonusLineWin));
     showWinnerPaid();
-    showLine(bonusLine, 1);
-    playSound("SoundTBLBonusLineWin");
+    parts().lines.showLine(bonusLine, 1);
+    scene().playSound("SoundTBLBonusLineWin");
 }
 
-void TombalethGame::endBonusWinAction() {
-    removeLine(bonusLine);
-    setText("win_action_type_txt", "");
-    setText("win_action_paid_txt", "");
-    loopSound("Sound" + presentation.bonusMusicSound);
+void TombalethHooks::endBonusWinAction() {
+    parts().lines.removeLine(bonusLine);
+    scene().setText("win_action_type_txt", "");
+    scene().setText("win_action_paid_txt", "");
+    scene().loopSound("Sound" + scene().presentation().bonusMusicSound);
 }
 
 }  // namespace qs

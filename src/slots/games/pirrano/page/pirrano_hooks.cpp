@@ -1,22 +1,25 @@
-#include "slots/games/pirrano/page/pirrano_game.h"
+#include "slots/games/pirrano/page/pirrano_hooks.h"
 
 #include "client/game_client.h"
+#include "slots/engine/page/present/bet_lines.h"
+#include "slots/engine/page/present/free_games_messages.h"
+#include "slots/engine/page/present/reels_presenter.h"
+#include "slots/engine/page/present/win_list.h"
 #include "slots/engine/math/win_actions.h"
+#include "slots/engine/page/slot_page.h"
 #include "slots/engine/page/win_sound.h"
 #include "slots/games/pirrano/page/pirrano_figure_timings.h"
 #include "slots/games/pirrano/pirrano.h"
 
 namespace qs {
 
-std::shared_ptr<Page> Pirrano::makePage(GameClient& client) { return std::make_shared<PirranoGame>(client); }
-
-namespace {
-
-using Type = PirranoWinEntry::Type;
+std::shared_ptr<Page> Pirrano::makePage(GameClient& client) {
+    return std::make_shared<SlotPage>(client, pirranoMath(), presentation(), std::make_unique<PirranoHooks>());
+}
 
 // The ship's picture shows the island's look on the last reel, every other
 // symbol its still frame, whatever animation it stood in before.
-void placePirranoSymbol(MovieClip& clip, int symbol, int reel) {
+void PirranoHooks::placeSymbol(MovieClip& clip, int symbol, int reel) const {
     clip.gotoAndStop(symbol + 1);
     if (clip.numChildren() == 0) {
         return;
@@ -30,6 +33,10 @@ void placePirranoSymbol(MovieClip& clip, int symbol, int reel) {
     }
 }
 
+namespace {
+
+using Type = PirranoWinEntry::Type;
+
 std::string entryTypeText(Type type) {
     switch (type) {
         case Type::line: return "LINE PAYS";
@@ -41,67 +48,55 @@ std::string entryTypeText(Type type) {
 
 }  // namespace
 
-PirranoGame::PirranoGame(GameClient& client) : SlotPage(client, pirranoMath(), Pirrano::presentation()), pirrano(pirranoMath()) {
-    open();
-}
+const PirranoMath& PirranoHooks::pirrano() const { return pirranoMath(); }
 
-void PirranoGame::setUpGameArtwork() {
-    SlotReels& reelSet = reels();
-    reelSet.setSymbolPlacer(placePirranoSymbol);
-    for (int index = 0; index < SlotReels::clipCount; ++index) {
-        MovieClip& clip = *reelSet.clipAt(index);
-        reelSet.showSymbol(clip, clip.currentFrame() - 1, index / SlotReels::clipsPerReel);
-    }
-    piratesLayer().onEnterFrame = [this] { watchShip(); };
-}
+bool PirranoHooks::freeGamesStarted() const { return scene().game().freeGame > 0; }
 
-MovieClip* PirranoGame::symbolPicture(int reel, int row) const {
-    MovieClip* clip = slotReels->getSlotMc(reel, row);
-    if (!clip || clip->numChildren() == 0) {
-        return nullptr;
-    }
-    return dynamic_cast<MovieClip*>(clip->childAt(0));
-}
+PirranoProperties& PirranoHooks::state() const { return scene().gameAs<PirranoProperties>(); }
+
+void PirranoHooks::setUpArtwork() { piratesLayer().onEnterFrame = [this] { watchShip(); }; }
+
+MovieClip* PirranoHooks::symbolPicture(int reel, int row) const { return parts().reels.pictureAt(cellOf(reel, row)); }
 
 // --- Spin ----------------------------------------------------------------------
 
 // A free spin keeps what plays, starts the music if the last win list ended
 // it, and sets the boats moving; the reels wait for them.
-void PirranoGame::startSpinSounds(bool freeSpin) {
+void PirranoHooks::startSpinSounds(bool freeSpin) {
     boatsMoving = false;
     if (!freeSpin) {
-        SlotPage::startSpinSounds(freeSpin);
+        SlotGameHooks::startSpinSounds(freeSpin);
         return;
     }
     if (bonusMusicID < 0) {
-        bonusMusicID = loopSound("Sound" + presentation.bonusMusicSound);
+        bonusMusicID = scene().loopSound("Sound" + scene().presentation().bonusMusicSound);
     }
     boatMovingEnded = false;
     startBoats();
 }
 
-SpinContext PirranoGame::fillerContext() const {
+SpinContext PirranoHooks::fillerContext() const {
     SpinContext filler;
-    filler.freeGamesTotal = freeGamesStarted() ? game.freeGames : 0;
+    filler.freeGamesTotal = freeGamesStarted() ? scene().game().freeGames : 0;
     return filler;
 }
 
-SpinContext PirranoGame::presentationContext() const {
-    return freeGamesStarted() ? pirrano.spinContext(game) : SpinContext{};
+SpinContext PirranoHooks::presentationContext() const {
+    return freeGamesStarted() ? pirrano().spinContext(scene().game()) : SpinContext{};
 }
 
 // --- Win list --------------------------------------------------------------------
 
-std::vector<WinAction> PirranoGame::buildWinActions(int) {
-    PirranoWinList list = buildPirranoWinList(pirrano, state(), freeGamesStarted());
+std::vector<WinAction> PirranoHooks::buildWinActions(int) {
+    PirranoWinList list = buildPirranoWinList(pirrano(), state(), freeGamesStarted());
     entries = std::move(list.entries);
     animatedPirates = list.animatedPirates;
     linesShown = false;
     chestEntryIndex = -1;
-    totalWin = list.totalWin;
-    if (!entries.empty() || game.freeGames == 0) {
+    parts().wins.setTotalWin(list.totalWin);
+    if (!entries.empty() || scene().game().freeGames == 0) {
         // Free spins without a win keep their music.
-        removeAllSounds();
+        scene().removeAllSounds();
         bonusMusicID = -1;
         boatSoundID = -1;
         swimSoundID = -1;
@@ -117,23 +112,24 @@ std::vector<WinAction> PirranoGame::buildWinActions(int) {
     return actions;
 }
 
-int PirranoGame::showWinAction(int index) {
+int PirranoHooks::showWinAction(int index) {
     const PirranoWinEntry& entry = entries[index];
     const bool chest = entry.type == Type::chest;
     if (!chest) {
-        winnerPaid += entry.win;
+        parts().wins.addWinnerPaid(entry.win);
     }
-    setText("win_action_type_txt", entryTypeText(entry.type));
-    setText("win_action_paid_txt", entry.win == 0 || chest ? "" : std::to_string(entry.win));
+    scene().setText("win_action_type_txt", entryTypeText(entry.type));
+    scene().setText("win_action_paid_txt", entry.win == 0 || chest ? "" : std::to_string(entry.win));
     if (entry.win != 0 && !chest) {
         showWinnerPaid();
     }
     switch (entry.type) {
         case Type::line:
             showLineEntry(entry);
-            return playEntrySound(presentation.combsTimeoutIndexes[entry.slot][entry.slots - 1], entry.win);
+            return playEntrySound(scene().presentation().combsTimeoutIndexes[entry.slot][entry.slots - 1], entry.win);
         case Type::scatter:
-            return playEntrySound(presentation.combsTimeoutIndexes[PirranoMath::scatter][entry.slots - 1], entry.win);
+            return playEntrySound(scene().presentation().combsTimeoutIndexes[PirranoMath::scatter][entry.slots - 1],
+                                  entry.win);
         case Type::bonus:
             if (MovieClip* island = symbolPicture(reelCount - 1, entry.islandIndex)) {
                 island->gotoAndPlay("f3");
@@ -157,7 +153,7 @@ int PirranoGame::showWinAction(int index) {
 }
 
 // The figures that stand on a paying line cheer from the first line shown.
-void PirranoGame::showLineEntry(const PirranoWinEntry& entry) {
+void PirranoHooks::showLineEntry(const PirranoWinEntry& entry) {
     if (!linesShown) {
         linesShown = true;
         for (int reel = 0; reel < reelCount; ++reel) {
@@ -167,37 +163,39 @@ void PirranoGame::showLineEntry(const PirranoWinEntry& entry) {
         }
         animatedPirates.fill(false);
     }
-    showLine(entry.line, entry.slots + 1);
+    parts().lines.showLine(entry.line, entry.slots + 1);
 }
 
 // A chest moves the pass on itself when its chain ends.
-void PirranoGame::afterWinAction(int index, int duration) {
+void PirranoHooks::afterWinAction(int index, int duration) {
     if (entries[index].type != Type::chest) {
-        SlotPage::afterWinAction(index, duration);
+        SlotGameHooks::afterWinAction(index, duration);
     }
 }
 
 // Plays the entry's sound, after a ring for a big win; returns how long the entry stays (ms).
-int PirranoGame::playEntrySound(int combination, int win) {
+int PirranoHooks::playEntrySound(int combination, int win) {
     // Row 10 pays no line, so it yields the ring alone.
+    const SlotPresentation& presentation = scene().presentation();
     WinSound sound = winSound(presentation, PirranoMath::bonus, 1, win);
     sound.combination = combination;
     sound.duration += presentation.combsTimeouts[combination];
     const std::string combinationSound = "Sound" + presentation.combsSounds[combination];
     if (sound.ring < 0) {
-        playSound(combinationSound);
+        scene().playSound(combinationSound);
     } else {
-        playSound("Sound" + presentation.combsSounds[sound.ring], [this, combinationSound] { playSound(combinationSound); });
+        scene().playSound("Sound" + presentation.combsSounds[sound.ring],
+                          [this, combinationSound] { scene().playSound(combinationSound); });
     }
     return sound.duration;
 }
 
-void PirranoGame::hideWinAction(int index) {
-    setText("win_action_type_txt", "");
-    setText("win_action_paid_txt", "");
+void PirranoHooks::hideWinAction(int index) {
+    scene().setText("win_action_type_txt", "");
+    scene().setText("win_action_paid_txt", "");
     const PirranoWinEntry& entry = entries[index];
     if (entry.type == Type::line) {
-        removeLine(entry.line);
+        parts().lines.removeLine(entry.line);
     } else if (entry.type == Type::bonus) {
         if (MovieClip* island = symbolPicture(reelCount - 1, entry.islandIndex)) {
             island->gotoAndStop("f2");
@@ -206,29 +204,24 @@ void PirranoGame::hideWinAction(int index) {
 }
 
 // Always plural here: "21 CREDITS WON".
-void PirranoGame::showWinnerPaid() {
-    setMessageText(std::to_string(winnerPaid) + " CREDITS WON");
-    setText("win_txt", "WIN " + std::to_string(game.paid() + winnerPaid - totalWin));
+void PirranoHooks::showWinnerPaid() {
+    const WinList& wins = parts().wins;
+    scene().setMessageText(std::to_string(wins.winnerPaid()) + " CREDITS WON");
+    scene().setText("win_txt", "WIN " + std::to_string(wins.winShown()));
 }
 
 // --- Free games ------------------------------------------------------------------
 
 // The award shows at once and waits for a key, with no hold time.
-void PirranoGame::showBonusWin() {
-    showAwardMessage();
-    removeSimpleSounds();
-    waitBonus();
+void PirranoHooks::presentAward(std::function<void()> done) {
+    parts().freeGames.showAwardMessage();
+    scene().removeSimpleSounds();
+    done();
 }
 
-void PirranoGame::endBonus() {
+void PirranoHooks::freeGamesEnding() {
     bonusMusicID = -1;
     boatSoundID = -1;
-    SlotPage::endBonus();
-}
-
-void PirranoGame::hideBonus() {
-    removeAllFigures();
-    SlotPage::hideBonus();
 }
 
 }  // namespace qs

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "slots/engine/page/slot_page.h"
+#include "slots/engine/page/slot_game_hooks.h"
+
+#include "account/money.h"
 
 namespace qs {
 
-// Game id 69: Ondavira's page on Regalune's tables, with music through the
-// free spins (the reel loop and the landing's sweep of sounds leave it
-// alone) and a running display of the free-games win.
-class RegaluneGame : public SlotPage {
+// Game id 69: music through the free spins (the reel loop and the landing's
+// sweep of sounds leave it alone) and a running display of the free-games win.
+class RegaluneHooks : public SlotGameHooks {
 public:
-    explicit RegaluneGame(GameClient& client);
-
-protected:
-    void setUpGameArtwork() override;
+    void setUpArtwork() override;
     void startSpinSounds(bool freeSpin) override;
     void stopSpinSounds() override;
-    void waitBonus() override;
+    void awardShown() override { bonusMusicDue = true; }
     void showWinnerPaid() override;
     void showFreeGamesBanner(bool shown) override;
 

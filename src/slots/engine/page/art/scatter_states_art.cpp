@@ -1,4 +1,4 @@
-#include "slots/games/nautaro/art/scatter_states_art.h"
+#include "slots/engine/page/art/scatter_states_art.h"
 
 #include "art/art_parts.h"
 #include "slots/engine/page/art/symbol_clip_art.h"

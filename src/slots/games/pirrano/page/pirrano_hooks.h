@@ -1,51 +1,51 @@
 #pragma once
 
 #include "client/sound_manager.h"
-#include "slots/engine/page/slot_page.h"
+#include "slots/engine/page/slot_game_hooks.h"
 #include "slots/games/pirrano/page/pirrano_win_list.h"
 
 #include <array>
 
 namespace qs {
 
-// Game id 17: the engine's page with Pirrano's pirates. Figures in their
-// boats leave the ship, move one reel right at each free spin (the reels
-// keep spinning until they have), cheer on their wins, swim to the chests
-// they open and are eaten by sharks. The win list leads with the ship's
-// entry, then sharks, chests, lines and scatters; the award needs no wait.
+// Game id 17: Pirrano's pirates. Figures in their boats leave the ship,
+// move one reel right at each free spin (the reels keep spinning until they
+// have), cheer on their wins, swim to the chests they open and are eaten by
+// sharks. The win list leads with the ship's entry, then sharks, chests,
+// lines and scatters; the award needs no wait.
 //
-// Sections: pirrano_game.cpp (round, sounds, win list, free games),
+// Sections: pirrano_hooks.cpp (round, sounds, win list, free games),
 // pirrano_figures.cpp (the figures, the ship's leaving and the chest chain).
-class PirranoGame : public SlotPage {
+class PirranoHooks : public SlotGameHooks {
 public:
     static constexpr const char* chestWinTimer = "PirranoChestWin";
-
-    explicit PirranoGame(GameClient& client);
 
     // The figure standing on a reel (0: just left the ship), or null.
     MovieClip* pirateFigure(int reel) const { return piratesMc[reel].get(); }
     const std::vector<PirranoWinEntry>& winEntries() const { return entries; }
 
-protected:
-    void setUpGameArtwork() override;
-    void startSpinSounds(bool freeSpin) override;
-    void stopSpinSounds() override {}  // the win list stops them
-    bool holdReelStop() override { return boatsMoving && !boatMovingEnded; }
+    void setUpArtwork() override;
+    void placeSymbol(MovieClip& clip, int symbol, int reel) const override;
     SpinContext fillerContext() const override;
     SpinContext presentationContext() const override;
+    void startSpinSounds(bool freeSpin) override;
+    void stopSpinSounds() override {}  // the win list stops them
+    bool holdsReelStop() const override { return boatsMoving && !boatMovingEnded; }
     std::vector<WinAction> buildWinActions(int multiplier) override;
     int showWinAction(int index) override;
     void afterWinAction(int index, int duration) override;
     void hideWinAction(int index) override;
     void showWinnerPaid() override;
-    void showBonusWin() override;
-    void endBonus() override;
-    void hideBonus() override;
+    void presentAward(std::function<void()> done) override;
+    void freeGamesEnding() override;
+    void hidingFreeGamesTotal() override { removeAllFigures(); }
 
 private:
+    using Handle = SoundManager::Handle;
 
-    bool freeGamesStarted() const { return game.freeGame > 0; }
-    PirranoProperties& state() const { return gameStateAs<PirranoProperties>(); }
+    const PirranoMath& pirrano() const;
+    bool freeGamesStarted() const;
+    PirranoProperties& state() const;
     MovieClip* symbolPicture(int reel, int row) const;
     int playEntrySound(int combination, int win);
     void showLineEntry(const PirranoWinEntry& entry);
@@ -66,7 +66,6 @@ private:
     void swimBack();
     void endChestChain();
 
-    const PirranoMath& pirrano;
     std::vector<PirranoWinEntry> entries;
     std::array<MovieClipPtr, reelCount> piratesMc{};
     std::array<bool, reelCount> animatedPirates{};

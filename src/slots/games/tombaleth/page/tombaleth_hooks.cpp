@@ -1,5 +1,7 @@
-#include "slots/games/tombaleth/page/tombaleth_game.h"
+#include "slots/games/tombaleth/page/tombaleth_hooks.h"
 
+#include "slots/engine/page/present/win_list.h"
+#include "slots/engine/page/slot_page.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
 #include "slots/games/tombaleth/tombaleth.h"
 
@@ -7,30 +9,27 @@
 
 namespace qs {
 
-std::shared_ptr<Page> Tombaleth::makePage(GameClient& client) { return std::make_shared<TombalethGame>(client); }
-
-TombalethGame::TombalethGame(GameClient& client)
-    : SlotPage(client, tombalethMath(), Tombaleth::presentation()), state(gameStateAs<TombalethProperties>()) {
-    open();
+std::shared_ptr<Page> Tombaleth::makePage(GameClient& client) {
+    return std::make_shared<SlotPage>(client, tombalethMath(), presentation(), std::make_unique<TombalethHooks>());
 }
 
-TombalethGame::~TombalethGame() = default;
+TombalethProperties& TombalethHooks::state() const { return scene().gameAs<TombalethProperties>(); }
+
+bool TombalethHooks::marksBonusSymbol() const { return scene().game().freeGame != 0 && state().bonusSymbol >= 0; }
+
+MovieClip& TombalethHooks::book() const { return scene().clip("bonus_book_mc"); }
 
 // --- Opening ----------------------------------------------------------------------
 
-void TombalethGame::setUpGameArtwork() {
-    reels().setSymbolPlacer([this](MovieClip& clip, int symbol, int reel) { placeSymbol(clip, symbol, reel); });
-    // The reels were built before the placer was set: show their symbols again in this round's looks.
-    for (int index = 0; index < SlotReels::clipCount; ++index) {
-        MovieClip& clip = *reels().clipAt(index);
-        reels().showSymbol(clip, clip.currentFrame() - 1, index / SlotReels::clipsPerReel);
-    }
+void TombalethHooks::setUpArtwork() {
     MovieClip& bonusBook = book();
     bonusBook.gotoAndStop(1);
     bonusBook.visible = false;
     // Opening during a round (the wait for a key): the free-games frame and the book at rest.
-    musicDue = freeGameDue();
-    if (freeGameDue() && state.bonusSymbol >= 0) {
+    const SlotGameProperties& game = scene().game();
+    const bool freeGameDue = game.freeGames > game.freeGame;
+    musicDue = freeGameDue;
+    if (freeGameDue && state().bonusSymbol >= 0) {
         showFramePartsAtRest();
         showRestingBook();
     }
@@ -39,9 +38,9 @@ void TombalethGame::setUpGameArtwork() {
 // --- Reels --------------------------------------------------------------------------
 
 // In free games the bonus symbol lands in its marked look.
-void TombalethGame::placeSymbol(MovieClip& clip, int symbol, int reel) const {
-    SlotReels::placePlainSymbol(clip, symbol, reel);
-    if (symbol == state.bonusSymbol && marksBonusSymbol() && clip.numChildren() > 0) {
+void TombalethHooks::placeSymbol(MovieClip& clip, int symbol, int reel) const {
+    SlotGameHooks::placeSymbol(clip, symbol, reel);
+    if (symbol == state().bonusSymbol && marksBonusSymbol() && clip.numChildren() > 0) {
         if (auto* picture = dynamic_cast<MovieClip*>(clip.childAt(0))) {
             picture->gotoAndStop("f3");
         }
@@ -50,21 +49,21 @@ void TombalethGame::placeSymbol(MovieClip& clip, int symbol, int reel) const {
 
 // A free spin keeps the free-games music: only the one-shots stop and the
 // reel loop stays silent. The first spin after a wait for a key starts it.
-void TombalethGame::startSpinSounds(bool freeSpin) {
+void TombalethHooks::startSpinSounds(bool freeSpin) {
     if (freeSpin) {
-        removeSimpleSounds();
+        scene().removeSimpleSounds();
         if (musicDue) {
-            loopSound("Sound" + presentation.bonusMusicSound);
+            scene().loopSound("Sound" + scene().presentation().bonusMusicSound);
             musicDue = false;
         }
         return;
     }
-    SlotPage::startSpinSounds(freeSpin);
+    SlotGameHooks::startSpinSounds(freeSpin);
 }
 
-void TombalethGame::stopSpinSounds() {
-    if (game.freeGame == 0) {
-        removeAllSounds();
+void TombalethHooks::stopSpinSounds() {
+    if (scene().game().freeGame == 0) {
+        scene().removeAllSounds();
     }
 }
 
@@ -72,16 +71,17 @@ void TombalethGame::stopSpinSounds() {
 
 // The bonus symbol pays only once free games have started; the awarding spin
 // of the base game is shown as it was paid, without it.
-SpinContext TombalethGame::presentationContext() const {
-    SpinContext context = math.spinContext(game);
-    if (game.freeGame == 0) {
+SpinContext TombalethHooks::presentationContext() const {
+    SpinContext context = scene().math().spinContext(scene().game());
+    if (scene().game().freeGame == 0) {
         context.bonusSymbol = -1;
     }
     return context;
 }
 
-std::vector<WinAction> TombalethGame::buildWinActions(int multiplier) {
-    std::vector<WinAction> actions = SlotPage::buildWinActions(multiplier);
+std::vector<WinAction> TombalethHooks::buildWinActions(int multiplier) {
+    std::vector<WinAction> actions = SlotGameHooks::buildWinActions(multiplier);
+    const SlotGameProperties& game = scene().game();
     const int bonus = presentationContext().bonusSymbol;
     for (WinAction& action : actions) {
         if (action.type == WinActionType::bonus) {
@@ -101,12 +101,12 @@ std::vector<WinAction> TombalethGame::buildWinActions(int multiplier) {
     return actions;
 }
 
-int TombalethGame::showWinAction(int index) {
-    const WinAction& action = winActions[index];
+int TombalethHooks::showWinAction(int index) {
+    const WinAction& action = parts().wins.actions()[index];
     if (action.type == WinActionType::bonus) {
         return showBonusWinAction(action);
     }
-    return SlotPage::showWinAction(index);
+    return SlotGameHooks::showWinAction(index);
 }
 
 }  // namespace qs

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "slots/engine/math/slot_math.h"
+#include "slots/engine/math/slot_round.h"
+#include "slots/engine/page/round/slot_round_view.h"
+#include "slots/engine/page/slot_page_names.h"
+#include "slots/engine/page/slot_presentation.h"
+#include "slots/engine/page/terminal_slot_account.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace qs {
+
+class GameClient;
+
+// The round of a slot page, without its artwork: the page's status and the
+// mask and captions that go with it, what each input means in each status,
+// autoplay, and the sequence of a round (spin, reels, wins, take, double-up,
+// free games, info pages) with its money moved by SlotRound. What the
+// player sees it asks of a SlotRoundView; its waits and blockings are the
+// client's named timers, so a test drives it on the manual clock.
+//
+// Sections: slot_round_controller.cpp (status, input, spin, take, autoplay,
+// lines and bets), slot_round_controller_bonus.cpp (double-up, free games,
+// info pages).
+class SlotRoundController {
+public:
+    SlotRoundController(GameClient& client, const SlotMath& math, const SlotPresentation& presentation,
+                        SlotGameProperties& game, const SlotPageNames& names, SlotRoundView& view);
+
+    int status() const { return gameStatus; }
+    bool isAutoPlay() const { return autoPlay; }
+    // Setting the status installs its mask, unless autoplay holds the mask,
+    // and plays the music that goes with it.
+    void setGameStatus(int status);
+    // The music of the round: the game's, except during free games of a
+    // game with music of its own for them.
+    std::string musicTrack() const;
+
+    // The page has been built: the opening status and prompt, a finished
+    // free-games round closed.
+    void open();
+    // Queues a screen for the next spin to decide; "" or why not.
+    std::string forceNextScreen(const Screen& screen);
+    // Escape on the info pages closes them; true when it did.
+    bool closeInfoPagesByKey();
+    // An autoplay, starting or running, ends as if STOP were pressed: it would
+    // go on staking unseen. The spin in progress finishes as decided.
+    void onCovered();
+
+    // An input code of the control panel.
+    void onInput(int code);
+
+    // What each input does, public so that scripted runs and tests reach them.
+    void startScrolling();
+    void setLines(int lines);
+    void setBet(int betIndex);
+    void setNextBet();
+    void setMaxBet();
+    void startAutoPlay();
+    void beginAutoPlay();
+    void endAutoPlay();
+    void takeWin();
+    void showGamble();
+    void selectCard(int colour);  // 0 red, 1 black
+    void takeGambleWin();
+    void startBonus();
+    void initInfoPage();
+    void initNextInfoPage();
+    void closeInfoPages();
+
+    // What the presenters report.
+    void reelsStopped();
+    void winPassEnded();
+
+private:
+    SlotRound round() { return SlotRound(math, game, account); }
+    bool stakeFits() const { return SlotRound::stakeFits(game, account); }
+    void applyMask(const InputInterface::Mask& mask);
+    void block(const std::string& name, bool blocked);
+    void after(const std::string& name, std::int64_t ms, std::function<void()> handler);
+    void handleInput(int code);
+    void handleIdleInput(int code);
+    void chooseOpeningState();
+
+    void continueAfterNoWin();
+    bool continueFreeGames();
+    void offerTakeOrGamble();
+    void finishTake();
+    void continueRoundIdle();
+
+    void gambleOpened();
+    void continueGambleResult();
+    void awardFreeGames();
+    void waitBonus();
+    void endBonus();
+    void hideBonus();
+    void infoPageShown();
+
+    GameClient& client;
+    const SlotMath& math;
+    const SlotPresentation& presentation;
+    SlotGameProperties& game;
+    const SlotPageNames& names;
+    SlotRoundView& view;
+    TerminalSlotAccount account;
+
+    int gameStatus = busyStatus;
+    bool autoPlay = false;
+    bool tmpAutoPlay = false;      // autoplay set aside while the free games wait for a key
+    std::deque<Screen> forcedScreens;  // decided in turn by the next spins
+    DoubleUpOutcome lastDoubleUp;  // the doubling whose card is on show
+    int infoPageNum = 0;           // info pages opened so far, 0 when none is
+};
+
+}  // namespace qs

@@ -1,0 +1,196 @@
+#include "slots/engine/page/round/slot_round_controller.h"
+
+#include "client/panel_codes.h"
+#include "slot_page_fixture.h"
+#include "slots/games/ondavira/math/ondavira_math.h"
+#include "slots/games/ondavira/ondavira.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qs::test {
+namespace {
+
+// A view with no artwork: it notes what the round asks to see and keeps the
+// ends it is handed, for the test to call when the presentation would.
+class RecordingView : public SlotRoundView {
+public:
+    std::vector<std::string> seen;
+    bool hasWins = false;
+    std::function<void()> pending;  // the end of the presentation under way
+
+    void showPrompt(MessageFrame frame) override { note("prompt " + std::to_string(frame)); }
+    void showMessage(const std::string& text) override { note("message " + text); }
+    void showDoublingsLeft(int doublings) override { note("doublings " + std::to_string(doublings)); }
+    void showWinText(const std::string& text) override { note("win " + text); }
+    void showCredits() override { note("credits"); }
+    void showLines() override { note("lines"); }
+    void showBet() override { note("bet"); }
+    void showAutoPlay(bool on) override { note(on ? "autoplay on" : "autoplay off"); }
+    void playSound(const std::string& asset) override { note("sound " + asset); }
+    void removeAllSounds() override {}
+    void loopWaitSound() override { note("wait sound"); }
+    void endCelebration() override {}
+    void prepareSpin() override { note("prepare spin"); }
+    void showSpinStart(const SpinOutcome& outcome) override {
+        note(outcome.start.freeSpin ? "free spin " + std::to_string(outcome.start.freeGame) : "spin");
+    }
+    void showSpinEnd() override {}
+    bool presentWins() override {
+        note(hasWins ? "wins" : "no wins");
+        return hasWins;
+    }
+    void endWinPass(bool awarded) override { note(awarded ? "pass ends: award" : "pass ends"); }
+    void stopWinAnimations() override {}
+    void countTake(std::function<void()> done) override { keep("count take", std::move(done)); }
+    void openDoubleUp(std::function<void()> opened) override { keep("double-up opens", std::move(opened)); }
+    void showDoubleUpChoice(int colour) override { note("colour " + std::to_string(colour)); }
+    void showDoubleUp(const DoubleUpOutcome& outcome) override { note(outcome.won ? "doubled" : "lost"); }
+    void readyDoubleUp() override { note("double-up ready"); }
+    void closeDoubleUp() override { note("double-up closes"); }
+    void presentAward(std::function<void()> done) override { keep("award", std::move(done)); }
+    void awardShown() override {}
+    void promptFreeGamesKey() override { note("press a key"); }
+    void hideAward() override {}
+    void freeGamesEnding() override {}
+    void showFreeGamesTotal() override { note("total"); }
+    void hideFreeGamesTotal() override {}
+    int infoPageCount() const override { return 3; }
+    void openInfoPage(int index, std::function<void()> shown) override {
+        keep("info page " + std::to_string(index), std::move(shown));
+    }
+    void closeInfoPages() override { note("info pages close"); }
+
+    // The end of the presentation under way, as its artwork would report it.
+    void finish() { std::exchange(pending, {})(); }
+    bool saw(const std::string& what) const { return std::find(seen.begin(), seen.end(), what) != seen.end(); }
+
+private:
+    void note(std::string what) { seen.push_back(std::move(what)); }
+    void keep(std::string what, std::function<void()> end) {
+        note(std::move(what));
+        pending = std::move(end);
+    }
+};
+
+// Ondavira's round on the real account, timers and control panel, with the
+// lobby on show: the controller alone, on the manual clock, no game artwork.
+class SlotRoundControllerTest : public SlotPageTest {
+protected:
+    void SetUp() override {
+        SlotPageTest::SetUp();
+        start("100000#20000#0,0,0,-1#0#-1");
+        client->initGameSelector();
+        game().slots = nullScreen;
+        controller = std::make_unique<SlotRoundController>(*client, ondaviraMath(), Ondavira::presentation(), game(),
+                                                           names, view);
+        round().open();
+        round().setGameStatus(round().status());
+    }
+
+    SlotRoundController& round() const { return *controller; }
+
+    // A base spin on a screen, up to the reels' stop.
+    void spinOn(const Screen& screen, bool wins) {
+        ASSERT_EQ(round().forceNextScreen(screen), "");
+        view.hasWins = wins;
+        round().onInput(panel::start);
+        round().reelsStopped();
+    }
+
+    RecordingView view;
+    SlotPageNames names{"Ondavira"};
+    std::unique_ptr<SlotRoundController> controller;
+};
+
+TEST_F(SlotRoundControllerTest, ASpinWithoutAWinStakesAndGoesBackToIdle) {
+    ASSERT_EQ(round().status(), idleStatus);
+    const Money before = terminal().credits();
+    spinOn(nullScreen, false);
+    EXPECT_EQ(terminal().credits(), before - SlotRound::stakeOf(game()) * 10);
+    EXPECT_EQ(round().status(), idleStatus);
+    EXPECT_TRUE(view.saw("no wins"));
+    EXPECT_EQ(view.seen.back(), "prompt 2");
+}
+
+TEST_F(SlotRoundControllerTest, AWinWaitsToBeTakenAndIsCountedIntoTheBalance) {
+    spinOn(threeZerosOnLine1, true);
+    round().winPassEnded();
+    EXPECT_EQ(round().status(), winPendingStatus);
+    EXPECT_TRUE(view.saw("doublings 5"));
+    EXPECT_TRUE(view.saw("wait sound"));
+    const Money before = terminal().credits();
+    round().onInput(panel::start);
+    EXPECT_EQ(round().status(), busyStatus);
+    EXPECT_EQ(terminal().credits(), before + game().paid() * 10) << "the money moves at the take";
+    view.finish();  // the count-up is over
+    EXPECT_EQ(round().status(), idleStatus);
+    EXPECT_TRUE(view.saw("win WINNER PAID " + std::to_string(game().paid())));
+}
+
+// The bank cannot pay a doubling: it is lost without a draw, the card stays
+// 600 ms, then the round is idle and the win gone.
+TEST_F(SlotRoundControllerTest, ALostDoublingEndsTheRoundAfterTheCardsWait) {
+    spinOn(threeZerosOnLine1, true);
+    round().winPassEnded();
+    setBank(0);
+    round().onInput(panel::bet);
+    ASSERT_EQ(view.seen.back(), "double-up opens");
+    EXPECT_EQ(round().status(), busyStatus);
+    view.finish();  // the panel has slid in
+    ASSERT_EQ(round().status(), gambleStatus);
+    round().onInput(panel::black);
+    EXPECT_EQ(view.seen.back(), "lost");
+    EXPECT_EQ(game().paid(), 0);
+    EXPECT_TRUE(input().isCtrlBlocked()) << "the card is on show";
+    advance(Ondavira::presentation().waitContinueGambleTimeout - 1);
+    EXPECT_EQ(round().status(), gambleStatus);
+    advance(1);
+    EXPECT_EQ(round().status(), idleStatus);
+    EXPECT_TRUE(view.saw("double-up closes"));
+    EXPECT_FALSE(input().isCtrlBlocked());
+}
+
+// Autoplay starts after its delay, spins on by itself, and START stops it.
+TEST_F(SlotRoundControllerTest, AutoplayStartsAfterItsDelayAndStopsOnStart) {
+    round().onInput(panel::autoPlay);
+    EXPECT_TRUE(view.saw("autoplay on"));
+    EXPECT_FALSE(round().isAutoPlay());
+    advance(Ondavira::presentation().autoPlayDelay);
+    ASSERT_TRUE(round().isAutoPlay());
+    EXPECT_EQ(view.seen.back(), "spin");
+    round().reelsStopped();  // no win: the next spin follows at once
+    EXPECT_EQ(view.seen.back(), "spin");
+    round().onInput(panel::start);
+    EXPECT_FALSE(round().isAutoPlay());
+    EXPECT_TRUE(view.saw("autoplay off"));
+}
+
+// Three scatters: the award, the wait for a key, then fifteen free spins that
+// stake nothing and end in their total.
+TEST_F(SlotRoundControllerTest, FreeGamesWaitForAKeyAndPlayThroughToTheirTotal) {
+    spinOn(threeScatters, true);
+    round().winPassEnded();
+    ASSERT_EQ(view.seen.back(), "award");
+    view.finish();
+    ASSERT_EQ(round().status(), freeGamesWonStatus);
+    const Money balance = terminal().credits();
+    round().onInput(panel::info);  // any key
+    EXPECT_EQ(view.seen.back(), "free spin 1");
+    view.hasWins = false;
+    for (int spin = 2; spin <= 15; ++spin) {
+        round().reelsStopped();
+        ASSERT_EQ(view.seen.back(), "free spin " + std::to_string(spin));
+    }
+    round().reelsStopped();
+    EXPECT_EQ(view.seen.back(), "total");
+    EXPECT_EQ(terminal().credits(), balance);
+    advance(Ondavira::presentation().waitHideBonusTimeout);
+    EXPECT_EQ(round().status(), winPendingStatus) << "the scatter win waits to be taken";
+}
+
+}  // namespace
+}  // namespace qs::test
