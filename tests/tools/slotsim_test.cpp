@@ -223,10 +223,24 @@ TEST(SlotsimExactTest, ReportsEveryKeyConsistently) {
             EXPECT_LT(value(key), 1) << key;
         }
         EXPECT_GT(value("free_round_mean_win"), 1);
+        EXPECT_NEAR(value("volatility_index"), 1.6448536269514722 * value("sd"), 1e-12);
+        EXPECT_GT(value("sd"), 3);
+        EXPECT_LT(value("tail_mass"), 1e-12);
     }
     const ToolRun text = slotsim("exact --game 17");
     ASSERT_EQ(text.status, 0);
     EXPECT_NE(text.out.find("return to player        92.6568 %"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("standard deviation      6.7812 x the total bet per spin"), std::string::npos) << text.out;
+}
+
+// The exact spread against a long uncapped simulation's: the deviation of
+// its per-spin wins (credits at bet 1, so in total bets once divided by 9).
+// Over 4 million spins that deviation scatters by about 1 % from seed to seed.
+TEST(SlotsimExactTest, TheExactDeviationIsTheSimulatedOne) {
+    const nlohmann::json exact = nlohmann::json::parse(slotsim("exact --game 13 --json").out);
+    const nlohmann::json simulated = nlohmann::json::parse(
+        slotsim("simulate --game 13 --spins 4000000 --threads 4 --seed 3 --uncapped --json").out);
+    EXPECT_NEAR(simulated["win_stddev"].get<double>() / 9, exact["sd"].get<double>(), 0.03 * exact["sd"].get<double>());
 }
 
 TEST(SlotsimParTest, WritesEverySectionAsMarkdownAndAsHtml) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -19,10 +20,24 @@ std::string percent(double fraction) {
     return text;
 }
 
+std::string printed(const char* pattern, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
 }  // namespace
+
+ExactSpread exactSpreadOf(int game, int lines) {
+    const SpinMoments moments = *exactSpinMomentsOf(game, lines);
+    const double mean = moments.mean / lines;
+    const double square = moments.square / (static_cast<double>(lines) * lines);
+    return {std::sqrt(square - mean * mean), moments.unfinished};
+}
 
 int runExact(const Options& options, std::ostream& out) {
     const ExactReturn exact = *exactReturnOf(options.game, options.lines);
+    const ExactSpread spread = exactSpreadOf(options.game, options.lines);
     if (options.json) {
         const nlohmann::json report{
             {"game", exact.game},
@@ -34,6 +49,9 @@ int runExact(const Options& options, std::ostream& out) {
             {"hit_frequency", exact.hitFrequency},
             {"free_trigger_rate", exact.freeTriggerRate},
             {"free_round_mean_win", exact.freeRoundMeanWin},
+            {"sd", spread.deviation},
+            {"volatility_index", spread.volatilityIndex()},
+            {"tail_mass", spread.unfinished},
         };
         out << report.dump() << "\n";
         return 0;
@@ -50,7 +68,9 @@ int runExact(const Options& options, std::ostream& out) {
         << "  hit frequency           " << percent(exact.hitFrequency) << "\n"
         << "  null-spin rate          " << percent(exact.nullRate) << "\n"
         << "  free-games trigger rate " << percent(exact.freeTriggerRate) << odds << "\n"
-        << "  mean free-games round   " << round << " x the total bet\n";
+        << "  mean free-games round   " << round << " x the total bet\n"
+        << "  standard deviation      " << printed("%.4f", spread.deviation) << " x the total bet per spin\n"
+        << "  volatility index        " << printed("%.4f", spread.volatilityIndex()) << "  (1.645 x the deviation)\n";
     return 0;
 }
 

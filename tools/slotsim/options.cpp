@@ -279,8 +279,14 @@ std::string usageText(const std::string& topic) {
         "  --lines L            active pay lines 1 to 9 (default 9)\n"
         "  --json               one JSON object with the keys game, lines, rtp, base_rtp,\n"
         "                       free_rtp, null_rate, hit_frequency, free_trigger_rate,\n"
-        "                       free_round_mean_win (rates as fractions, money in multiples\n"
-        "                       of the total bet)\n";
+        "                       free_round_mean_win, sd, volatility_index, tail_mass (rates\n"
+        "                       as fractions, money in multiples of the total bet)\n"
+        "  sd is the standard deviation of a base spin's whole win, its free games\n"
+        "  included, and volatility_index 1.645 times it; both exact, from the second\n"
+        "  moments of every line pair and the free-games round as a chain over what it\n"
+        "  carries (pirates, multiplier, bonus symbol, games left). tail_mass is the\n"
+        "  chance of the rounds that chain leaves out (still running past any chance of\n"
+        "  1e-18), below 1e-12.\n";
     const std::string par =
         "slotsim par --game ID [--format md|html] [--lines L] [--spins N] [--seed S] [--threads T]\n"
         "            [--in-play-spins M]\n"

@@ -1,5 +1,6 @@
 #include "par.h"
 
+#include "exact.h"
 #include "in_play.h"
 #include "par_document.h"
 #include "simulate.h"
@@ -261,16 +262,20 @@ private:
         const std::string interval =
             "simulated, 95 % interval " + printed("%.2f", deviation(squares.low)) + " to " +
             printed("%.2f", deviation(squares.high)) + ", " + spinsText(stats.spins) + " spins";
-        constexpr double z90 = 1.6448536269514722;  // two-sided 90 % point of the normal law
+        const ExactSpread spread = exactSpreadOf(options.game, options.lines);
         ParTable figures{{"figure", "value", "found"}, {}, "lrl"};
+        figures.rows.push_back({"standard deviation per spin", printed("%.4f", spread.deviation) + " x total bet",
+                                "exact"});
         figures.rows.push_back({"standard deviation per spin", printed("%.2f", sd) + " x total bet", interval});
-        figures.rows.push_back({"volatility index (90 % confidence)", printed("%.2f", z90 * sd),
-                                "simulated, 1.645 x the standard deviation"});
+        figures.rows.push_back({"volatility index (90 % confidence)", printed("%.4f", spread.volatilityIndex()),
+                                "exact, 1.645 x the standard deviation"});
         ParSection section{"Volatility", {}};
         section.blocks.push_back(paragraph(
             "The volatility index is 1.645 (the two-sided 90 % point of the normal law) times the standard deviation "
             "of a base spin's win: over n spins the return per spin stays within plus or minus the index over the "
-            "square root of n (in total bets) of its mean, with 90 % confidence."));
+            "square root of n (in total bets) of its mean, with 90 % confidence. The exact deviation comes from the "
+            "second moments of every pair of lines and the free-games round as a chain over what it carries; the "
+            "simulated one beside it checks it."));
         section.blocks.push_back(tableBlock(figures));
         return section;
     }

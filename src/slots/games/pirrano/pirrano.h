@@ -24,6 +24,7 @@ struct Pirrano {
     using State = PirranoProperties;
     static constexpr auto math = &pirranoMath;                  // math/
     static constexpr auto freeRound = &pirranoFreeRound;        // math/pirrano_exact.h
+    static constexpr auto roundModel = &pirranoRoundModel;      // math/pirrano_round_model.cpp
     static constexpr auto extraWinDraw = &pirranoChestDraw;     // math/
     static std::shared_ptr<Page> makePage(GameClient& client);  // page/pirrano_hooks.cpp
     static const SlotPresentation& presentation();              // page/pirrano_presentation.cpp

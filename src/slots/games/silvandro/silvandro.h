@@ -24,6 +24,7 @@ struct Silvandro {
     using State = SilvandroProperties;
     static constexpr auto math = &silvandroMath;                // math/
     static constexpr auto freeRound = &silvandroFreeRound;      // math/silvandro_exact.h
+    static constexpr auto roundModel = &silvandroRoundModel;    // math/silvandro_exact.h
     static std::shared_ptr<Page> makePage(GameClient& client);  // page/silvandro_hooks.cpp
     static const SlotPresentation& presentation();              // page/silvandro_presentation.cpp
     // Registers Silvandro's artwork classes: "SilvandroPage" (the page, with the

@@ -25,6 +25,7 @@ struct Tombaleth {
     using State = TombalethProperties;
     static constexpr auto math = &tombalethMath;                // math/
     static constexpr auto freeRound = &tombalethFreeRound;      // math/tombaleth_exact.h
+    static constexpr auto roundModel = &tombalethRoundModel;    // math/tombaleth_exact.h
     static std::shared_ptr<Page> makePage(GameClient& client);  // page/tombaleth_hooks.cpp
     static const SlotPresentation& presentation();              // page/tombaleth_presentation.cpp
     // Registers Tombaleth's artwork classes: "TombalethPage" (the page with the

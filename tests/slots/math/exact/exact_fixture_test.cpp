@@ -1,5 +1,9 @@
 #include "slots/engine/math/exact/screen_law.h"
+#include "slots/engine/math/exact/screen_moments.h"
+#include "slots/engine/math/exact/screen_wins.h"
 #include "slots/engine/math/exact/zero_odds.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExactFixtureTest,
 
 // Every screen, with its chance from the columns' laws, evaluated by the
 // engine itself: the laws' mean pay, chance of an award and chance of paying
-// nothing must be the sums over all of them.
+// nothing, the law of its whole win split by award and that win's moments
+// (read two lines at a time), must be the sums over all of them.
 TEST_P(ExactFixtureTest, TheLawsAgreeWithEveryScreenReadByTheEngine) {
     const SlotMath math(smallTables());
     const ScreenCase& screenCase = GetParam();
@@ -69,6 +74,7 @@ TEST_P(ExactFixtureTest, TheLawsAgreeWithEveryScreenReadByTheEngine) {
     long double award = 0;
     long double zeroWithout = 0;
     long double zeroWith = 0;
+    std::map<std::pair<bool, int>, long double> wins;
     Screen screen{};
     std::array<std::size_t, reelCount> pick{};
     for (;;) {
@@ -84,6 +90,7 @@ TEST_P(ExactFixtureTest, TheLawsAgreeWithEveryScreenReadByTheEngine) {
         const bool awards = math.awards(screen);
         mean += chance * win;
         award += awards ? chance : 0.0;
+        wins[{awards, win}] += chance;
         if (win == 0) {
             (awards ? zeroWith : zeroWithout) += chance;
         }
@@ -100,6 +107,34 @@ TEST_P(ExactFixtureTest, TheLawsAgreeWithEveryScreenReadByTheEngine) {
     const ZeroOdds odds = zeroOdds(law, screenCase.lines);
     EXPECT_NEAR(odds.withoutAward, static_cast<double>(zeroWithout), 1e-13);
     EXPECT_NEAR(odds.withAward, static_cast<double>(zeroWith), 1e-13);
+    const std::map<ScreenOutcome, WinLaw> laws = screenWins(law, screenCase.lines);
+    for (const auto& [key, chance] : wins) {
+        const WinLaw& part = laws.at({0, key.first});
+        ASSERT_LT(key.second, static_cast<int>(part.size()));
+        EXPECT_NEAR(part[key.second], static_cast<double>(chance), 1e-14) << key.first << " " << key.second;
+    }
+    for (const auto& [outcome, part] : laws) {
+        for (std::size_t win = 0; win < part.size(); ++win) {
+            EXPECT_TRUE(part[win] == 0 || wins.contains({outcome.awards, static_cast<int>(win)})) << win;
+        }
+    }
+    const std::map<ScreenOutcome, WinMoments> moments = screenMoments(law, screenCase.lines);
+    for (const bool awards : {false, true}) {
+        long double chance = 0;
+        long double first = 0;
+        long double second = 0;
+        for (const auto& [key, part] : wins) {
+            if (key.first == awards) {
+                chance += part;
+                first += part * key.second;
+                second += part * key.second * key.second;
+            }
+        }
+        const WinMoments& read = moments.at({0, awards});
+        EXPECT_NEAR(read.chance, static_cast<double>(chance), 1e-13) << awards;
+        EXPECT_NEAR(read.mean, static_cast<double>(first), 1e-12 * static_cast<double>(first)) << awards;
+        EXPECT_NEAR(read.square, static_cast<double>(second), 1e-12 * static_cast<double>(second)) << awards;
+    }
     // The case tells something only if both kinds of screens that pay nothing occur.
     EXPECT_GT(zeroWithout, 0.001);
     EXPECT_GT(zeroWith, 0.001);

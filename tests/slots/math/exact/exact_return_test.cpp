@@ -202,5 +202,18 @@ TEST(ExactReturnSilvandroTest, TheClosedFormAgreesWithARecursionOverSets) {
     EXPECT_NEAR(exactReturnOf(14)->freeRoundMeanWin * 9, next[games], 1e-9 * next[games]);
 }
 
+// The moments of a whole spin come from each game's round as a chain of its
+// own (spin laws split by where they lead, chests drawn one by one); their
+// mean must be the return the round's law gives another way, and the chain
+// must leave out no more than a trace.
+TEST_P(ExactReturnTest, TheSpinsMomentsHaveTheExactReturnAsTheirMean) {
+    const SpinMoments moments = *exactSpinMomentsOf(GetParam());
+    EXPECT_NEAR(moments.mean / payLineCount, exact().rtp, 1e-12);
+    EXPECT_LT(moments.unfinished, 1e-12);
+    const double deviation = std::sqrt(moments.square - moments.mean * moments.mean) / payLineCount;
+    EXPECT_GT(deviation, 5);
+    EXPECT_LT(deviation, 15);
+}
+
 }  // namespace
 }  // namespace qs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slots/engine/math/exact/exact_return.h"
+#include "slots/engine/math/exact/round_model.h"
 #include "slots/engine/math/slot_tables.h"
 
 namespace qs {
@@ -16,6 +17,17 @@ FreeRoundLaw freeRoundLawOf(int lines) {
         return Game::freeRound(lines);
     } else {
         return addingFreeRound(Game::math(), lines);
+    }
+}
+
+// A free-games round of the game as a chain, for the moments of a whole
+// spin: its own model, or else one in which an award only adds games.
+template <class Game>
+RoundModel roundModelOf(int lines) {
+    if constexpr (requires { Game::roundModel(lines); }) {
+        return Game::roundModel(lines);
+    } else {
+        return addingRoundModel(Game::math(), lines);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slots/engine/math/exact/exact_return.h"
+#include "slots/engine/math/exact/round_model.h"
 
 namespace qs {
 
@@ -11,5 +12,9 @@ namespace qs {
 // pays (the ship and the island), so the round's chance of paying nothing
 // is never needed and not given.
 FreeRoundLaw pirranoFreeRound(int lines);
+// The same round as a chain over the pirates for the moments of its win,
+// each state's spins split by the pirates they leave and their award; the
+// base game's screens by the row of the awarding ship.
+RoundModel pirranoRoundModel(int lines);
 
 }  // namespace qs

@@ -16,4 +16,15 @@ std::optional<ExactReturn> exactReturnOf(int gameId, int lines, double percentag
     return found;
 }
 
+std::optional<SpinMoments> exactSpinMomentsOf(int gameId, int lines, double percentage) {
+    std::optional<SpinMoments> found;
+    SlotGameTable::forEach([&](auto game) {
+        using Game = typename decltype(game)::type;
+        if (Game::id == gameId) {
+            found = spinMoments(Game::math(), lines, percentage, roundModelOf<Game>(lines));
+        }
+    });
+    return found;
+}
+
 }  // namespace qs

@@ -4,6 +4,7 @@
 #include "slots/engine/math/exact/zero_odds.h"
 #include "slots/games/silvandro/math/silvandro_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -37,6 +38,31 @@ FreeRoundLaw silvandroFreeRound(int lines) {
         return quietSet / (1 - zero.withAward * quietBeforeAward);
     };
     return round;
+}
+
+RoundModel silvandroRoundModel(int lines) {
+    const SilvandroMath& math = silvandroMath();
+    SpinContext context;
+    context.freeGamesTotal = math.tables().freeGames;
+    const auto spins = screenMoments(ScreenLaw(math, context), lines);
+    // State k plays at multiplier firstFreeGamesMulti + k. A round reaches its
+    // k-th set with the chance that each set before ended in an award (about
+    // 1 in 4 here): the last state stands for every later one, which rounds
+    // reach with a chance far below any other left out.
+    constexpr int states = 60;
+    RoundModel model;
+    model.games = math.tables().freeGames;
+    model.awardRestarts = true;
+    model.starts = {{{0, 1.0}}};
+    for (int state = 0; state < states; ++state) {
+        const int multiplier = SilvandroMath::firstFreeGamesMulti + state;
+        model.steps.emplace_back();
+        for (const auto& [outcome, win] : spins) {
+            model.steps.back().push_back({outcome.awards ? std::min(state + 1, states - 1) : state, outcome.awards,
+                                          {win.chance, win.mean * multiplier, win.square * multiplier * multiplier}});
+        }
+    }
+    return model;
 }
 
 }  // namespace qs

@@ -28,4 +28,14 @@ FreeRoundLaw tombalethFreeRound(int lines) {
     return round;
 }
 
+RoundModel tombalethRoundModel(int lines) {
+    std::vector<RoundModel> bySymbol;
+    for (int symbol = 0; symbol <= TombalethMath::highestSymbol; ++symbol) {
+        SpinContext context;
+        context.bonusSymbol = symbol;
+        bySymbol.push_back(addingRoundModel(tombalethMath(), lines, context));
+    }
+    return mixedRoundModel(bySymbol);
+}
+
 }  // namespace qs

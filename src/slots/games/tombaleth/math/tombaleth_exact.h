@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slots/engine/math/exact/exact_return.h"
+#include "slots/engine/math/exact/round_model.h"
 
 namespace qs {
 
@@ -8,5 +9,7 @@ namespace qs {
 // ordinary symbols at the award, pays anywhere for the whole round; an award
 // in free games adds games and keeps it.
 FreeRoundLaw tombalethFreeRound(int lines);
+// The same round as a chain, one adding round per bonus symbol, each started evenly.
+RoundModel tombalethRoundModel(int lines);
 
 }  // namespace qs
