@@ -63,6 +63,7 @@ struct ReelDraw {
     SymbolMask excluded = 0;
     int guardRow = -1;
     SymbolMask guardedSymbols = 0;
+    bool operator==(const ReelDraw&) const = default;
 };
 using ScreenDraw = std::array<ReelDraw, reelCount>;
 

@@ -8,20 +8,6 @@
 
 namespace qs {
 
-namespace {
-
-bool sameDraw(const ScreenDraw& a, const ScreenDraw& b) {
-    for (int reel = 0; reel < reelCount; ++reel) {
-        if (a[reel].lastIndex != b[reel].lastIndex || a[reel].excluded != b[reel].excluded ||
-            a[reel].guardRow != b[reel].guardRow || a[reel].guardedSymbols != b[reel].guardedSymbols) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 ExactReturn exactReturn(const SlotMath& math, int lines, double percentage, const FreeRoundLaw& freeRound) {
     const ScreenLaw base(math, SpinContext{});
     const ZeroOdds zero = zeroOdds(base, lines);
@@ -65,7 +51,7 @@ FreeRoundLaw addingFreeRound(const SlotMath& math, int lines, const SpinContext&
         laws->emplace_back(math, context);
         SpinContext more = context;
         more.freeGamesTotal += games;
-        if (sameDraw(math.screenDraw(context), math.screenDraw(more))) {
+        if (math.screenDraw(context) == math.screenDraw(more)) {
             break;
         }
     }

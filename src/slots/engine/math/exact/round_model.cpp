@@ -10,32 +10,11 @@ namespace {
 
 constexpr double negligible = 1e-18;  // the chance below which a running round is left out
 
-// A part of the rounds: the chance of having come this way and the moments of what it has won.
-struct Part {
-    double chance = 0;
-    double mean = 0;
-    double square = 0;
-
-    void add(const Part& other) {
-        chance += other.chance;
-        mean += other.mean;
-        square += other.square;
-    }
-    // This part followed by a spin whose outcome has these moments (given the state).
-    Part then(const WinMoments& spin) const {
-        return {chance * spin.chance, mean * spin.chance + chance * spin.mean,
-                square * spin.chance + 2 * mean * spin.mean + chance * spin.square};
-    }
-};
-
-bool sameDraw(const ScreenDraw& a, const ScreenDraw& b) {
-    for (int reel = 0; reel < reelCount; ++reel) {
-        if (a[reel].lastIndex != b[reel].lastIndex || a[reel].excluded != b[reel].excluded ||
-            a[reel].guardRow != b[reel].guardRow || a[reel].guardedSymbols != b[reel].guardedSymbols) {
-            return false;
-        }
-    }
-    return true;
+// The rounds that came one way (their chance and the moments of what they
+// won) followed by a spin whose outcome has these moments given the state.
+WinMoments followedBy(const WinMoments& rounds, const WinMoments& spin) {
+    return {rounds.chance * spin.chance, rounds.mean * spin.chance + rounds.chance * spin.mean,
+            rounds.square * spin.chance + 2 * rounds.mean * spin.mean + rounds.chance * spin.square};
 }
 
 WinMoments multiplied(const WinMoments& win, int multiplier) {
@@ -48,16 +27,16 @@ WinMoments multiplied(const WinMoments& win, int multiplier) {
 // state; one that has used its last game adds to the result.
 RoundMoments roundMoments(const RoundModel& model, int startState) {
     const auto keyOf = [](int left, int state) { return static_cast<std::uint64_t>(left) << 32 | static_cast<std::uint32_t>(state); };
-    std::unordered_map<std::uint64_t, Part> running{{keyOf(model.games, startState), {1, 0, 0}}};
-    Part done;
+    std::unordered_map<std::uint64_t, WinMoments> running{{keyOf(model.games, startState), {1, 0, 0}}};
+    WinMoments done;
     RoundMoments result;
     while (!running.empty()) {
-        std::unordered_map<std::uint64_t, Part> next;
+        std::unordered_map<std::uint64_t, WinMoments> next;
         for (const auto& [key, part] : running) {
             const int left = static_cast<int>(key >> 32);
             for (const RoundModel::Step& step : model.steps[static_cast<std::size_t>(key & 0xFFFFFFFFU)]) {
                 const int after = !step.awards ? left - 1 : model.awardRestarts ? model.games : left - 1 + model.games;
-                (after == 0 ? done : next[keyOf(after, step.next)]).add(part.then(step.win));
+                (after == 0 ? done : next[keyOf(after, step.next)]).add(followedBy(part, step.win));
             }
         }
         std::erase_if(next, [&result](const auto& entry) {
@@ -111,7 +90,7 @@ RoundModel addingRoundModel(const SlotMath& math, int lines, const SpinContext& 
         laws.push_back(screenMoments(ScreenLaw(math, context), lines));
         SpinContext more = context;
         more.freeGamesTotal += model.games;
-        if (sameDraw(math.screenDraw(context), math.screenDraw(more))) {
+        if (math.screenDraw(context) == math.screenDraw(more)) {
             break;
         }
     }

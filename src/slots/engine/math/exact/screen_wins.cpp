@@ -94,7 +94,8 @@ class WinReader {
 public:
     WinReader(const ScreenLaw& law, int lines, const ScreenTracker* tracker, unsigned lineSet, WinReading reading)
         : law(law), table(law.math().tables()), reader(table), lines(lines), tracker(tracker),
-          moments(reading != WinReading::laws), linesOnly(reading == WinReading::lineMoments) {
+          moments(reading != WinReading::laws), linesOnly(reading == WinReading::lineMoments),
+          paysNothing(reading == WinReading::nothing) {
         if (tracker != nullptr) {
             extraMean = meanOf(tracker->extraDraw());
             extraSquare = squareMeanOf(tracker->extraDraw());
@@ -123,7 +124,11 @@ public:
             for (const auto& [key, entries] : readings) {
                 for (const Seen& seen : seenBy(reel, viewOf(key, reel))) {
                     int closedPay = 0;
-                    std::vector<Entry>& into = next[canonical(advance(key, reel, seen, closedPay))];
+                    const Lines after = canonical(advance(key, reel, seen, closedPay));
+                    if (paysNothing && closedPay > 0) {
+                        continue;
+                    }
+                    std::vector<Entry>& into = next[after];
                     for (const Seen::Part& part : seen.parts) {
                         for (const Entry& entry : entries) {
                             into.push_back(stepped(entry, reel, part, closedPay));
@@ -149,6 +154,9 @@ public:
             for (const Seen& seen : seenBy(reel, viewOf(key, reel))) {
                 int closedPay = 0;
                 advance(key, reel, seen, closedPay);
+                if (paysNothing && closedPay > 0) {
+                    continue;
+                }
                 for (const Seen::Part& part : seen.parts) {
                     for (const Entry& entry : entries) {
                         add(stepped(entry, reel, part, closedPay));
@@ -183,6 +191,9 @@ public:
         std::map<ScreenOutcome, WinMoments> result;
         for (const auto& [rest, paid] : ends) {
             const double anywhere = anywherePay(rest);
+            if (paysNothing && (anywhere > 0 || paid.mean > 0)) {
+                continue;
+            }
             result[outcomeOf(rest)].add(paid.plus(anywhere, anywhere * anywhere));
         }
         return result;
@@ -338,6 +349,9 @@ private:
         renamed.fill(-1);
         std::array<int, maxSymbols> used{};
         for (std::uint16_t& code : reading.codes) {
+            if (paysNothing) {
+                code &= static_cast<std::uint16_t>(~16U);  // a wild's doubling cannot make a line that pays nothing pay
+            }
             const int symbol = (code & 15) - 1;
             if (symbol < 0 || classOf[symbol] < 0) {
                 continue;
@@ -437,6 +451,10 @@ private:
             } else {
                 state = reader.next(decode(reading.codes[line]), symbol, reel + 1);
             }
+            if (paysNothing && state.best > 0) {
+                closedPay = state.best;  // left out: the rest of the reading does not matter
+                return after;
+            }
             if (state.open) {
                 after.codes[line] = encode(state);
             } else {
@@ -454,6 +472,7 @@ private:
     const ScreenTracker* tracker;
     bool moments;    // read the moments of the pay, not its law
     bool linesOnly;  // of the line pays alone, and only what tells the outcome apart
+    bool paysNothing;  // only of the screens that pay nothing
     double extraMean = 0;    // of one extra win
     double extraSquare = 0;
     std::vector<WinLaw> extraPowers;  // the law of k extra wins at k

@@ -58,8 +58,10 @@ std::map<ScreenOutcome, WinLaw> screenWins(const ScreenLaw& law, int lines, cons
 // The same, only the chance and the first two moments of each outcome's win:
 // no law of the pay is kept, so it reads far fewer readings. lineMoments
 // leaves the pays anywhere and the extra wins out (the moments of the line
-// pays alone), and with them whatever tells only those apart.
-enum class WinReading { laws, moments, lineMoments };
+// pays alone), and with them whatever tells only those apart; nothing reads
+// only the screens that pay nothing (their moments' chance), leaving every
+// reading out as soon as it pays.
+enum class WinReading { laws, moments, lineMoments, nothing };
 std::map<ScreenOutcome, WinMoments> screenWinMoments(const ScreenLaw& law, int lines, const ScreenTracker* tracker,
                                                      unsigned lineSet, WinReading reading = WinReading::moments);
 

@@ -2,6 +2,7 @@
 
 #include "slots/engine/math/exact/screen_law.h"
 #include "slots/games/pirrano/math/pirrano_math.h"
+#include "slots/games/pirrano/math/pirrano_states.h"
 
 #include <map>
 #include <memory>
@@ -10,26 +11,7 @@ namespace qs {
 
 namespace {
 
-using Pirates = std::array<int, 4>;
-
-constexpr int pirateStates = 4 * 4 * 4 * 4;
-
-Pirates piratesOf(int state) {
-    Pirates pirates;
-    for (int reel = 0; reel < 4; ++reel) {
-        pirates[reel] = state % 4 - 1;
-        state /= 4;
-    }
-    return pirates;
-}
-
-int stateOf(const Pirates& pirates) {
-    int state = 0;
-    for (int reel = 3; reel >= 0; --reel) {
-        state = state * 4 + pirates[reel] + 1;
-    }
-    return state;
-}
+using Pirates = PirateRows;
 
 // The chance that one column holds symbol a at row rowA and b at rowB (the same row: a alone).
 double both(const ColumnLaw& column, int rowA, int a, int rowB, int b) {

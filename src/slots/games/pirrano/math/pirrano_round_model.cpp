@@ -2,6 +2,7 @@
 
 #include "slots/engine/math/exact/screen_moments.h"
 #include "slots/games/pirrano/math/pirrano_math.h"
+#include "slots/games/pirrano/math/pirrano_states.h"
 
 #include <cstdlib>
 #include <numeric>
@@ -10,25 +11,7 @@ namespace qs {
 
 namespace {
 
-using Pirates = std::array<int, 4>;
-constexpr int pirateStates = 4 * 4 * 4 * 4;
-
-Pirates piratesOf(int state) {
-    Pirates pirates;
-    for (int reel = 0; reel < 4; ++reel) {
-        pirates[reel] = state % 4 - 1;
-        state /= 4;
-    }
-    return pirates;
-}
-
-int stateOf(const Pirates& pirates) {
-    int state = 0;
-    for (int reel = 3; reel >= 0; --reel) {
-        state = state * 4 + pirates[reel] + 1;
-    }
-    return state;
-}
+using Pirates = PirateRows;
 
 // The row of a symbol in a column, or -1.
 int rowOf(const Column& column, int symbol) {
