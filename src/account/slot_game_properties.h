@@ -22,7 +22,7 @@ public:
     bool isTaken = true;     // false from a base spin's start until its win is taken
     int freeGames = 0;       // free games awarded in the current round
     int freeGame = 0;        // free games played in the current round
-    int gamble = 0;          // doublings played on the current win, 0..5
+    int gamble = 0;          // doublings played on the current win, up to maxDoublings
     Screen slots{};          // the screen shown
     std::array<int, 6> gambleIcons{};  // gamble history, newest first, cards 0..3
     // The history entry of the round in play, or of the last one: its screens,
