@@ -98,6 +98,9 @@ std::string nameOf(const Place& place) {
 
 // Why `from` may not include `to`, or nothing when it may.
 std::optional<std::string> refusal(const Place& from, const Place& to) {
+    if (!from.game.empty() && !to.game.empty() && from.game != to.game) {
+        return "a game's folder reaches into another game's (" + to.game + ")";
+    }
     if (from.layer == to.layer || mayInclude().at(from.layer).contains(to.layer)) {
         return std::nullopt;
     }

@@ -27,7 +27,8 @@ namespace qs::layers {
 // folder and its registration header GAME.h are its game math, the rest
 // (page/, art/, sounds/) its game layer. "table" is the table of games and
 // the registry's math (src/slots/games/slot_game_table.h, registry/math/),
-// "game pages" the registry's pages (registry/page/).
+// "game pages" the registry's pages (registry/page/). A game's folder reaches
+// into no other game's: what two games share lives in the engine.
 
 // A quoted include that the layers refuse: where it is and why.
 struct Fault {

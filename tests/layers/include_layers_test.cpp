@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "engine may not include game math (ondavira)"},
                     Plant{"src/slots/games/pirrano/art/pirrano_art.cpp", "slots/games/registry/math/slot_games.h",
                           "game (pirrano) may not include table"},
+                    Plant{"src/slots/games/pirrano/pirrano.h", "slots/games/tombaleth/tombaleth.h",
+                          "another game's (tombaleth)"},
                     Plant{"src/lobby/cards_bonus.cpp", "slots/engine/page/slot_page.h", "lobby may not include engine"},
                     Plant{"tools/slotsim/main.cpp", "client/game_client.h", "slotsim may not include client"},
                     Plant{"src/client/log.cpp", "client/no_such_file.h", "no such file"}));
