@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string>
 #include <vector>
 
 namespace qs::killplay {
@@ -22,6 +23,8 @@ public:
 
     // Waits for the end; the exit status, or -1 when a signal ended it.
     int wait();
+    // How it ended, once it has: "exit status N" or "signal N (name)".
+    std::string ending() const;
     // Waits at most `limit`; true when the game ended by itself meanwhile.
     bool endsWithin(std::chrono::microseconds limit);
     // Waits until `file` exists or the game ends; false when it ended first.

@@ -121,7 +121,8 @@ TrialResult runTrial(const Trial& trial, std::mt19937_64& random) {
     reference.waitForFile(referenceDumps / arrived);
     const auto getThere = std::chrono::steady_clock::now() - began - startUp;
     if (reference.wait() != 0) {
-        result.faults.push_back("the reference run failed: " + errorsOf(trial.scratch / "reference.err"));
+        result.faults.push_back("the reference run failed (" + reference.ending() +
+                                "): " + errorsOf(trial.scratch / "reference.err"));
         return result;
     }
     const auto play = std::chrono::steady_clock::now() - began - startUp - getThere;
@@ -197,7 +198,8 @@ TrialResult runTrial(const Trial& trial, std::mt19937_64& random) {
     GameProcess restart(trial.game, arguments(trial, trial.data, trial.scratch / "restart.script", restartTime),
                         trial.scratch / "restart.err");
     if (restart.wait() != 0) {
-        result.faults.push_back("the restart failed: " + errorsOf(trial.scratch / "restart.err"));
+        result.faults.push_back("the restart failed (" + restart.ending() + "): " +
+                                errorsOf(trial.scratch / "restart.err"));
         return result;
     }
     const auto dump = readDump(restartDump);
