@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config python3
+  build-essential cmake pkg-config python3 gettext
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev sqlite3 libcurl4-openssl-dev curl libcpp-httplib-dev nlohmann-json3-dev
   fonts-dejavu-core libfontconfig1-dev libsystemd-dev

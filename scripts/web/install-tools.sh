@@ -10,6 +10,8 @@ packages=(
   emscripten chromium nodejs
   dpkg-dev xz-utils cmake make pkg-config python3 tcl
   fonts-dejavu-core fonttools librsvg2-bin brotli
+  # The catalogues of the texts in every language (xgettext, msgmerge, msgfmt).
+  gettext
 )
 # Node from another source may already provide npm; Debian's is only needed without it.
 command -v npm >/dev/null 2>&1 || packages+=(npm)

@@ -33,6 +33,7 @@
 #include "platform/services/data_directory_lock.h"
 #include "runtime/asset_catalogue.h"
 #include "runtime/clock.h"
+#include "runtime/language.h"
 #include "runtime/log.h"
 #include "runtime/text_layout.h"
 #include "slots/games/registry/math/slot_games.h"
@@ -172,6 +173,14 @@ void openDisplayAndSound(Application::Parts& p) {
     }
 }
 
+// The player's choice of language, else the first one the system asks for
+// that the game speaks; what is chosen is what the settings page shows.
+void chooseStartLanguage(Application::Parts& p) {
+    const Language* chosen = findLanguage(p.settings.language);
+    setLanguage(chosen ? *chosen : chooseLanguage(p.host.preferredLanguages()));
+    p.settings.language = currentLanguage().code;
+}
+
 // Keeps each change in the settings file; the full screen also goes to the
 // window (a refusal comes back through followFullscreen, or is only
 // reported). The game offers to quit where the host lets it.
@@ -306,6 +315,7 @@ Application::Application(Settings settings, std::string settingsFileProblem)
     : parts(std::make_unique<Parts>(std::move(settings))) {
     auto& p = *parts;
     Log::showFrom(p.settings.verbose ? LogLevel::debug : LogLevel::warning);
+    chooseStartLanguage(p);
     if (p.settings.seed) {
         Common::seed(*p.settings.seed);
     }

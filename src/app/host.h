@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/sdl_window.h"
 #include "platform/services/desktop_notifier.h"
@@ -37,6 +38,9 @@ public:
     std::function<void()> dataFileChanged();
     // The window as this host shows it.
     WindowSettings window(WindowSettings wanted) const;
+    // The languages the player's system asks for, most wanted first: the
+    // environment's locale on the desktop, the browser's languages in a page.
+    std::vector<std::string> preferredLanguages() const;
     // Whether the player may end the game from within it (a page in a
     // browser is closed by the browser).
     bool canQuit() const;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/services/file_replacement.h"
+#include "runtime/language.h"
 #include "runtime/log.h"
 #include "runtime/regular_file.h"
 
@@ -11,7 +12,8 @@ namespace qs {
 
 PlayerSettings playerSettingsOf(const Settings& settings) {
     return {.sound = !settings.mute, .music = settings.music, .volume = settings.volume,
-            .fullscreen = settings.fullscreen, .notifications = settings.notifications};
+            .fullscreen = settings.fullscreen, .notifications = settings.notifications,
+            .language = settings.language.empty() ? currentLanguage().code : settings.language};
 }
 
 namespace {
@@ -64,6 +66,9 @@ void PlayerSettingsFile::keep(const PlayerSettings& chosen) {
     }
     if (chosen.notifications != known.notifications) {
         changes["notifications"] = chosen.notifications;
+    }
+    if (chosen.language != known.language) {
+        changes["language"] = chosen.language;
     }
     if (changes.empty()) {
         return;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/language.h"
 #include "runtime/regular_file.h"
 #include "runtime/utf8_text.h"
 
@@ -96,6 +97,14 @@ const std::vector<Option>& options() {
         {"notifications", "on|off",
          "the desktop's notifications of a bonus or a free ticket while the window is out of sight (default on)",
          [](Settings& s, const std::string& v) { s.notifications = parseOnOff(v, "--notifications"); }},
+        {"language", "CODE", "the language of the game's texts: en, de, fr, es, pt_BR or ru (default: the system's)",
+         [](Settings& s, const std::string& v) {
+             const Language* language = findLanguage(v);
+             if (!language) {
+                 throw SettingsError("--language is one of " + languageCodes() + ", not \"" + v + "\"");
+             }
+             s.language = language->code;
+         }},
         {"capture-audio", "FILE", "headless: writes what would be heard to FILE (WAV, 16-bit stereo)",
          [](Settings& s, const std::string& v) { s.captureAudio = v; }},
         {"headless", nullptr, "no window: the script drives a manual clock",

@@ -29,6 +29,7 @@ struct Settings {
     bool music = true;
     int volume = 100;                      // master volume, percent (0..100)
     bool notifications = true;             // the desktop's, while the window is out of sight
+    std::string language;                  // a code of languages() ("de"); empty: the system's
     std::filesystem::path captureAudio;    // headless: writes what would be heard to this WAV file
     bool headless = false;                 // no window; manual clock driven by the script
     std::string script;                    // script file, "-" for standard input

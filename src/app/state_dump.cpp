@@ -92,7 +92,8 @@ nlohmann::json settingsJson(const PlayerSettings& settings) {
             {"music", settings.music},
             {"volume", settings.volume},
             {"fullscreen", settings.fullscreen},
-            {"notifications", settings.notifications}};
+            {"notifications", settings.notifications},
+            {"language", settings.language}};
 }
 
 nlohmann::json clientJson(GameClient& client) {

@@ -14,6 +14,7 @@
 #include "client/sound_manager.h"
 #include "client/sync_timer.h"
 #include "runtime/asset_catalogue.h"
+#include "runtime/language.h"
 
 namespace qs {
 
@@ -220,6 +221,10 @@ void GameClient::changeSettings(const PlayerSettings& settings) {
     }
     chosenSettings = next;
     sounds->applySettings(chosenSettings.soundSettings());
+    // Every text on show is shown again in the new language at the next frame.
+    if (const Language* language = findLanguage(chosenSettings.language)) {
+        setLanguage(*language);
+    }
     if (platform.settings.keep) {
         platform.settings.keep(chosenSettings);
     }

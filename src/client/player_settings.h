@@ -15,6 +15,7 @@ struct PlayerSettings {
     bool fullscreen = false;
     // The desktop's notifications of what waits while the window is out of sight.
     bool notifications = true;
+    std::string language = "en";  // the code of the language every text is shown in
 
     bool operator==(const PlayerSettings&) const = default;
     SoundSettings soundSettings() const { return {sound, music, volume}; }

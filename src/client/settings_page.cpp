@@ -12,6 +12,7 @@
 #include "client/game_client.h"
 #include "client/settings_page_art.h"
 #include "runtime/asset_catalogue.h"
+#include "runtime/language.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 
@@ -65,6 +66,7 @@ void SettingsPage::wire() {
     onClick("volume_mc.volume_down_btn", volumeRow, [this] { step(volumeRow, -1); });
     onClick("volume_mc.volume_up_btn", volumeRow, [this] { step(volumeRow, 1); });
     onClick("volume_mc.bars_btn", volumeRow, [this] { setVolume(barTouched() * percentPerFrame); });
+    onClick("language_mc.language_btn", languageRow, [this] { activate(languageRow); });
     onClick("reset_btn", resetRow, [this] { activate(resetRow); });
     onClick("quit_btn", quitRow, [this] { activate(quitRow); });
     onClick("reset_confirm_mc.confirm_btn", 0, [this] { answerReset(true); });
@@ -86,11 +88,12 @@ struct RowParts {
     int artRow;
     std::array<const char*, 2> parts;
 };
-constexpr std::array<RowParts, 7> rowParts{{
+constexpr std::array<RowParts, 8> rowParts{{
     {SettingsPage::soundRow, {"sound_txt", "sound_btn"}},
     {SettingsPage::musicRow, {"music_txt", "music_btn"}},
     {SettingsPage::volumeRow, {"volume_lbl_txt", "volume_mc"}},
     {SettingsPage::fullscreenRow, {"fullscreen_txt", "fullscreen_btn"}},
+    {SettingsPage::languageRow, {"language_lbl_txt", "language_mc"}},
     {SettingsPage::resetRow, {"reset_txt", "reset_btn"}},
     {SettingsPage::notificationsRow, {"notifications_txt", "notifications_btn"}},
     {SettingsPage::quitRow, {"quit_txt", "quit_btn"}},
@@ -113,7 +116,8 @@ void SettingsPage::placeRows() {
     if (client.tellsStorage()) {
         shown.push_back(&storageParts);
     }
-    const double room = settingsRowsBottom - settingsRowTop(1, 0) - settingsRowHeight;
+    const double bottom = client.hasKeyboard() ? settingsRowsBottom : settingsRowsBottomWithoutKeys;
+    const double room = bottom - settingsRowTop(1, 0) - settingsRowHeight;
     rowStep = std::min(settingsThumbRowStep, std::floor(room / static_cast<double>(shown.size() - 1)));
     for (std::size_t slot = 0; slot < shown.size(); ++slot) {
         const double moved = rowTop(static_cast<int>(slot)) - settingsRowTop(shown[slot]->artRow, settingsRowStep);
@@ -176,6 +180,10 @@ void SettingsPage::refresh() {
     if (auto* percent = volume.findAs<TextField>("volume_txt")) {
         percent->setText(std::to_string(settings.volume) + "%");
     }
+    if (auto* language = panel->findAs<TextField>("language_mc.language_btn.label_txt")) {
+        const Language* shown = findLanguage(settings.language);
+        language->setText(shown ? shown->name : settings.language);
+    }
     const std::string storage = client.storageNote();
     panel->find("storage_lbl_txt")->visible = !storage.empty();
     if (auto* note = panel->findAs<TextField>("storage_txt")) {
@@ -216,12 +224,24 @@ void SettingsPage::setVolume(int percent) {
     refresh();
 }
 
+void SettingsPage::stepLanguage(int direction) {
+    const std::vector<Language>& all = languages();
+    const Language* shown = findLanguage(client.playerSettings().language);
+    const auto count = static_cast<std::ptrdiff_t>(all.size());
+    const std::ptrdiff_t at = shown ? shown - all.data() : 0;
+    PlayerSettings settings = client.playerSettings();
+    settings.language = all[static_cast<std::size_t>((at + direction + count) % count)].code;
+    client.changeSettings(settings);
+    refresh();
+}
+
 void SettingsPage::activate(int row) {
     switch (row) {
         case soundRow:
         case musicRow:
         case fullscreenRow:
         case notificationsRow: setSwitch(row, !switchOn(row)); break;
+        case languageRow: stepLanguage(1); break;
         case resetRow: askReset(); break;
         case quitRow: client.quit(); break;
         default: break;
@@ -234,6 +254,8 @@ void SettingsPage::step(int row, int direction) {
         const int volume = client.playerSettings().volume;
         const int bar = direction > 0 ? volume / percentPerFrame + 1 : (volume + percentPerFrame - 1) / percentPerFrame - 1;
         setVolume(bar * percentPerFrame);
+    } else if (row == languageRow) {
+        stepLanguage(direction);
     } else if (row == soundRow || row == musicRow || row == fullscreenRow || row == notificationsRow) {
         setSwitch(row, direction > 0);
     }

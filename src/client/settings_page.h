@@ -15,19 +15,20 @@ class GameClient;
 
 // The settings page `settings_mc` over the whole client frame, opened from
 // every page: sound effects, music, volume, full screen, a new game (after a
-// confirmation that says what is lost), the desktop's notifications (where
-// the host has them) and quitting. A change applies at
+// confirmation that says what is lost), the language (each named in itself),
+// the desktop's notifications (where the host has them) and quitting. A change applies at
 // once through the client, which keeps it. The client suspends the control
 // panel and gives the page beneath no key while this is open, and the
 // backdrop takes every touch; what already runs beneath goes on.
 //
 // Keys: Up and Down choose a row, Return or Space changes it, Left and Right
-// turn a switch off or on and the volume down or up, Escape (or S) closes.
+// turn a switch off or on, the volume down or up and step through the
+// languages, Escape (or S) closes.
 // In the confirmation Left and Right choose, Return answers, Escape keeps
 // playing.
 class SettingsPage {
 public:
-    enum Row { soundRow = 1, musicRow, volumeRow, fullscreenRow, resetRow, notificationsRow, quitRow };
+    enum Row { soundRow = 1, musicRow, volumeRow, fullscreenRow, languageRow, resetRow, notificationsRow, quitRow };
     static constexpr int volumeStep = 10;  // percent per bar and per key
 
     // Adds `settings_mc` from the catalogue to the frame, hidden. The client
@@ -58,6 +59,7 @@ private:
     void moveFocus(int direction);
     void setFocus(int row);
     void setVolume(int percent);
+    void stepLanguage(int direction);  // to the next (+1) or the previous (-1) language
     int barTouched() const;
     void setSwitch(int row, bool on);
     bool switchOn(int row) const;

@@ -17,7 +17,8 @@ constexpr double firstRowY = 94, rowStep = settingsRowStep;
 constexpr double labelX = 186, labelWidth = 200;
 constexpr double switchX = 504, switchWidth = 110, switchHeight = 40;
 constexpr double actionX = 434, actionWidth = 180, actionHeight = 42;
-constexpr int rows = 7;
+constexpr double languageX = 392, languageWidth = 238, languageHeight = 40;
+constexpr int rows = 8;
 // A thumb on a phone 390 pixels high: 44 CSS pixels.
 constexpr double thumb = 68;
 // The volume: its two buttons, a thumb wide each, on either side of the bars.
@@ -27,7 +28,7 @@ const Color panelTop = rgb(0x3b1a5e);
 const Color panelBottom = rgb(0x160726);
 const Color dimCream = rgb(0xb8a8c8);
 
-double rowY(int row) { return settingsRowTop(row, rowStep); }  // row 1..7
+double rowY(int row) { return settingsRowTop(row, rowStep); }  // row 1..8
 
 // Frame 1 off, frame 2 on: a track with its knob and word.
 std::shared_ptr<MovieClip> switchButton(const std::string& name, int row) {
@@ -104,6 +105,20 @@ std::shared_ptr<TextField> rowLabel(const std::string& name, const std::string& 
                     26);
 }
 
+// The language shown in itself on one button, a thumb wide, whose arrows
+// say that Left and Right step through the languages; a touch steps on.
+std::shared_ptr<Container> languageChoice(int row) {
+    const double y = rowY(row) + (rowHeight - languageHeight) / 2;
+    auto choice = makeLayer("language_mc");
+    auto button = makeFaceButton("language_btn", "", languageX, y, languageWidth, languageHeight, rgb(0x4a3468),
+                                 rgb(0x140c22), 17);
+    const TextStyle arrow = textStyle(13, dimCream);
+    button->addChild(makeText("", "\u25C0", arrow, 10, (languageHeight - 18) / 2, 18, 18));
+    button->addChild(makeText("", "\u25B6", arrow, languageWidth - 28, (languageHeight - 18) / 2, 18, 18));
+    choice->addChild(button);
+    return choice;
+}
+
 std::shared_ptr<MovieClip> closeButton() {
     auto close = makeClip("close_btn", 1, 598, 36);
     close->buttonMode = true;
@@ -165,17 +180,19 @@ std::shared_ptr<Container> panel() {
     panel->addChild(volumeControl());
     panel->addChild(rowLabel("fullscreen_txt", "FULL SCREEN", 4));
     panel->addChild(switchButton("fullscreen_btn", 4));
-    panel->addChild(rowLabel("reset_txt", "NEW GAME", 5));
-    panel->addChild(makeFaceButton("reset_btn", "START OVER", actionX, rowY(5) + 7, actionWidth, actionHeight,
+    panel->addChild(rowLabel("language_lbl_txt", "LANGUAGE", 5));
+    panel->addChild(languageChoice(5));
+    panel->addChild(rowLabel("reset_txt", "NEW GAME", 6));
+    panel->addChild(makeFaceButton("reset_btn", "START OVER", actionX, rowY(6) + 7, actionWidth, actionHeight,
                                rgb(0xe0304a), rgb(0x7a0a1c), 18));
-    panel->addChild(rowLabel("notifications_txt", "NOTIFICATIONS", 6));
-    panel->addChild(switchButton("notifications_btn", 6));
-    panel->addChild(rowLabel("quit_txt", "QUIT", 7));
+    panel->addChild(rowLabel("notifications_txt", "NOTIFICATIONS", 7));
+    panel->addChild(switchButton("notifications_btn", 7));
+    panel->addChild(rowLabel("quit_txt", "QUIT", 8));
     // Where the platform says how the saved game is kept (a browser).
-    panel->addChild(rowLabel("storage_lbl_txt", "SAVED GAME", 7));
+    panel->addChild(rowLabel("storage_lbl_txt", "SAVED GAME", 8));
     panel->addChild(makeText("storage_txt", "", textStyle(20, goldText, true, TextAlign::right), actionX - 40,
-                             rowY(7) + 16, actionWidth + 40, 26));
-    panel->addChild(makeFaceButton("quit_btn", "QUIT GAME", actionX, rowY(7) + 7, actionWidth, actionHeight,
+                             rowY(8) + 16, actionWidth + 40, 26));
+    panel->addChild(makeFaceButton("quit_btn", "QUIT GAME", actionX, rowY(8) + 7, actionWidth, actionHeight,
                                rgb(0x5a4470), rgb(0x150d20), 18));
     panel->addChild(makeText("keys_txt", "\u2191\u2193 CHOOSE   RETURN CHANGES   \u2190\u2192 VOLUME   ESC CLOSES",
                              textStyle(12, dimCream), bodyX, 512, bodyWidth, 18));

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "runtime/language.h"
+
 namespace qs {
 
 namespace {
@@ -23,10 +25,30 @@ TextField::TextField(std::string text, TextStyle style, double width, double hei
 }
 
 void TextField::setText(std::string value) {
+    message = {};
     if (value != content.text) {
         content.text = std::move(value);
         changed();
     }
+}
+
+void TextField::setText(Message value) {
+    message = std::move(value);
+    shownGeneration = languageGeneration();
+    std::string shown = message.text();
+    if (shown != content.text) {
+        content.text = std::move(shown);
+        changed();
+    }
+}
+
+const TextContent& TextField::current() const {
+    if (!message.empty() && shownGeneration != languageGeneration()) {
+        shownGeneration = languageGeneration();
+        content.text = message.text();
+        ++content.version;
+    }
+    return content;
 }
 
 void TextField::setStyle(TextStyle value) {
@@ -61,14 +83,14 @@ TextLayout TextField::layout(const TextMeasure& measure) const {
     const Transform toStage = globalTransform();
     DrawCommand command = imageCommand(nullptr, toStage.apply(contentBounds()), alpha, nullptr, this);
     command.kind = DrawCommand::Kind::text;
-    command.text = &content;
+    command.text = &current();
     command.textScale = std::abs(toStage.scaleY);
     return layoutTextCommand(command, measure);
 }
 
 void TextField::collectDrawing(DrawList& list, const Transform& toStage, double parentAlpha,
                                const RectF* clip) const {
-    if (content.text.empty()) {
+    if (current().text.empty()) {
         return;
     }
     DrawCommand command = imageCommand(nullptr, toStage.apply(contentBounds()), parentAlpha, clip, this);

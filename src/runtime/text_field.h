@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/display_object.h"
+#include "runtime/message.h"
 #include "runtime/text_layout.h"
 
 namespace qs {
@@ -15,8 +16,12 @@ public:
     TextField();
     TextField(std::string text, TextStyle style, double width, double height);
 
-    const std::string& text() const { return content.text; }
+    const std::string& text() const { return current().text; }
+    // A text shown as it is (a number, a name).
     void setText(std::string value);
+    // A text the player reads: shown in the current language, and shown
+    // again whenever the language changes.
+    void setText(Message value);
     const TextStyle& style() const { return content.style; }
     void setStyle(TextStyle value);
     void setColor(Color color);
@@ -34,7 +39,14 @@ public:
 
 private:
     void changed() { ++content.version; }
-    TextContent content;
+    // The content, its message shown anew first if the language changed.
+    const TextContent& current() const;
+
+    // Changed only to show the message in another language, which is no
+    // change of what the field holds.
+    mutable TextContent content;
+    Message message;  // empty for a text shown as it is
+    mutable std::uint64_t shownGeneration = 0;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

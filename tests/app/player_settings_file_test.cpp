@@ -67,7 +67,7 @@ TEST(PlayerSettingsFile, WhatItWritesIsReadBackAtTheNextStart) {
     TempDirectory dir;
     const auto file = dir.path / "settings.json";
     PlayerSettingsFile kept(file, playerSettingsOf(parse({}, dir.path).settings));
-    const PlayerSettings chosen{.sound = false, .music = false, .volume = 0, .fullscreen = true};
+    const PlayerSettings chosen{.sound = false, .music = false, .volume = 0, .fullscreen = true, .language = "fr"};
     kept.keep(chosen);
     EXPECT_EQ(playerSettingsOf(parse({}, dir.path).settings), chosen);
 }

@@ -47,6 +47,7 @@ TEST(Settings, BadInputIsRefusedWithItsName) {
         {"--script"},          {"loose"},                 {"--mute=maybe"},
         {"--default"},         {"--default", "store"},    {"--default", "colour=red"},
         {"--default", "data-dir=/x"}, {"--default", "store=paypal"}, {"--notifications"}, {"--notifications", "maybe"},
+        {"--language"}, {"--language", "tlh"}, {"--language", "pt"}, {"--language="},
     };
     for (const auto& arguments : bad) {
         EXPECT_THROW(parse(arguments, dir.path), SettingsError) << arguments[0];
@@ -56,13 +57,28 @@ TEST(Settings, BadInputIsRefusedWithItsName) {
 // The problem is kept for the game to show; none of the file is applied.
 TEST(Settings, ABadSettingsFileIsReportedAndNotApplied) {
     for (const char* content : {"{not json", R"({"mute": true, "colour": "red"})", R"({"data-dir": "/x"})", "[1]",
-                                R"({"mute": true, "store": "paypal"})"}) {
+                                R"({"mute": true, "store": "paypal"})", R"({"mute": true, "language": "tlh"})"}) {
         TempDirectory dir;
         std::ofstream(dir.path / "settings.json") << content;
         const CommandLine read = parse({"--seed", "5"}, dir.path);
         EXPECT_NE(read.settingsFileProblem.find((dir.path / "settings.json").string()), std::string::npos) << content;
         EXPECT_FALSE(read.settings.mute) << content;
         EXPECT_EQ(read.settings.seed, 5u) << content;
+    }
+}
+
+TEST(Settings, ALanguageIsNamedByItsCodeAsGettextOrABrowserWritesIt) {
+    TempDirectory dir;
+    EXPECT_EQ(parse({}, dir.path).settings.language, "") << "unchosen: the system's";
+    EXPECT_EQ(parse({"--language", "pt-br"}, dir.path).settings.language, "pt_BR");
+    std::ofstream(dir.path / "settings.json") << R"({"language": "ru"})";
+    EXPECT_EQ(parse({}, dir.path).settings.language, "ru");
+    EXPECT_EQ(parse({"--language=DE"}, dir.path).settings.language, "de");
+    try {
+        parse({"--language", "tlh"}, dir.path);
+        ADD_FAILURE() << "an unknown language was taken";
+    } catch (const SettingsError& error) {
+        EXPECT_STREQ(error.what(), "--language is one of en, de, fr, es, pt_BR, ru, not \"tlh\"");
     }
 }
 

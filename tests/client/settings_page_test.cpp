@@ -9,6 +9,7 @@
 #include "client/page_loader.h"
 #include "client/sound_manager.h"
 #include "client_world.h"
+#include "runtime/language.h"
 #include "runtime/text_field.h"
 
 namespace qs {
@@ -19,6 +20,7 @@ using test::TestPage;
 
 struct SettingsPageTest : ::testing::Test {
     SettingsPageTest() { world.stage.addChild(client->display()); }
+    ~SettingsPageTest() override { setLanguage(languages().front()); }
 
     std::unique_ptr<GameClient> makeClient() {
         return world.makeClient(std::nullopt, 1280, 800,
@@ -195,7 +197,7 @@ TEST_F(SettingsPageTest, ANewGameIsConfirmedFirstAndSaysWhatIsLost) {
 
 TEST_F(SettingsPageTest, QuitIsOfferedOnlyWhereTheGameCanEnd) {
     key(Key::s);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         key(Key::down);
     }
     key(Key::enter);
@@ -223,7 +225,7 @@ TEST_F(SettingsPageTest, TheNotificationsSwitchIsOfferedWhereTheHostNotifies) {
     key(Key::s);
     ASSERT_TRUE(part("notifications_btn").visible);
     EXPECT_EQ(part("notifications_btn").currentFrame(), 2);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         key(Key::down);
     }
     EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::notificationsRow);
@@ -273,14 +275,17 @@ TEST_F(SettingsPageTest, OnAPhoneTheRowsAreAThumbApartNoKeyIsHintedAndTheSavedGa
     EXPECT_FALSE(node("storage_txt")->visible);
 }
 
-TEST_F(SettingsPageTest, WithEveryRowOfferedTheRowsKeepTheirPlaces) {
+TEST_F(SettingsPageTest, WithEveryRowOfferedTheRowsShareTheRoomAboveTheKeyHints) {
     client.reset();
     client = world.makeClient(std::nullopt, 1280, 800,
                               {PlayerSettings{}, [](const PlayerSettings&) {}, [] {}, true});
     world.stage.addChild(client->display());
     touch("settings_btn");
     auto y = [&](const char* path) { return client->display()->find(std::string("settings_mc.panel_mc.") + path)->y; };
-    EXPECT_DOUBLE_EQ(y("quit_txt") - y("sound_txt"), 6 * settingsRowStep);
+    const double step = y("music_txt") - y("sound_txt");
+    EXPECT_DOUBLE_EQ(y("quit_txt") - y("sound_txt"), 7 * step);
+    EXPECT_LE(y("quit_txt") - y("sound_txt") + settingsRowHeight, settingsRowsBottom - settingsRowTop(1, 0));
+    EXPECT_GE(step, 48) << "rows apart enough for a pointer";
     EXPECT_TRUE(part("quit_btn").visible);
     EXPECT_TRUE(part("notifications_btn").visible);
 }
@@ -298,6 +303,33 @@ TEST_F(SettingsPageTest, AFullScreenLeftOrTakenByTheWindowIsFollowedAndKept) {
     client->followFullscreen(false);
     EXPECT_FALSE(kept.back().fullscreen);
     EXPECT_EQ(part("fullscreen_btn").currentFrame(), 1);
+}
+
+TEST_F(SettingsPageTest, TheLanguageRowStepsThroughTheLanguagesEachNamedInItself) {
+    key(Key::s);
+    for (int i = 0; i < 4; ++i) {
+        key(Key::down);
+    }
+    ASSERT_EQ(client->settingsPage().focusedRow(), SettingsPage::languageRow);
+    auto shownName = [this] {
+        return client->display()->findAs<TextField>("settings_mc.panel_mc.language_mc.language_btn.label_txt")->text();
+    };
+    EXPECT_EQ(shownName(), "English");
+    key(Key::right);
+    EXPECT_EQ(shownName(), "Deutsch");
+    EXPECT_EQ(currentLanguage().code, "de") << "applied at once";
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back().language, "de");
+    key(Key::enter);
+    EXPECT_EQ(shownName(), "Fran\u00e7ais");
+    for (int i = 0; i < 3; ++i) {
+        key(Key::left);
+    }
+    EXPECT_EQ(shownName(), "\u0420\u0443\u0441\u0441\u043a\u0438\u0439") << "round from the first to the last";
+    EXPECT_EQ(kept.back().language, "ru");
+    touch("settings_mc.panel_mc.language_mc.language_btn");
+    EXPECT_EQ(client->playerSettings().language, "en");
+    EXPECT_EQ(currentLanguage().code, "en");
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ printf '{"mute": tru' > "$dir/data/settings.json"
 check "not JSON" "is not valid JSON"
 printf '{"store": "paypal"}' > "$dir/data/settings.json"
 check "a bad value" "store is none or sandbox"
+printf '{"language": "tlh"}' > "$dir/data/settings.json"
+check "an unknown language" 'language is one of en, de, fr, es, pt_BR, ru, not .*tlh'
 rm "$dir/data/settings.json" && mkdir "$dir/data/settings.json"
 check "a folder" "is a folder, not a file"
 echo "ok"

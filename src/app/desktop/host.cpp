@@ -1,9 +1,12 @@
 #include "app/host.h"
 
+#include <cstdlib>
+
 #include "platform/sdl/real_time_loop.h"
 #include "platform/services/curl_http_client.h"
 #include "platform/services/dbus_notifier.h"
 #include "properties/thread_properties_worker.h"
+#include "runtime/language.h"
 #include "runtime/log.h"
 
 #if defined(__GLIBC__)
@@ -52,6 +55,10 @@ std::function<void()> Host::dataFileChanged() { return {}; }
 WindowSettings Host::window(WindowSettings wanted) const { return wanted; }
 
 bool Host::canQuit() const { return true; }
+
+std::vector<std::string> Host::preferredLanguages() const {
+    return environmentLanguages([](const char* name) -> const char* { return std::getenv(name); });
+}
 
 double Host::touchTarget() const { return 0; }
 

@@ -6,6 +6,7 @@
 #include "platform/web/browser_fullscreen.h"
 #include "platform/web/browser_storage.h"
 #include "platform/web/fetch_http_client.h"
+#include "platform/web/page.h"
 #include "properties/inline_properties_worker.h"
 #include "runtime/log.h"
 
@@ -81,6 +82,8 @@ WindowSettings Host::window(WindowSettings wanted) const {
 }
 
 bool Host::canQuit() const { return false; }
+
+std::vector<std::string> Host::preferredLanguages() const { return page::browserLanguages(); }
 
 double Host::touchTarget() const { return thumbInWindowPixels(); }
 

@@ -12,10 +12,10 @@ find_program(BROTLI_PROGRAM brotli REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # The page carries its font: the one family the artwork uses, both weights,
-# cut to the letters a page can show (Latin, punctuation, arrows): a tenth of
+# cut to the letters a page can show (Latin, Cyrillic, punctuation, arrows): a tenth of
 # the whole family. Hinting and kerning stay, so text looks as on the desktop.
 set(page_fonts ${CMAKE_BINARY_DIR}/page-fonts)
-set(font_letters "U+0020-007E,U+00A0-017F,U+2010-205E,U+20AC,U+2122,U+2190-2195,U+2212")
+set(font_letters "U+0020-007E,U+00A0-017F,U+0400-045F,U+2010-205E,U+20AC,U+2122,U+2190-2195,U+2212,U+25B6,U+25C0")
 set(page_font_files)
 foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
   find_file(font_${font} ${font} PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)

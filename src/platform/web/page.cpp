@@ -22,6 +22,11 @@ EM_JS(char*, queryLines, (), {
 
 EM_JS(char*, pageOrigin, (), { return allocateUTF8(location.origin); });
 
+EM_JS(char*, browserLanguageLines, (), {
+    var wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    return allocateUTF8(Array.prototype.join.call(wanted, "\n"));
+});
+
 EM_JS(void, showPageMessage, (const char* text), { Module.qsShowMessage(UTF8ToString(text)); });
 
 EM_JS(void, writeToConsole, (int level, const char* line), {
@@ -46,6 +51,15 @@ std::vector<std::string> queryArguments() {
 }
 
 std::string origin() { return taken(pageOrigin()); }
+
+std::vector<std::string> browserLanguages() {
+    std::vector<std::string> languages;
+    std::istringstream lines(taken(browserLanguageLines()));
+    for (std::string line; std::getline(lines, line);) {
+        languages.push_back(line);
+    }
+    return languages;
+}
 
 void showMessage(const std::string& text) { showPageMessage(text.c_str()); }
 

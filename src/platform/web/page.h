@@ -13,6 +13,9 @@ std::vector<std::string> queryArguments();
 // answers the time.
 std::string origin();
 
+// The browser's languages, most wanted first ("pt-BR", "en").
+std::vector<std::string> browserLanguages();
+
 // Shows a text over the page, for what keeps the game from running.
 void showMessage(const std::string& text);
 

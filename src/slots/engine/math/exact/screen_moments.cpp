@@ -25,21 +25,20 @@ void add(Moments& into, const Moments& part, double scale, bool withChance = fal
 // pairs need only what tells the outcome apart, not what Y depends on. The
 // means add up alike, each line once.
 std::map<ScreenOutcome, WinMoments> screenMoments(const ScreenLaw& law, int lines, const ScreenTracker* tracker) {
-    ScreenReadings readings(law, lines, tracker);
-    const Moments none = readings.moments(0);
+    const Moments none = screenWinMoments(law, lines, tracker, 0);
     Moments total;
     add(total, none, 1.0, true);
     for (int line = 0; line < lines; ++line) {
-        add(total, readings.moments(1U << line), 1.0);
+        add(total, screenWinMoments(law, lines, tracker, 1U << line), 1.0);
         add(total, none, -1.0);
     }
     std::vector<Moments> single;
     for (int line = 0; line < lines; ++line) {
-        single.push_back(readings.moments(1U << line, WinReading::lineMoments));
+        single.push_back(screenWinMoments(law, lines, tracker, 1U << line, WinReading::lineMoments));
     }
     for (int first = 0; first < lines; ++first) {
         for (int second = first + 1; second < lines; ++second) {
-            const Moments pair = readings.moments(1U << first | 1U << second, WinReading::lineMoments);
+            const Moments pair = screenWinMoments(law, lines, tracker, 1U << first | 1U << second, WinReading::lineMoments);
             for (const auto& [outcome, moments] : pair) {
                 total[outcome].square += moments.square - single[first][outcome].square - single[second][outcome].square;
             }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -91,21 +90,10 @@ struct Seen {
 
 using View = std::array<SymbolMask, rowCount>;
 
-}  // namespace
-
-// How each reel's columns look to the lines, by reel, view and whether the
-// pays anywhere are counted: the same for every reading of one law.
-struct ScreenReadings::SeenCache {
-    std::unordered_map<std::uint64_t, std::vector<Seen>> lists;
-};
-
-namespace {
-
 class WinReader {
 public:
-    WinReader(const ScreenLaw& law, int lines, const ScreenTracker* tracker, unsigned lineSet, WinReading reading,
-              ScreenReadings::SeenCache& seenCache)
-        : law(law), table(law.math().tables()), reader(table), lines(lines), tracker(tracker), seenCache(seenCache.lists),
+    WinReader(const ScreenLaw& law, int lines, const ScreenTracker* tracker, unsigned lineSet, WinReading reading)
+        : law(law), table(law.math().tables()), reader(table), lines(lines), tracker(tracker),
           moments(reading != WinReading::laws), linesOnly(reading == WinReading::lineMoments),
           paysNothing(reading == WinReading::nothing) {
         if (tracker != nullptr) {
@@ -406,16 +394,14 @@ private:
 
     // The outcomes of a reel as a view tells them apart, built once per reel and view.
     const std::vector<Seen>& seenBy(int reel, const View& view) {
-        const std::uint64_t key = static_cast<std::uint64_t>(linesOnly) << 52 | static_cast<std::uint64_t>(reel) << 48 |
-                                  static_cast<std::uint64_t>(view[0]) | static_cast<std::uint64_t>(view[1]) << 16 |
-                                  static_cast<std::uint64_t>(view[2]) << 32;
+        const std::uint64_t key = static_cast<std::uint64_t>(reel) << 48 | static_cast<std::uint64_t>(view[0]) |
+                                  static_cast<std::uint64_t>(view[1]) << 16 | static_cast<std::uint64_t>(view[2]) << 32;
         const auto found = seenCache.find(key);
         if (found != seenCache.end()) {
             return found->second;
         }
-        // Outcomes that look alike are merged through a table indexed by the
-        // rows seen, four bits a row, then by the held counted symbols and
-        // the tracker's code.
+        // Outcomes that look alike are merged through a table indexed by what
+        // is seen: four bits a row, the held counted symbols, the tracker's code.
         std::vector<Seen>& seen = seenCache[key];
         std::vector<std::size_t> used;
         const auto& outcomes = law.column(reel).outcomes();
@@ -484,7 +470,6 @@ private:
     LineReader reader;
     int lines;
     const ScreenTracker* tracker;
-    std::unordered_map<std::uint64_t, std::vector<Seen>>& seenCache;
     bool moments;    // read the moments of the pay, not its law
     bool linesOnly;  // of the line pays alone, and only what tells the outcome apart
     bool paysNothing;  // only of the screens that pay nothing
@@ -499,32 +484,20 @@ private:
     SymbolMask allSymbols = 0;
     std::array<std::vector<unsigned>, reelCount> holds;  // per outcome of each reel: its counted symbols
     std::array<std::vector<int>, reelCount> codes;       // and its tracker code
+    std::unordered_map<std::uint64_t, std::vector<Seen>> seenCache;
     std::vector<int> mergeSlot;  // 1 + index into a seen list, by the rows seen
 };
 
 }  // namespace
 
-ScreenReadings::ScreenReadings(const ScreenLaw& law, int lines, const ScreenTracker* tracker)
-    : law(law), lines(lines), tracker(tracker), seen(std::make_unique<SeenCache>()) {}
-
-ScreenReadings::~ScreenReadings() = default;
-
-std::map<ScreenOutcome, WinLaw> ScreenReadings::wins(unsigned lineSet) {
-    return WinReader(law, lines, tracker, lineSet, WinReading::laws, *seen).readLaws();
-}
-
-std::map<ScreenOutcome, WinMoments> ScreenReadings::moments(unsigned lineSet, WinReading reading) {
-    return WinReader(law, lines, tracker, lineSet, reading, *seen).readMoments();
-}
-
 std::map<ScreenOutcome, WinLaw> screenWins(const ScreenLaw& law, int lines, const ScreenTracker* tracker,
                                            unsigned lineSet) {
-    return ScreenReadings(law, lines, tracker).wins(lineSet);
+    return WinReader(law, lines, tracker, lineSet, WinReading::laws).readLaws();
 }
 
 std::map<ScreenOutcome, WinMoments> screenWinMoments(const ScreenLaw& law, int lines, const ScreenTracker* tracker,
                                                      unsigned lineSet, WinReading reading) {
-    return ScreenReadings(law, lines, tracker).moments(lineSet, reading);
+    return WinReader(law, lines, tracker, lineSet, reading).readMoments();
 }
 
 }  // namespace qs

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <tuple>
 
 namespace qs {
@@ -65,27 +64,5 @@ std::map<ScreenOutcome, WinLaw> screenWins(const ScreenLaw& law, int lines, cons
 enum class WinReading { laws, moments, lineMoments, nothing };
 std::map<ScreenOutcome, WinMoments> screenWinMoments(const ScreenLaw& law, int lines, const ScreenTracker* tracker,
                                                      unsigned lineSet, WinReading reading = WinReading::moments);
-
-// Several readings of one law's screens (for different lines, say): how the
-// reels' columns look to the lines is worked out once and shared by all of
-// them. The law and tracker must outlive it.
-class ScreenReadings {
-public:
-    struct SeenCache;
-
-    ScreenReadings(const ScreenLaw& law, int lines, const ScreenTracker* tracker = nullptr);
-    ~ScreenReadings();
-    ScreenReadings(const ScreenReadings&) = delete;
-    ScreenReadings& operator=(const ScreenReadings&) = delete;
-
-    std::map<ScreenOutcome, WinLaw> wins(unsigned lineSet = ~0U);
-    std::map<ScreenOutcome, WinMoments> moments(unsigned lineSet, WinReading reading = WinReading::moments);
-
-private:
-    const ScreenLaw& law;
-    int lines;
-    const ScreenTracker* tracker;
-    std::unique_ptr<SeenCache> seen;
-};
 
 }  // namespace qs
