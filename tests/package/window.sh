@@ -38,7 +38,12 @@ xprop -id "$window" WM_CLASS | grep -q '"quillon-slots"' || fail "the window's c
 
 size() { xwininfo -id "$window" | sed -n 's/^ *\(Width\|Height\): *//p' | paste -sd x; }
 xdotool windowsize --sync "$window" 400 300 2>/dev/null || xdotool windowsize "$window" 400 300
-sleep 0.5
+# The window manager or the game may take a moment on a loaded machine: wait
+# for the size to settle at the minimum rather than reading it once.
+for _ in $(seq 100); do
+  [ "$(size)" = 800x500 ] && break
+  sleep 0.1
+done
 [ "$(size)" = 800x500 ] || fail "the window shrank to $(size)"
 xdotool windowsize "$window" 1000 640
 sleep 2  # the lobby drawn at its new size
