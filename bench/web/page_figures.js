@@ -92,12 +92,18 @@ async function visit(server, network) {
   }
 }
 
-async function visits(server, network) {
-  const runs = [];
-  for (let run = 0; run < Number(options.runs); ++run) runs.push(await visit(server, network));
-  const column = (key) => runs.map((run) => run[key]);
-  return {first: column('first'), later: column('later'), firstBytes: median(column('firstBytes')),
-          laterBytes: median(column('laterBytes'))};
+// The visits of every page, one of each in turn, so that a busy moment of
+// the machine falls on them all alike.
+async function visits(servers, network) {
+  const runs = servers.map(() => []);
+  for (let run = 0; run < Number(options.runs); ++run) {
+    for (let index = 0; index < servers.length; ++index) runs[index].push(await visit(servers[index], network));
+  }
+  return runs.map((own) => {
+    const column = (key) => own.map((run) => run[key]);
+    return {first: column('first'), later: column('later'), firstBytes: median(column('firstBytes')),
+            laterBytes: median(column('laterBytes'))};
+  });
 }
 
 // --- CPU ----------------------------------------------------------------------
@@ -176,17 +182,17 @@ const cpu = (figure) => figure.browser.toFixed(1) + ' % (GPU ' + figure.gpu.toFi
   pages.push({name: options['compare-page'] ? 'after' : 'this page', timeserver: options.timeserver,
               page: options.page});
   for (const entry of pages) printFiles('files of ' + entry.name + ': ' + entry.page, entry.page);
+  const servers = [];
+  for (const entry of pages) servers.push(await new d.PageServer(entry.timeserver, entry.page).start());
+  const loopback = await visits(servers, null);
+  const slow = await visits(servers, throttled);
   const results = [];
-  for (const entry of pages) {
-    const server = await new d.PageServer(entry.timeserver, entry.page).start();
-    try {
-      results.push({loopback: await visits(server, null), throttled: await visits(server, throttled),
-                    software: await restingCpu(server, d.softwareGpu),
-                    noGpu: await restingCpu(server, ['--disable-gpu'])});
-    } finally {
-      await server.stop();
-    }
+  for (let index = 0; index < servers.length; ++index) {
+    results.push({loopback: loopback[index], throttled: slow[index],
+                  software: await restingCpu(servers[index], d.softwareGpu),
+                  noGpu: await restingCpu(servers[index], ['--disable-gpu'])});
   }
+  for (const server of servers) await server.stop();
   console.log('\nmedians of ' + options.runs + ' runs; CPU over ' + options.seconds + ' s, percent of one core');
   row('', pages.map((entry) => entry.name));
   row('lobby, first visit, loopback', results.map((r) => times(r.loopback.first)));

@@ -89,10 +89,12 @@ double Host::touchTarget() const { return thumbInWindowPixels(); }
 
 bool Host::hasKeyboard() const { return keyboardLikely() != 0; }
 
+// The settings page's SAVED GAME row: whether the browser granted to keep it
+// or may clear it when short of room.
 std::string Host::storageNote() const {
     switch (state->storage.keeping()) {
-    case BrowserStorage::Keeping::kept: return "THIS BROWSER KEEPS THE SAVED GAME FOR GOOD";
-    case BrowserStorage::Keeping::mayBeCleared: return "THIS BROWSER MAY CLEAR THE SAVED GAME WHEN SHORT OF SPACE";
+    case BrowserStorage::Keeping::kept: return "KEPT FOR GOOD";
+    case BrowserStorage::Keeping::mayBeCleared: return "MAY BE CLEARED";
     case BrowserStorage::Keeping::unknown: break;
     }
     return {};
