@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "support/log_capture.h"
+#include "support/loopback_server.h"
 #include "platform/services/curl_http_client.h"
 #include "runtime/clock.h"
 
@@ -48,7 +49,7 @@ TEST(ParseServerTime, TakesTheIntegerAtTheStart) {
 class TimeService {
 public:
     TimeService() {
-        server.Get("/", [this](const httplib::Request&, httplib::Response& response) {
+        loopback.server.Get("/", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock lock(mutex);
             int number = ++requestCount;
             opened.wait(lock, [&] { return gateOpen || stopping || released.count(number) > 0; });
@@ -56,11 +57,7 @@ public:
             auto own = bodies.find(number);
             response.set_content(own != bodies.end() ? own->second : body, "text/plain");
         });
-        server.set_keep_alive_max_count(1);
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        // stop() before the server runs would be lost and leave it listening
-        while (!server.is_running()) std::this_thread::yield();
+        port = loopback.start();
     }
     ~TimeService() {
         {
@@ -68,8 +65,7 @@ public:
             stopping = true;
         }
         opened.notify_all();
-        server.stop();
-        thread.join();
+        loopback.stop();
     }
 
     void answer(std::string text, int code = 200) {
@@ -102,8 +98,7 @@ public:
     std::string endpoint() const { return "127.0.0.1:" + std::to_string(port); }
 
 private:
-    httplib::Server server;
-    std::thread thread;
+    test::LoopbackServer loopback;
     int port = 0;
     std::mutex mutex;
     std::condition_variable opened;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "runtime/clock.h"
+#include "support/loopback_server.h"
 
 namespace qs {
 namespace {
@@ -47,8 +48,8 @@ protected:
     RealClock clock;
     EventLoop loop{clock};
     CurlHttpClient client{loop};
-    httplib::Server server;
-    std::thread serverThread;
+    test::LoopbackServer loopback;
+    httplib::Server& server = loopback.server;
     int port = 0;
 
     void SetUp() override {
@@ -62,24 +63,10 @@ protected:
         server.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/");
         });
-        server.set_keep_alive_max_count(1);  // so stopping it waits for no idle connection
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        // The socket already listens, so requests queue until the thread accepts
-        // them; but stop() is ignored until the thread runs, so wait for it.
-        for (int tries = 0; tries < 2000 && !server.is_running(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(server.is_running());
+        port = loopback.start();
     }
 
-    void TearDown() override {
-        server.stop();
-        if (serverThread.joinable()) {
-            serverThread.join();
-        }
-    }
+    void TearDown() override { loopback.stop(); }
 
     std::string url(const std::string& path, int onPort = 0) const {
         return "http://127.0.0.1:" + std::to_string(onPort ? onPort : port) + path;

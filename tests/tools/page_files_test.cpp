@@ -10,6 +10,8 @@
 #include <set>
 #include <thread>
 
+#include "support/loopback_server.h"
+
 namespace qs::timeserver {
 namespace {
 
@@ -99,8 +101,7 @@ TEST(PageFilesRules, IfNoneMatchNamesTheTag) {
 class PageFilesServer : public ::testing::Test {
 protected:
     fs::path dir;
-    httplib::Server server;
-    std::thread serverThread;
+    test::LoopbackServer loopback;
     std::optional<PageFiles> page;
     int port = 0;
 
@@ -124,21 +125,12 @@ protected:
         fs::create_directory_symlink(dir, dir / "page" / "up");
         page = PageFiles::open(dir / "page");
         ASSERT_TRUE(page);
-        page->serveOn(server);
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        for (int tries = 0; tries < 2000 && !server.is_running(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(server.is_running());
+        page->serveOn(loopback.server);
+        port = loopback.start();
     }
 
     void TearDown() override {
-        server.stop();
-        if (serverThread.joinable()) {
-            serverThread.join();
-        }
+        loopback.stop();
         fs::remove_all(dir);
     }
 
