@@ -18,7 +18,7 @@ echo secret > "$dir/outside.txt"
 
 "$timeserver" --port 0 --web-root "$dir/page" > "$dir/out" &
 server=$!
-for _ in $(seq 50); do grep -q listening "$dir/out" && break; sleep 0.1; done
+for _ in $(seq 50); do grep -qs listening "$dir/out" && break; sleep 0.1; done
 address=$(sed -n 's/.*listening on \(.*\)/\1/p' "$dir/out")
 [ -n "$address" ] || fail "the timeserver did not start"
 get() { curl -s -o "$dir/body" -w '%{http_code} %{content_type} %header{location} %header{content-encoding}' "$@"; }
@@ -35,7 +35,8 @@ time=$(cat "$dir/body")
 [ "$(get -H 'Accept-Encoding: gzip, br' "http://$address/play/index.js" | cut -d' ' -f1,4)" = "200 " ] ||
   fail "the script is compressed on the fly"
 for outside in "/play/../outside.txt" "/play/%2e%2e/outside.txt" "/play/sub/../../outside.txt"; do
-  [ "$(get --path-as-is "http://$address$outside" | cut -d' ' -f1)" = 404 ] || fail "$outside is served"
+  code=$(get --path-as-is "http://$address$outside" | cut -d' ' -f1)
+  [ "$code" = 404 ] || fail "$outside answered $code instead of 404"
 done
 
 kill "$server"; server=""
