@@ -6,7 +6,10 @@
 . "$(dirname "$0")/unpack.sh"
 shots=$1
 export XDG_DATA_HOME=$dir/xdg HOME=$dir/home
-openbox --config-file /dev/null >"$dir/openbox.log" 2>&1 &
+# A configuration of its own, empty but well formed: the user's is not read,
+# and an empty file would put a syntax-error dialog over the window.
+echo '<openbox_config xmlns="http://openbox.org/3.4/rc"/>' >"$dir/openbox.xml"
+openbox --config-file "$dir/openbox.xml" >"$dir/openbox.log" 2>&1 &
 manager=$!
 game=""
 cleanup() {
