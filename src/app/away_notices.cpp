@@ -1,5 +1,7 @@
 #include "app/away_notices.h"
 
+#include "client/money_text.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -22,8 +24,8 @@ AwayNotices::AwayNotices(EventLoop& eventLoop, DesktopNotifier& desktop, std::st
 AwayNotices::~AwayNotices() { loop.cancel(nextLook); }
 
 DesktopNotice AwayNotices::bonusNotice(int chips, const std::string& icon) {
-    return {"Bonus is ready!", std::to_string(chips) + " bonus credits have been added to your balance in Quillon Slots.",
-            icon};
+    return {"Bonus is ready!",
+            creditsAmount(chips) + " bonus credits have been added to your balance in Quillon Slots.", icon};
 }
 
 DesktopNotice AwayNotices::ticketNotice(const std::string& icon) {

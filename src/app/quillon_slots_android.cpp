@@ -265,6 +265,7 @@ void QuillonSlotsAndroid::createClient(const std::optional<std::string>& record)
     stage.removeChild(preloader.get());
     preloader.reset();
     stage.addChild(client->display());
+    showPrices();
     started = true;
     if (startedByNotification) {
         startedByNotification = false;
@@ -410,6 +411,7 @@ void QuillonSlotsAndroid::subscribeBilling() {
             products[item.productId] = item;
         }
         billingStatus = ABS_OK;
+        showPrices();
     };
     billing.onItemDetailsFailed = [this] { billingStatus = ABS_LOADING_PRODUCTS_FAILED; };
     billing.onPurchaseSucceeded = [this](const std::string& productId) {
@@ -426,6 +428,18 @@ void QuillonSlotsAndroid::subscribeBilling() {
             billingService->consume(productId);
         }
     };
+}
+
+// The prices the store gave, for the pages that offer its products.
+void QuillonSlotsAndroid::showPrices() {
+    if (!client) {
+        return;
+    }
+    std::map<std::string, std::string> prices;
+    for (const auto& [id, item] : products) {
+        prices[id] = item.price;
+    }
+    client->setPrices(std::move(prices));
 }
 
 void QuillonSlotsAndroid::loadProducts() {

@@ -125,6 +125,7 @@ private:
     void initAndroidBilling();
     void subscribeBilling();
     void loadProducts();
+    void showPrices();
     void onStoreError(const PropertiesEvent& event);
     void onTerminalDataRead(const std::optional<std::string>& record);
     // Start-up ends here: the splash shows `shown` in place of the progress.

@@ -131,8 +131,14 @@ bool ScriptDriver::runLine(const std::vector<std::string>& words) {
         expectWords(words, 2, 2, "dump FILE");
         dump(words[1]);
     } else if (command == "check") {
-        expectWords(words, 2, 2, "check NAME");
+        expectWords(words, 2, 4, "check NAME [PAGE STATE]");
+        if (words.size() == 3) {
+            throw std::invalid_argument("usage: check NAME [PAGE STATE]: a page is checked with its state");
+        }
         check(words[1]);
+        if (words.size() == 4) {
+            checkPage(words[1], words[2], words[3]);
+        }
     } else if (command == "force") {
         force(words);
     } else if (command == "window") {
@@ -266,6 +272,16 @@ void ScriptDriver::check(const std::string& name) {
     }
 }
 
+// A screen taken for a state the game is not in shows something else.
+void ScriptDriver::checkPage(const std::string& name, const std::string& page, const std::string& state) {
+    const ShownPage shown = shownPage(target.app);
+    if (shown.page != page || shown.state != state) {
+        Log::error("check " + name + ": the screen shows " + shown.page + " in the state " + shown.state +
+                   ", not " + page + " in the state " + state);
+        ++faults;
+    }
+}
+
 // How large the page's design units are drawn: the game screen's scale once
 // the client shows, else the splash's (its height is the display's).
 double ScriptDriver::pagePixelsPerUnit() const {
@@ -276,7 +292,11 @@ double ScriptDriver::pagePixelsPerUnit() const {
 }
 
 void ScriptDriver::force(const std::vector<std::string>& words) {
-    expectWords(words, 16, 16, "force S0 .. S14 (15 symbol indexes)");
+    if (words.size() > 1 && words[1] == "double-up") {
+        forceDoubleUp(words);
+        return;
+    }
+    expectWords(words, 16, 16, "force S0 .. S14 (15 symbol indexes), or force double-up won|lost");
     Screen screen{};
     for (std::size_t cell = 0; cell < screen.size(); ++cell) {
         const std::string what = "S" + std::to_string(cell);
@@ -285,6 +305,19 @@ void ScriptDriver::force(const std::vector<std::string>& words) {
     }
     auto* page = startedClient(target.app).pageLoader().page();
     const std::string refused = page ? page->forceNextScreen(screen) : "no page is on show";
+    if (!refused.empty()) {
+        throw std::runtime_error(refused);
+    }
+    ++forcedScreens;
+}
+
+void ScriptDriver::forceDoubleUp(const std::vector<std::string>& words) {
+    expectWords(words, 3, 3, "force double-up won|lost");
+    if (words[2] != "won" && words[2] != "lost") {
+        throw std::invalid_argument("a doubling is won or lost, not \"" + words[2] + "\"");
+    }
+    auto* page = startedClient(target.app).pageLoader().page();
+    const std::string refused = page ? page->forceNextDoubleUp(words[2] == "won") : "no page is on show";
     if (!refused.empty()) {
         throw std::runtime_error(refused);
     }

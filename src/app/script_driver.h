@@ -36,10 +36,13 @@ private:
 //   shot FILE          write a PNG of the display
 //   dump FILE          write the game's state as JSON, with "saved": the account
 //                      records the store has confirmed since the previous dump
-//   check NAME         check the screen's texts (each fits its box, overlaps no
-//                      other text, no ornament, no cover in part); every fault is
-//                      written to the diagnostic output under NAME
+//   check NAME [PAGE STATE]  check the screen's texts (each fits its box, overlaps
+//                      no other text, no ornament, no cover in part, none too small
+//                      to read) and, given them, that the page on show is PAGE in
+//                      the state STATE (as the dump's page.class and page.state);
+//                      every fault is written to the diagnostic output under NAME
 //   force S0 .. S14    the next screen the slot page decides (bypasses the payout control)
+//   force double-up won|lost  the next doubling's result (bypasses its draw and the bank)
 //   window shown|hidden  the player looks at the window, or it is out of sight
 //                      (minimised, covered, another window in use)
 //   quit               stop here
@@ -78,6 +81,8 @@ private:
     void click(const std::string& path);
     void key(const std::string& name);
     void open(int gameId);
+    void forceDoubleUp(const std::vector<std::string>& words);
+    void checkPage(const std::string& name, const std::string& page, const std::string& state);
     void shot(const std::string& file);
     void dump(const std::string& file);
     void check(const std::string& name);

@@ -109,7 +109,9 @@ nlohmann::json clientJson(GameClient& client) {
               {"timeouts", client.intervalsHolder().timeoutNames()}}},
             {"clock", {{"time", client.syncTimer().time()}}},
             {"settings", settingsJson(client.playerSettings())},
-            {"page", page ? nlohmann::json{{"class", page->className}, {"status", page->status()}}
+            {"page", page ? nlohmann::json{{"class", page->className},
+                                           {"status", page->status()},
+                                           {"state", page->stateName()}}
                           : nlohmann::json()}};
 }
 
@@ -136,6 +138,14 @@ nlohmann::json displayTreeJson(const DisplayObject& node) {
     }
     out["children"] = children;
     return out;
+}
+
+ShownPage shownPage(QuillonSlotsAndroid& app) {
+    if (GameClient* client = app.gameClient()) {
+        const Page* page = client->pageLoader().page();
+        return page ? ShownPage{page->className, page->stateName()} : ShownPage{"none", "none"};
+    }
+    return {"splash", app.startupFailure().empty() ? "starting" : "failed"};
 }
 
 nlohmann::json stateDump(QuillonSlotsAndroid& app, const Stage& stage, bool forced) {

@@ -20,4 +20,12 @@ nlohmann::json displayTreeJson(const DisplayObject& node);
 // payout control).
 nlohmann::json stateDump(QuillonSlotsAndroid& app, const Stage& stage, bool forced);
 
+// The page on show and its state (Page::stateName): "splash" before the
+// game has started, in the state "starting", or "failed" once it refused to.
+struct ShownPage {
+    std::string page;
+    std::string state;
+};
+ShownPage shownPage(QuillonSlotsAndroid& app);
+
 }  // namespace qs

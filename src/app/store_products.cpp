@@ -3,6 +3,7 @@
 #include <map>
 
 #include "account/common.h"
+#include "client/money_text.h"
 
 namespace qs {
 
@@ -14,12 +15,11 @@ std::string dollars(int cents) {
 }
 
 ItemDetails pack(const std::string& id, int credits, int cents) {
-    auto amount = std::to_string(credits);
-    return {id, amount + " CREDITS", "A pack of " + amount + " credits", dollars(cents)};
+    return {id, creditsText(credits), "A pack of " + creditsText(credits, UnitCase::lower), dollars(cents)};
 }
 
 ItemDetails ticket(const std::string& id, const std::string& kind, int index) {
-    auto bank = std::to_string(Common::cardsBonusCredits[index]);
+    auto bank = creditsAmount(Common::cardsBonusCredits[index]);
     return {id, kind + " TICKET",
             "One " + kind + " cards-bonus ticket, worth " + bank + " credits to the bank",
             dollars(Common::cardsBonusPrice[index] * 100)};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "client/money_text.h"
 #include "client/input_interface.h"
 #include "client/intervals_holder.h"
 #include "client/page_loader.h"
@@ -318,6 +319,7 @@ void GameClient::resetPageHooks() {
     showCurrency = [] {};
     showDenomination = [] {};
     updateCardsBonus = [] {};
+    showPrices = [] {};
     if (account) {
         account->firstDepositChanged = [] {};
     }
@@ -356,7 +358,7 @@ void GameClient::showNotificationResult(int chips) {
     }
     account->apply(notificationBonus(chips, account->denomination));
     callHook(showCredits);
-    showMessage(std::to_string(chips) + " BONUS CREDITS ADDED");
+    showMessage(creditsAmount(chips) + " BONUS CREDITS ADDED");
 }
 
 void GameClient::initPurchase(int index) {
@@ -371,6 +373,19 @@ void GameClient::initPurchase(int index) {
     if (buyProduct) {
         buyProduct(productIds[index]);
     }
+}
+
+void GameClient::setPrices(std::map<std::string, std::string> given) {
+    prices = std::move(given);
+    callHook(showPrices);
+}
+
+std::string GameClient::price(int index) const {
+    if (index < 0 || index >= static_cast<int>(productIds.size())) {
+        return "";
+    }
+    const auto found = prices.find(productIds[static_cast<std::size_t>(index)]);
+    return found == prices.end() ? "" : found->second;
 }
 
 void GameClient::finishPurchase(const std::string& message, const std::string& productId) {

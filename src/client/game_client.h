@@ -117,6 +117,7 @@ public:
     Hook showCurrency;
     Hook showDenomination;
     Hook updateCardsBonus;
+    Hook showPrices;
 
     // The display hooks, the account's firstDepositChanged and the clock's
     // onTick back to no-ops; the page loader does it on every page change.
@@ -146,6 +147,11 @@ public:
     const std::vector<std::string>& purchaseIDs() const { return productIds; }
     // Credits of each credit pack by product id (positions 0..7 of the list).
     const std::map<std::string, int>& purchaseCredits() const { return packCredits; }
+    // The store's price of each product it described, by product id, as the
+    // store writes it ("$0.99"); then the page's showPrices hook.
+    void setPrices(std::map<std::string, std::string> prices);
+    // The price of the product at `index` of the list; "" while the store has given none.
+    std::string price(int index) const;
 
     // The player's choices (sound, music, volume, full screen). A change
     // applies at once and is kept through the platform; a volume outside
@@ -212,6 +218,7 @@ private:
     PlayerSettings chosenSettings;
     std::vector<std::string> productIds;
     std::map<std::string, int> packCredits;
+    std::map<std::string, std::string> prices;
     BuyFunction buyProduct;
     SaveFunction saveRecord;
 

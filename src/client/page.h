@@ -40,11 +40,23 @@ public:
     // The page's status: -1 busy, 0 and up its waiting states. Written to the
     // script driver's dump.
     virtual int status() const = 0;
+    // What the page shows now, in a word or two joined by hyphens: its
+    // waiting states by name and, while busy, what it is busy with. Written
+    // to the dump; the tour checks every screen against the state it names.
+    virtual std::string stateName() const { return std::to_string(status()); }
 
     // The music asset the page plays under everything else ("" for none).
     // The client starts it when the page opens; a page whose choice changes
     // later asks the sound manager's music channel itself.
     virtual std::string musicTrack() const { return ""; }
+
+    // Test aid of the script driver's `force double-up` (headless runs only):
+    // the next doubling this page plays is won or lost as given, bypassing its
+    // draw and the bank. Returns "" when taken, else why not.
+    virtual std::string forceNextDoubleUp(bool won) {
+        static_cast<void>(won);
+        return "the page on show has no double-up";
+    }
 
     // Test aid of the script driver's `force` command (headless runs only):
     // the next screen this page decides is `screen`, bypassing the payout

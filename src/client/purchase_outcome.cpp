@@ -1,6 +1,7 @@
 #include "client/purchase_outcome.h"
 
 #include "account/common.h"
+#include "client/money_text.h"
 
 #include <array>
 
@@ -34,7 +35,7 @@ PurchaseOutcome packPurchase(int credits, int firstDeposit, int denomination) {
     PurchaseOutcome outcome{.kind = PurchaseOutcome::Kind::creditPack};
     outcome.change.money = {.credits = added, .bank = static_cast<double>(added) * 2};
     outcome.change.firstDeposit = doubled;
-    const std::string amount = std::to_string(credits);
+    const std::string amount = creditsAmount(credits);
     outcome.message = amount + (doubled ? " + " + amount + " BONUS" : "") + " CREDITS ADDED";
     return outcome;
 }

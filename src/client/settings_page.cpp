@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "account/account_record.h"
-#include "account/balance_text.h"
+#include "client/money_text.h"
 #include "account/common.h"
 #include "client/game_client.h"
 #include "client/settings_page_art.h"
@@ -289,20 +289,16 @@ void SettingsPage::moveFocus(int direction) {
 // record folds them in) and the bought tickets; the new game's balance.
 std::string SettingsPage::lostText() const {
     Terminal& account = client.terminal();
-    const auto& titles = Common::currenciesTitles;
-    const std::string currency =
-        account.currencyId >= 0 && account.currencyId < static_cast<int>(titles.size())
-            ? " " + std::string(titles[static_cast<std::size_t>(account.currencyId)])
-            : std::string();
+    const int denomination = account.denomination;
     const auto& tickets = account.cardsBonusProperties;
     const int bought = tickets.bronzeTicketsCount() + tickets.silverTicketsCount() + tickets.goldTicketsCount();
-    std::string text = "Your balance of " + lobbyBalanceText(parseAccountRecord(account.record()).credits) +
-                       currency;
+    std::string text = "Your balance of " +
+                       balanceText(parseAccountRecord(account.record()).credits, denomination, UnitCase::lower);
     if (bought > 0) {
         text += ", your " + std::to_string(bought) + (bought == 1 ? " bought ticket" : " bought tickets");
     }
     text += " and any free games or win still in play are lost for good. The new game starts with " +
-            lobbyBalanceText(parseAccountRecord("").credits) + currency + ".";
+            balanceText(parseAccountRecord("").credits, denomination, UnitCase::lower) + ".";
     return text;
 }
 

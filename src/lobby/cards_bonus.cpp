@@ -4,7 +4,7 @@
 #include <string>
 
 #include "account/common.h"
-#include "account/number_text.h"
+#include "client/money_text.h"
 #include "client/game_client.h"
 #include "client/sound_manager.h"
 #include "client/sync_timer.h"
@@ -102,6 +102,17 @@ void CardsBonus::setStatus(int status) {
         case statusChooseCard: setMask(cardMask); break;
         case statusWinMessage: setMask(winMask); break;
         default: setMask(busyMask); break;
+    }
+}
+
+// Busy, the page is dealing, turning the picked card over (its win not yet
+// offered) or taking the win.
+std::string CardsBonus::stateName() const {
+    switch (gameStatus) {
+        case statusChooseTicket: return "tickets";
+        case statusChooseCard: return "cards";
+        case statusWinMessage: return "win";
+        default: return selectedCardIndex < 0 ? "dealing" : pendingWin > 0 ? "turning" : "taking";
     }
 }
 
@@ -208,8 +219,7 @@ void CardsBonus::showCursor(int card) {
 // --- Balance, labels and the free ticket -----------------------------------------
 
 void CardsBonus::showCredits() {
-    const Terminal& account = client().terminal();
-    setText("balance_txt", formatReal(static_cast<double>(account.credits()) / account.denomination - pendingWin));
+    setText("balance_txt", balanceShown(pendingWin));
 }
 
 void CardsBonus::updateBonus() {

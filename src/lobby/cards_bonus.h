@@ -41,6 +41,7 @@ public:
     ~CardsBonus() override;
 
     int status() const override { return gameStatus; }
+    std::string stateName() const override;
     // The lobby's tune plays on: the cards are part of the lobby.
     std::string musicTrack() const override { return lobbyMusic; }
     int currentTicketIndex() const { return ticket; }

@@ -1,6 +1,7 @@
 #include "lobby/cards_bonus_tables.h"
 
 #include "account/common.h"
+#include "client/money_text.h"
 
 namespace qs {
 
@@ -13,10 +14,10 @@ int CardsBonusTables::cardForCode(int code) {
 
 std::string cardsBonusWinText(int ticket, int value, std::int64_t win) {
     if (ticket == CardsBonusTables::freeTicket) {
-        return std::to_string(win);
+        return creditsAmount(win);
     }
     const int multiplier = Common::cardsBonusMultiplier[static_cast<std::size_t>(ticket)];
-    return std::to_string(value) + " x " + std::to_string(multiplier) + " = " + std::to_string(win);
+    return creditsAmount(value) + " x " + std::to_string(multiplier) + " = " + creditsAmount(win);
 }
 
 }  // namespace qs

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/gamble_bonus_properties.h"
+#include "client/money_text.h"
 #include "client/game_client.h"
 
 namespace qs {
@@ -113,6 +114,11 @@ void GambleBonus::setStatus(int status) {
     setMask(status == 0 ? choiceMask : busyMask);
 }
 
+void GambleBonus::setBusy(const char* doing) {
+    busyWith = doing;
+    setStatus(-1);
+}
+
 void GambleBonus::onInput(int code) {
     if (gameStatus != 0) {
         return;
@@ -124,15 +130,12 @@ void GambleBonus::onInput(int code) {
     }
 }
 
-void GambleBonus::showCredits() {
-    const Terminal& account = client().terminal();
-    setText("balance_txt", std::to_string(floorDiv(account.credits(), account.denomination) - stake));
-}
+void GambleBonus::showCredits() { setText("balance_txt", balanceShown(stake)); }
 
 void GambleBonus::showAmounts(Money amount) {
-    setText("gamble_amount_txt", std::to_string(amount));
-    setText("double_win_txt", std::to_string(amount * 2));
-    setText("quadruple_win_txt", std::to_string(amount * 4));
+    setText("gamble_amount_txt", creditsAmount(amount));
+    setText("double_win_txt", creditsAmount(amount * 2));
+    setText("quadruple_win_txt", creditsAmount(amount * 4));
 }
 
 void GambleBonus::clearTable() {
@@ -155,7 +158,7 @@ void GambleBonus::showHistory() {
 // --- All In ---------------------------------------------------------------------
 
 void GambleBonus::showAllIn() {
-    setStatus(-1);
+    setBusy("pouring");
     clearTable();
     setText("gamble_amount_txt", "");
     setText("double_win_txt", "");
@@ -165,8 +168,7 @@ void GambleBonus::showAllIn() {
     countUp(
         showAllInTimer, stake, CountUp::defaultVolume,
         [this](Money collected, Money) {
-            const Terminal& account = client().terminal();
-            setText("balance_txt", std::to_string(floorDiv(account.credits(), account.denomination) - collected));
+            setText("balance_txt", balanceShown(collected));
             showAmounts(collected);
         },
         [this] {
@@ -196,7 +198,7 @@ void GambleBonus::select(const GambleBet& bet) {
         client().showMessage(balanceFullMessage);
         return;
     }
-    setStatus(-1);
+    setBusy("card");
     block(selectCardBlocking, true);
     removeAllSounds();
     clearTable();
@@ -238,7 +240,7 @@ void GambleBonus::showResult(const GambleOutcome& outcome) {
     ribbon.gotoAndStop(outcome.won ? 1 : 2);
     ribbon.visible = true;
     setText("result_mc.result_txt", outcome.won ? "YOU WIN!" : "NO LUCK");
-    setText("prompt_txt", outcome.won ? "RIGHT GUESS: THE STAKE IS NOW " + std::to_string(outcome.win)
+    setText("prompt_txt", outcome.won ? "RIGHT GUESS: THE STAKE IS NOW " + creditsText(outcome.win)
                                       : std::string("WRONG GUESS: THE STAKE IS LOST"));
 }
 
@@ -254,7 +256,7 @@ void GambleBonus::continueGambleResult() {
 // --- Collecting -----------------------------------------------------------------
 
 void GambleBonus::takeGambleWin() {
-    setStatus(-1);
+    setBusy("collecting");
     removeAllSounds();
     setText("prompt_txt", "THE STAKE GOES INTO YOUR BALANCE");
     countIntoBalance(takeWinTimer, stake, "gamble_amount_txt", [this] {

@@ -36,6 +36,7 @@ public:
     GambleBonus(GameClient& client, Money win, int fromPage = mainPage);
 
     int status() const override { return gameStatus; }
+    std::string stateName() const override { return gameStatus == 0 ? "offer" : busyWith; }
     Money win() const { return stake; }
     int fromPage() const { return openedFrom; }
     bool handleKey(const KeyEvent& event) override;
@@ -43,6 +44,7 @@ public:
 private:
     void onInput(int code) override;
     void setStatus(int status);
+    void setBusy(const char* doing);
 
     void showCredits();
     void showAmounts(Money amount);
@@ -62,6 +64,7 @@ private:
     Money stake;
     int openedFrom;
     int gameStatus = -1;
+    const char* busyWith = "opening";  // while busy: the stake pouring in, a card, collecting
 };
 
 }  // namespace qs

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "account/balance_text.h"
+#include "client/money_text.h"
+#include "art/art_parts.h"
 #include "account/common.h"
 #include "client/game_client.h"
 #include "client/sound_manager.h"
@@ -86,6 +87,7 @@ GameSelectorMc::GameSelectorMc(GameClient& client)
 
     showFirstDepositBanner();
     client.terminal().firstDepositChanged = [this] { firstDepositChanged(); };
+    client.showPrices = [this] { showPacks(); };
 
     touchFeeds("button_left_mc", previousPageCode);
     touchFeeds("button_right_mc", nextPageCode);
@@ -101,6 +103,14 @@ GameSelectorMc::GameSelectorMc(GameClient& client)
 }
 
 GameSelectorMc::~GameSelectorMc() = default;
+
+// The pop-up on show, or the games.
+std::string GameSelectorMc::stateName() const {
+    return isAllInAsked()                  ? "all-in-question"
+           : paymentsOpen                  ? "payments"
+           : part("first_deposit_mc").visible ? "banner"
+                                              : "games";
+}
 
 // --- Input ---------------------------------------------------------------------
 
@@ -158,7 +168,8 @@ void GameSelectorMc::askAllIn() {
         return;
     }
     Terminal& account = client().terminal();
-    setText("allin_confirm_mc.allin_txt", "Stake your whole balance of " + lobbyBalanceText(account.credits()) +
+    setText("allin_confirm_mc.allin_txt", "Stake your whole balance of " +
+                                              balanceText(account.credits(), account.denomination, UnitCase::lower) +
                                               " on the colour or suit of one card?");
     show("allin_confirm_mc", true);
 }
@@ -317,12 +328,16 @@ void GameSelectorMc::markSelection() {
 
 // --- Balance, clock and payments -----------------------------------------------
 
-void GameSelectorMc::showCredits() { setText("balance_txt", lobbyBalanceText(client().terminal().credits())); }
+void GameSelectorMc::showCredits() {
+    const Terminal& account = client().terminal();
+    setText("balance_txt", balanceAmount(account.credits(), account.denomination));
+    showCurrency();
+}
 
+// The balance's unit: credits, the word every amount of the game goes by.
 void GameSelectorMc::showCurrency() {
-    const int currency = client().terminal().currencyId;
-    const bool known = currency >= 0 && currency < static_cast<int>(Common::currenciesTitles.size());
-    setText("currency_txt", known ? std::string(Common::currenciesTitles[static_cast<std::size_t>(currency)]) : "");
+    const Terminal& account = client().terminal();
+    setText("currency_txt", creditsWord(account.credits() == account.denomination ? 1 : 0));
 }
 
 void GameSelectorMc::showAllIn() { show("allin_mc", !paymentsOpen && canGoAllIn()); }
@@ -382,20 +397,42 @@ void GameSelectorMc::showModalDim() { show("modal_dim_mc", paymentsOpen || part(
 
 // The offer is over once the first pack is bought: the banner goes too.
 void GameSelectorMc::firstDepositChanged() {
-    const bool offered = client().terminal().firstDeposit() != 1;
-    if (paymentsOpen) {
-        show("payments_mc.first_deposit_mc", offered);
-    }
-    if (!offered) {
+    showPacks();
+    if (client().terminal().firstDeposit() == 1) {
         hideFirstDepositBanner();
     }
+}
+
+// Each pack with its price, and while the first pack is doubled the bonus it
+// brings; the panel's foot says what credits are once the offer is over.
+void GameSelectorMc::showPacks() {
+    const bool doubled = client().terminal().firstDeposit() != 1;
+    const auto& credits = client().purchaseCredits();
+    for (int pack = 0; pack < 2 * packsPerRow; ++pack) {
+        const std::string tile = "payments_mc.button" + std::to_string(pack) + "_mc.";
+        const std::string price = client().price(pack);
+        show(tile + "price_mc", !price.empty());
+        setText(tile + "price_mc.price_txt", price);
+        const auto found = pack < static_cast<int>(client().purchaseIDs().size())
+                               ? credits.find(client().purchaseIDs()[static_cast<std::size_t>(pack)])
+                               : credits.end();
+        if (found == credits.end()) {
+            continue;
+        }
+        setText(tile + "credits_txt", creditsAmount(found->second));
+        TextField& caption = text(tile + "caption_txt");
+        caption.setText(doubled ? tr("+ %s BONUS", creditsAmount(found->second)) : tr("CREDITS"));
+        caption.setColor(doubled ? goldText : creamText);
+    }
+    show("payments_mc.first_deposit_mc", doubled);
+    show("payments_mc.note_txt", !doubled);
 }
 
 void GameSelectorMc::showPayments() {
     paymentsOpen = true;
     clip("button_buy_mc").gotoAndStop(2);
     show("payments_mc", true);
-    show("payments_mc.first_deposit_mc", client().terminal().firstDeposit() != 1);
+    showPacks();
     show("allin_mc", false);
     setMask(paymentsMask);
     showModalDim();

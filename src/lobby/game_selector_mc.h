@@ -34,6 +34,7 @@ public:
     ~GameSelectorMc() override;
 
     int status() const override { return paymentsOpen ? 1 : 0; }
+    std::string stateName() const override;
     std::string musicTrack() const override { return lobbyMusic; }
     bool handleKey(const KeyEvent& event) override;
 
@@ -64,6 +65,7 @@ private:
     void hideFirstDepositBanner();
     void showModalDim();
     void firstDepositChanged();
+    void showPacks();
     void showPayments();
     void hidePayments();
     bool canGoAllIn() const;

@@ -1,5 +1,6 @@
 #include "lobby/lobby_page.h"
 
+#include "client/money_text.h"
 #include "client/game_client.h"
 #include "client/input_interface.h"
 #include "runtime/asset_catalogue.h"
@@ -26,15 +27,18 @@ void LobbyPage::installInput() {
     };
 }
 
+std::string LobbyPage::balanceShown(Money leftOut) const {
+    const Terminal& account = client().terminal();
+    return balanceAmount(account.credits() - leftOut * account.denomination, account.denomination);
+}
+
 void LobbyPage::countIntoBalance(const std::string& name, Money amount, const std::string& remainder,
                                  std::function<void()> done) {
     countUp(
         name, amount, CountUp::defaultVolume,
         [this, remainder](Money collected, Money total) {
-            const Terminal& account = client().terminal();
-            setText("balance_txt",
-                    std::to_string(floorDiv(account.credits(), account.denomination) - total + collected));
-            setText(remainder, std::to_string(total - collected));
+            setText("balance_txt", balanceShown(total - collected));
+            setText(remainder, creditsAmount(total - collected));
         },
         [this, remainder, done = std::move(done)] {
             setText(remainder, "0");

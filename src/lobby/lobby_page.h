@@ -23,6 +23,10 @@ protected:
     void installInput();
     virtual void onInput(int code) = 0;
 
+    // The balance as balance_txt shows it, `leftOut` credits (a win not yet
+    // counted in, a stake on the table) left out.
+    std::string balanceShown(Money leftOut) const;
+
     // A win of `amount` counted from the text field `remainder` into
     // balance_txt (the take count-up), ending with the remainder at 0.
     void countIntoBalance(const std::string& name, Money amount, const std::string& remainder,

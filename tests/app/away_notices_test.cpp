@@ -64,7 +64,7 @@ TEST_F(AwayNoticesTest, ABonusIsToldOnlyToAPlayerAwayWithTheSwitchOn) {
     notices->bonusArrived(2000);
     ASSERT_EQ(notifier.shown.size(), 1u);
     EXPECT_EQ(notifier.shown[0].summary, "Bonus is ready!");
-    EXPECT_NE(notifier.shown[0].body.find("2000 bonus credits"), std::string::npos);
+    EXPECT_NE(notifier.shown[0].body.find("2,000 bonus credits"), std::string::npos);
     EXPECT_EQ(notifier.shown[0].icon, "file:///icon.svg");
 }
 

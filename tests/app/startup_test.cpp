@@ -211,7 +211,7 @@ TEST_F(StartupTest, ANotificationBeforeTheClientIsReplayedOnceAfterIt) {
     EXPECT_FALSE(app->isStarted());
     settle();
     EXPECT_EQ(client().terminal().credits(), 10000 + 20000);
-    EXPECT_EQ(client().messageText(), "2000 BONUS CREDITS ADDED");
+    EXPECT_EQ(client().messageText(), "2,000 BONUS CREDITS ADDED");
     // Each event registers the notifications again, the replay too.
     EXPECT_EQ(notifications.calls.size(), 9u);
     world.loop.advance(5000);
@@ -224,7 +224,7 @@ TEST_F(StartupTest, ANotificationWhileRunningAddsItsBonusAtOnce) {
     notifications.calls.clear();
     notifications.onReceived({{"chips", 1000}});
     EXPECT_EQ(client().terminal().credits(), 20000);
-    EXPECT_EQ(client().messageText(), "1000 BONUS CREDITS ADDED");
+    EXPECT_EQ(client().messageText(), "1,000 BONUS CREDITS ADDED");
     EXPECT_EQ(notifications.calls, (std::vector<std::string>{"cancel", "schedule 1101", "schedule 1102"}));
     notifications.onReceived({{"other", 5}});
     EXPECT_EQ(client().terminal().credits(), 20000) << "a payload without chips adds nothing";

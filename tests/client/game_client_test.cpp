@@ -57,7 +57,7 @@ TEST_F(GameClientTest, WithoutAStoreNothingIsAskedForAndThePlayerIsToldSoPlainly
 
 TEST_F(GameClientTest, TheFirstCreditPackIsDoubledTheNextIsNot) {
     client->finishPurchase("", "vrx2500chips");
-    EXPECT_EQ(client->messageText(), "2500 + 2500 BONUS CREDITS ADDED");
+    EXPECT_EQ(client->messageText(), "2,500 + 2,500 BONUS CREDITS ADDED");
     EXPECT_EQ(account.credits(), 10000 + 50000);
     EXPECT_EQ(account.bank().units(), 20000 + 100000);
     EXPECT_EQ(account.firstDeposit(), 1);
@@ -66,7 +66,7 @@ TEST_F(GameClientTest, TheFirstCreditPackIsDoubledTheNextIsNot) {
     EXPECT_EQ(world.saved, std::vector<std::string>{"60000#120000#0,0,0,-1#1#-1"});
 
     client->finishPurchase("", "vrx2500chips");
-    EXPECT_EQ(client->messageText(), "2500 CREDITS ADDED");
+    EXPECT_EQ(client->messageText(), "2,500 CREDITS ADDED");
     EXPECT_EQ(account.credits(), 60000 + 25000);
     EXPECT_EQ(account.bank().units(), 120000 + 50000);
     EXPECT_EQ(world.saved.back(), "85000#170000#0,0,0,-1#1#-1");
@@ -125,7 +125,7 @@ TEST_F(GameClientTest, NotificationBonusAddsCreditsButNotBank) {
     client->showNotificationResult(2000);
     EXPECT_EQ(account.credits(), 10000 + 20000);
     EXPECT_EQ(account.bank().units(), 20000);
-    EXPECT_EQ(client->messageText(), "2000 BONUS CREDITS ADDED");
+    EXPECT_EQ(client->messageText(), "2,000 BONUS CREDITS ADDED");
     EXPECT_EQ(page().creditsShown, 1);
     EXPECT_EQ(world.saved.size(), 1u);
 }

@@ -167,9 +167,9 @@ TEST_F(SettingsPageTest, ANewGameIsConfirmedFirstAndSaysWhatIsLost) {
     touch("settings_mc.panel_mc.reset_btn");
     ASSERT_TRUE(client->settingsPage().isConfirmingReset());
     const std::string lost = part("reset_confirm_mc").findAs<TextField>("lost_txt")->text();
-    EXPECT_NE(lost.find("2455.00 CHP"), std::string::npos) << lost;
+    EXPECT_NE(lost.find("2,455 credits"), std::string::npos) << lost;
     EXPECT_NE(lost.find("2 bought tickets"), std::string::npos) << lost;
-    EXPECT_NE(lost.find("starts with 1000.00 CHP"), std::string::npos) << lost;
+    EXPECT_NE(lost.find("starts with 1,000 credits"), std::string::npos) << lost;
 
     key(Key::escape);
     EXPECT_FALSE(client->settingsPage().isConfirmingReset());

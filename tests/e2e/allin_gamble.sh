@@ -36,7 +36,7 @@ SCRIPT
   [ "$(page_class "$dir/gamble.json")" = GambleBonus ] || fail "All In did not open the gamble page"
   [ "$(page_status "$dir/gamble.json")" = 0 ] || fail "the All In count-up did not end"
   [ "$(account "$dir/gamble.json" credits)" = 10000 ] || fail "counting moved money"
-  [ "$(text_of "$dir/gamble.json" gamble_amount_txt)" = 1000 ] || fail "the stake is not the whole balance"
+  [ "$(text_of "$dir/gamble.json" gamble_amount_txt)" = 1,000 ] || fail "the stake is not the whole balance"
   case "$(account "$dir/bet.json" credits)" in
     20000)
       [ "$(record stop)" = "20000#10000#0,0,0,-1#0#0" ] || fail "saved at the won bet: '$(record stop)'"

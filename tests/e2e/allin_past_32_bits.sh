@@ -37,7 +37,7 @@ for seed in 3 5 7 11; do
     --start-time 1797811200 --script "$dir/script" 2>"$dir/stderr" || {
     echo "the game failed:"; cat "$dir/stderr"; exit 1; }
 
-  [ "$(text_of "$dir/$seed-allin.json" gamble_amount_txt)" = 214748300 ] || fail "seed $seed: the stake is not the balance"
+  [ "$(text_of "$dir/$seed-allin.json" gamble_amount_txt)" = 214,748,300 ] || fail "seed $seed: the stake is not the balance"
   for dump in "$dir/$seed"-*.json; do
     credits=$(account "$dump" credits)
     [ "${credits#-}" = "$credits" ] || fail "seed $seed: the balance turned negative ($credits) in $dump"
@@ -47,7 +47,9 @@ for seed in 3 5 7 11; do
   [ "$(stored "$seed")" = "$(key "$dir/$seed-end.json" account.record)" ] || fail "seed $seed: saved '$(stored "$seed")'"
   [ "$(stored "$seed" | cut -d'#' -f1)" = "$credits" ] || fail "seed $seed: saved balance is not $credits"
   shown=$(text_of "$dir/$seed-end.json" balance_txt)
-  [ "$shown" = "$((credits / 10)).$((credits % 10))0" ] || fail "seed $seed: the lobby shows $shown for $credits"
+  wanted=$(grouped $((credits / 10)))
+  [ $((credits % 10)) = 0 ] || wanted="$wanted.$((credits % 10))0"
+  [ "$shown" = "$wanted" ] || fail "seed $seed: the lobby shows $shown for $credits"
   echo "seed $seed: ends at $credits money units"
 done
 echo "ok"

@@ -47,12 +47,12 @@ grep -q '"message": "BRONZE TICKET READY! PUSH GO!"' "$dir/bought.json" || fail 
 [ "$(page_status "$dir/won.json")" = 2 ] || fail "no win message after the pick"
 text=$(text_of "$dir/won.json" win_txt)
 value=${text%% x *}
-[ "$text" = "$value x 25 = $((value * 25))" ] || fail "win message '$text'"
+[ "$text" = "$value x 25 = $(grouped $((value * 25)))" ] || fail "win message '$text'"
 [ "$(account "$dir/won.json" credits)" = $((10000 + value * 250)) ] || fail "the win is not in the balance"
 [ "$(account "$dir/won.json" bronzeTicketsCount)" = 0 ] || fail "the ticket was not spent"
 
 [ "$(page_status "$dir/taken.json")" = 0 ] || fail "taking the win did not return to the tickets"
-[ "$(text_of "$dir/taken.json" balance_txt)" = $((1000 + value * 25)) ] || fail "balance after the take"
+[ "$(text_of "$dir/taken.json" balance_txt)" = "$(grouped $((1000 + value * 25)))" ] || fail "balance after the take"
 record=$("$sqlite" "$dir/data/properties.db" "SELECT value FROM properties WHERE name = 'terminal_data'")
 [ "$record" = "$((10000 + value * 250))#70000#0,0,0,-1#0#-1" ] || fail "saved record is '$record'"
 echo "ok"

@@ -33,11 +33,11 @@ sed -i "s|DIR|$dir|g" "$dir/script"
 
 fail() { echo "FAIL: $*"; exit 1; }
 grep -q '"store_dialog_mc"' "$dir/during.json" || fail "no store dialog after buying"
-grep -q '1000 CREDITS' "$dir/during.json" || fail "the dialog does not name the pack"
-grep -q '"message": "1000 + 1000 BONUS CREDITS ADDED"' "$dir/after.json" || fail "no purchase message"
+grep -q '1,000 CREDITS' "$dir/during.json" || fail "the dialog does not name the pack"
+grep -q '"message": "1,000 + 1,000 BONUS CREDITS ADDED"' "$dir/after.json" || fail "no purchase message"
 grep -q '"store_dialog_mc"' "$dir/after.json" && fail "the dialog stayed"
 [ -s "$dir/after.png" ] || fail "no screenshot"
-grep -q '"message": "1000 CREDITS ADDED"' "$dir/again.json" || fail "the second pack was not bought plain"
+grep -q '"message": "1,000 CREDITS ADDED"' "$dir/again.json" || fail "the second pack was not bought plain"
 for key in stage account games panel sounds message timers clock; do
   grep -q "^  \"$key\":" "$dir/again.json" || fail "the dump has no $key"
 done

@@ -60,7 +60,7 @@ import json, sys
 notice = json.loads(open(sys.argv[1]).readline())
 assert notice["app"] == "Quillon Slots", notice
 assert notice["summary"] == "Bonus is ready!", notice
-assert "1000 bonus credits" in notice["body"], notice
+assert "1,000 bonus credits" in notice["body"], notice
 assert notice["icon"].startswith("file://") and notice["icon"].endswith("/icon/quillon-slots.svg"), notice
 assert notice["hints"].get("desktop-entry") == "quillon-slots", notice
 CHECK

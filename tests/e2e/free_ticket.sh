@@ -68,7 +68,7 @@ SCRIPT
 [ "$(page_class "$dir/cards.json")" = CardsBonus ] || fail "the bonus button did not open the cards bonus"
 [ "$(frame_of "$dir/cards.json" free_lbl_mc)" = 2 ] || fail "the free label does not show ready"
 [ "$(page_status "$dir/won.json")" = 2 ] || fail "no win message after the pick"
-won=$(text_of "$dir/won.json" win_txt)
+won=$(text_of "$dir/won.json" win_txt | tr -d ,)
 [ "$(account "$dir/won.json" credits)" = $((10000 + won * 10)) ] || fail "the win of $won is not in the balance"
 restarted=$(last_free_ticket)
 [ "$restarted" -ge $((started + 14400)) ] || fail "the period did not restart at the pick: $started then $restarted"

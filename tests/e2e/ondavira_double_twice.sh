@@ -40,7 +40,8 @@ expect "doublings" "$(key second.json games.1.gamble)" 2
 expect "credits during the gamble" "$(key second.json account.credits)" 9910
 expect "status after the take" "$(key taken.json page.status)" 0
 expect "after-gamble prompt" "$(node taken.json message_mc frame)" 5
-expect "win line" "$(node taken.json win_txt text)" "WINNER PAID 20"
+expect "win line" "$(node taken.json win_txt text)" 20
+expect "win label" "$(node taken.json win_label_mc frame)" 2  # WINNER PAID
 expect "saved record" "$(record)" "10110#19885.5#0,0,0,-1#0#-1"
 [ -s "$dir/gamble.png" ] || fail "no screenshot"
 echo "ok"

@@ -25,12 +25,13 @@ expect "sounds at first" "$(key ring.json sounds)" '["SoundOndaviraMusic", "Soun
 expect "celebration" "$(node ring.json big_win_mc visible)" true
 expect "celebration title" "$(node ring.json big_win_mc.title_mc frame)" 3
 expect "action" "$(node ring.json win_action_type_txt text)" "LINE PAYS"
-expect "action amount" "$(node ring.json win_action_paid_txt text)" 18000
-expect "message" "$(node ring.json message_mc.message_txt text)" "18000 CREDITS WON"
+expect "action amount" "$(node ring.json win_action_paid_txt text)" 18,000
+expect "message" "$(node ring.json message_mc.message_txt text)" "18,000 CREDITS WON"
 expect "sounds after the ring" "$(key combination.json sounds)" '["SoundOndaviraMusic", "SoundEpicWin", "SoundOVSlot11"]'
 expect "status after the pass" "$(key pending.json page.status)" 1
 expect "status after the take" "$(key taken.json page.status)" 0
-expect "win line" "$(node taken.json win_txt text)" "WINNER PAID 18000"
+expect "win line" "$(node taken.json win_txt text)" 18,000
+expect "win label" "$(node taken.json win_label_mc frame)" 2  # WINNER PAID
 expect "credits" "$(key taken.json account.credits)" 189820
 [ -s "$dir/line_win.png" ] || fail "no screenshot"
 expect "saved record" "$(record)" "189820#-159829#0,0,0,-1#0#-1"

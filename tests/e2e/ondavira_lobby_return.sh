@@ -29,7 +29,8 @@ expect "the lobby is out of reach with a win pending" "$(key still_pending.json 
 [ "$(key lobby.json page.class)" != OndaviraGame ] || fail "code 0 did not leave for the lobby"
 expect "page back" "$(key back.json page.class)" OndaviraGame
 expect "status back" "$(key back.json page.status)" 0
-expect "win line back" "$(node back.json win_txt text)" "WINNER PAID 5"
+expect "win line back" "$(node back.json win_txt text)" 5
+expect "win label back" "$(node back.json win_label_mc frame)" 2  # WINNER PAID
 expect "screen back" "$(key back.json games.1.slots)" "$(key taken.json games.1.slots)"
 expect "lines back" "$(key back.json games.1.lines)" 5
 expect "lines shown" "$(node back.json lines_bet_txt text)" 5

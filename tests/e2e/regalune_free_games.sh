@@ -28,7 +28,7 @@ expect "free games awarded" "$(key award.json games.69.freeGames)" 15
 expect "free-games win shown" "$(node award.json win_bonus_message_mc visible)" true
 expect "free-games win" "$(node award.json win_bonus_message_mc.win_txt text)" 45
 expect "free-games win after a free spin" "$(node free.json win_bonus_message_mc.win_txt text)" 60
-expect "win line" "$(node free.json win_txt text)" "WIN 60"
+expect "win line" "$(node free.json win_txt text)" 60
 for shot in idle free_spin; do
   [ -s "$out/regalune_$shot.png" ] || fail "no $shot screenshot"
 done

@@ -64,7 +64,7 @@ wait 100
 dump DIR/fresh.json
 SCRIPT
 expect "confirmation shown" "$(node asked.json reset_confirm_mc visible)" true
-node asked.json lost_txt text | grep -q "CHP" || fail "the confirmation does not say what is lost"
+node asked.json lost_txt text | grep -q "balance of .* credits" || fail "the confirmation does not say what is lost"
 expect "back in the lobby" "$(key fresh.json page.class)" GameSelectorMc
 expect "fresh balance" "$(key fresh.json account.credits)" 10000
 expect "fresh bank" "$(key fresh.json account.maxWin)" 20000.0

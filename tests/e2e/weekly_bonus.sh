@@ -21,7 +21,7 @@ wait 10000
 dump $dir/fired.json
 SCRIPT
 grep -q '"credits": 10000,' "$dir/before.json" || fail "the bonus came early"
-grep -q '"message": "1000 BONUS CREDITS ADDED"' "$dir/fired.json" || fail "no Wednesday bonus message"
+grep -q '"message": "1,000 BONUS CREDITS ADDED"' "$dir/fired.json" || fail "no Wednesday bonus message"
 grep -q '"credits": 20000,' "$dir/fired.json" || fail "the Wednesday bonus was not added"
 
 # Friday 2026-12-25 12:00:30 UTC: the Friday bonus fired half a minute ago.
@@ -29,7 +29,7 @@ run 1798200030 <<SCRIPT
 wait 500
 dump $dir/opened.json
 SCRIPT
-grep -q '"message": "2000 BONUS CREDITS ADDED"' "$dir/opened.json" || fail "no Friday bonus at start"
+grep -q '"message": "2,000 BONUS CREDITS ADDED"' "$dir/opened.json" || fail "no Friday bonus at start"
 record=$("$sqlite" "$dir/data/properties.db" "SELECT value FROM properties WHERE name = 'terminal_data'")
 [ "$record" = "40000#20000#0,0,0,-1#0#-1" ] || fail "saved record is '$record'"
 

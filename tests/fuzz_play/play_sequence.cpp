@@ -5,7 +5,7 @@
 #include "client/input_interface.h"
 #include "fuzz_play/forced_screens.h"
 #include "lobby/game_selector_mc.h"
-#include "account/balance_text.h"
+#include "client/money_text.h"
 #include "runtime/text_field.h"
 #include "slots/engine/page/slot_page.h"
 
@@ -264,13 +264,12 @@ void PlaySequence::checkShownBalance() {
     std::string expected;
     if (dynamic_cast<const SlotPage*>(page) && page->status() == 0) {
         shown = textUnder(*page, "credits_txt");
-        expected = std::to_string(floorDiv(account.credits(), account.denomination));
     } else if (dynamic_cast<const GameSelectorMc*>(page)) {
         shown = textUnder(*page, "balance_txt");
-        expected = lobbyBalanceText(account.credits());
     } else {
         return;
     }
+    expected = balanceAmount(account.credits(), account.denomination);
     if (shown != expected) {
         report.violations.push_back("seed " + std::to_string(report.seed) + ", step " +
                                     std::to_string(report.steps) + ": " + page->className + " shows " + shown +

@@ -20,9 +20,9 @@ TEST(CardsBonusTables, CodesWithoutACardPickNothing) {
 }
 
 TEST(CardsBonusWinText, BoughtTicketsShowTheProductAndTheFreeOneTheWin) {
-    EXPECT_EQ(cardsBonusWinText(3, 125, 18750), "125 x 150 = 18750");
-    EXPECT_EQ(cardsBonusWinText(1, 500, 12500), "500 x 25 = 12500");
-    EXPECT_EQ(cardsBonusWinText(0, 1000, 1000), "1000");
+    EXPECT_EQ(cardsBonusWinText(3, 125, 18750), "125 x 150 = 18,750");
+    EXPECT_EQ(cardsBonusWinText(1, 500, 12500), "500 x 25 = 12,500");
+    EXPECT_EQ(cardsBonusWinText(0, 1000, 1000), "1,000");
 }
 
 }  // namespace

@@ -75,15 +75,15 @@ TEST_F(CardsBonusTest, AGoldTicketWinsTheValueTimes150AtThePick) {
     EXPECT_EQ(account().credits(), 10000 + 125 * 150 * 10);
     EXPECT_EQ(account().cardsBonusProperties.goldTicketsCount(), 0);
     EXPECT_EQ(world.saved.back(), "197500#20000#0,0,0,-1#0#-1");
-    EXPECT_EQ(world.text("balance_txt"), "1000");
+    EXPECT_EQ(world.text("balance_txt"), "1,000");
     EXPECT_EQ(account().bank(), Bank(20000));
     EXPECT_EQ(world.frame("gold_lbl_mc"), 1);
     EXPECT_EQ(world.text("gold_lbl_mc.cost_txt"), "$15");
 
     waitForMessage();
     EXPECT_TRUE(world.visible("message_mc"));
-    EXPECT_EQ(world.text("message_mc.win_txt"), "125 x 150 = 18750");
-    EXPECT_EQ(world.text("balance_txt"), "1000");
+    EXPECT_EQ(world.text("message_mc.win_txt"), "125 x 150 = 18,750");
+    EXPECT_EQ(world.text("balance_txt"), "1,000");
     auto* picked = dynamic_cast<CardsBonusCard*>(&world.part(world.artPath("cards_layer_mc.card" +
                                                                             std::to_string(card) + "_mc")));
     ASSERT_NE(picked, nullptr);
@@ -107,7 +107,7 @@ TEST_F(CardsBonusTest, TheFreeTicketIsReadyAfterAnIntervalAndPickingRestartsIt) 
     EXPECT_GT(world.client->syncTimer().time(), T);
     EXPECT_EQ(account().credits(), 10000 + 1000 * 10);
     waitForMessage();
-    EXPECT_EQ(world.text("message_mc.win_txt"), "1000");
+    EXPECT_EQ(world.text("message_mc.win_txt"), "1,000");
 }
 
 TEST_F(CardsBonusTest, AFreeTicketPickedWhileTheClockIsLostStoresZero) {
@@ -215,7 +215,9 @@ TEST_F(CardsBonusTest, TakingCountsTheWinIntoTheShownBalance) {
     std::vector<std::int64_t> shown;
     for (int tick = 0; tick < 200 && world.text("message_mc.win_txt") != "0"; ++tick) {
         world.advance(CountUp::stepDelay);
-        shown.push_back(std::stoll(world.text("balance_txt")));
+        std::string digits = world.text("balance_txt");
+        std::erase(digits, ',');
+        shown.push_back(std::stoll(digits));
     }
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown.front(), 1000);

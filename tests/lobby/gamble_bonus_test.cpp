@@ -1,5 +1,7 @@
 #include "lobby/gamble_bonus.h"
 
+#include "client/money_text.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -50,8 +52,8 @@ TEST_F(GambleTest, AllInPoursTheBalanceIntoTheStake) {
     EXPECT_EQ(world.text("balance_txt"), "444");
     finishAllIn();
     EXPECT_EQ(world.text("gamble_amount_txt"), "500");
-    EXPECT_EQ(world.text("double_win_txt"), "1000");
-    EXPECT_EQ(world.text("quadruple_win_txt"), "2000");
+    EXPECT_EQ(world.text("double_win_txt"), "1,000");
+    EXPECT_EQ(world.text("quadruple_win_txt"), "2,000");
     EXPECT_EQ(world.text("balance_txt"), "0");
     EXPECT_EQ(account().credits(), 5000);  // counting moved no money
     EXPECT_EQ(sounds(), std::vector<std::string>{"SoundDrumroll"});
@@ -61,7 +63,7 @@ TEST_F(GambleTest, FromTheCardsBonusTheStakeIsOfferedAtOnce) {
     open("15000#20000#0,0,0,-1#0#-1", 500, GambleBonus::cardsBonusPage);
     EXPECT_EQ(page()->status(), 0);
     EXPECT_EQ(world.text("gamble_amount_txt"), "500");
-    EXPECT_EQ(world.text("balance_txt"), "1000");
+    EXPECT_EQ(world.text("balance_txt"), "1,000");
     EXPECT_EQ(world.frame("card_mc"), 1);
 }
 
@@ -107,12 +109,12 @@ TEST_P(GambleBets, MoveTheMoneyWhenTheCardShows) {
         EXPECT_EQ(account().allinCounter(), expectedStreak);
         EXPECT_EQ(world.saved.back(), world.client->terminal().record());
         EXPECT_EQ(world.frame("card_icon_0"), card + 1);
-        EXPECT_EQ(world.text("gamble_amount_txt"), std::to_string(won ? stake * (c.suit ? 4 : 2) : 0));
+        EXPECT_EQ(world.text("gamble_amount_txt"), creditsAmount(won ? stake * (c.suit ? 4 : 2) : 0));
         // The player is told what the card decided until the next offer.
         EXPECT_TRUE(world.visible("result_mc"));
         EXPECT_EQ(world.frame("result_mc"), won ? 1 : 2);
         EXPECT_EQ(world.text("result_mc.result_txt"), won ? "YOU WIN!" : "NO LUCK");
-        EXPECT_EQ(world.text("prompt_txt"), won ? "RIGHT GUESS: THE STAKE IS NOW " + std::to_string(page()->win())
+        EXPECT_EQ(world.text("prompt_txt"), won ? "RIGHT GUESS: THE STAKE IS NOW " + creditsText(page()->win())
                                                 : "WRONG GUESS: THE STAKE IS LOST");
         world.advance(GambleBonus::waitContinueGambleTimeout);
         if (won) {

@@ -154,19 +154,21 @@ TEST_F(LobbyTest, AGameOpensByItsIdAsItsTileWould) {
     EXPECT_EQ(world.standIn()->kind, "game 13");
 }
 
-TEST_F(LobbyTest, BalanceReadsMoneyUnitsOverTenAndAllInNeedsABalance) {
+// The balance in credits, a part of one only where the saved balance holds it.
+TEST_F(LobbyTest, BalanceReadsCreditsAndAllInNeedsABalance) {
     struct Case {
         std::int64_t credits;
         const char* text;
+        const char* unit;
         bool allIn;
     };
-    for (const Case& c : {Case{0, "0.00", false}, Case{1, "0.10", false}, Case{9, "0.90", false},
-                          Case{10, "1.00", true}, Case{255, "25.50", true},
-                          Case{4294966000, "429496600.00", true}}) {
+    for (const Case& c : {Case{0, "0", "CREDITS", false}, Case{1, "0.10", "CREDITS", false},
+                          Case{9, "0.90", "CREDITS", false}, Case{10, "1", "CREDIT", true},
+                          Case{255, "25.50", "CREDITS", true}, Case{4294966000, "429,496,600", "CREDITS", true}}) {
         LobbyWorld world{LobbyWorld::Real{true, false, false}};
         world.start(record(c.credits));
         EXPECT_EQ(world.text("balance_txt"), c.text);
-        EXPECT_EQ(world.text("currency_txt"), "CHP");
+        EXPECT_EQ(world.text("currency_txt"), c.unit);
         EXPECT_EQ(world.visible("allin_mc"), c.allIn) << c.credits;
     }
 }
@@ -294,15 +296,26 @@ TEST_F(LobbyTest, WhatLiesUnderTheBannerOrThePanelTakesNoTouch) {
     EXPECT_FALSE(world.visible("modal_dim_mc"));
 }
 
+// Each tile says what it costs and, while the first pack is doubled, what it
+// brings on top; once bought, the badge's place says what credits are.
 TEST_F(LobbyTest, TheFirstPackBoughtHidesThePanelsBadgeAtOnce) {
     world.start();
     world.feed(8);
     ASSERT_TRUE(world.visible("payments_mc.first_deposit_mc"));
+    EXPECT_FALSE(world.visible("payments_mc.button1_mc.price_mc")) << "no price before the store gives one";
+    world.client->setPrices({{"vrx2500chips", "$1.99"}});
+    EXPECT_TRUE(world.visible("payments_mc.button1_mc.price_mc"));
+    EXPECT_EQ(world.text("payments_mc.button1_mc.price_mc.price_txt"), "$1.99");
+    EXPECT_FALSE(world.visible("payments_mc.button0_mc.price_mc"));
+    EXPECT_EQ(world.text("payments_mc.button1_mc.credits_txt"), "2,500");
+    EXPECT_EQ(world.text("payments_mc.button1_mc.caption_txt"), "+ 2,500 BONUS");
     world.client->finishPurchase("", "vrx2500chips");
     EXPECT_EQ(world.audio.played.back().name, "SoundPackBought");
     EXPECT_TRUE(world.client->soundManager().music().isDucked());
     EXPECT_FALSE(world.visible("payments_mc.first_deposit_mc"));
-    EXPECT_EQ(world.text("balance_txt"), "6000.00");
+    EXPECT_TRUE(world.visible("payments_mc.note_txt"));
+    EXPECT_EQ(world.text("payments_mc.button1_mc.caption_txt"), "CREDITS");
+    EXPECT_EQ(world.text("balance_txt"), "6,000");
 }
 
 TEST_F(LobbyTest, TheFreeTicketCountsDownFromTheFirstKnownSecond) {

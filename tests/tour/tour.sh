@@ -2,10 +2,13 @@
 # The tour of every screen at one window size:
 #   tests/tour/tour.sh GAME TIMESERVER CONTACT_SHEET WIDTHxHEIGHT OUT_DIR [PART ...]
 # Runs the parts below (each PART.tour beside this file, all of them unless
-# some are named) on the headless game. A `screen NAME` line of a part writes
-# OUT_DIR/NAME.png and checks that every text on the screen fits its box,
-# overlaps no other text and no ornament. OUT_DIR/contact-sheet.png then shows
-# every screen in the order of the parts. Fails when any check fails.
+# some are named) on the headless game. A `screen NAME PAGE STATE` line of a
+# part writes OUT_DIR/NAME.png and checks that every text on the screen fits
+# its box, overlaps no other text and no ornament and is large enough to
+# read, and that the page on show is PAGE (the dump's page.class, or splash)
+# in the state STATE (page.state): a screen named for a state it does not
+# show fails. OUT_DIR/contact-sheet.png then shows every screen in the order
+# of the parts. Fails when any check fails.
 #
 # Every game the program lists (--list-games) is a part too, named by its
 # word in lower case: its script is tests/slots/games/WORD/game.tour, in which
@@ -66,15 +69,24 @@ done < <("$game" --list-games)
 
 tour_file() { echo "${tour_of[$1]:-$here/$1.tour}"; }
 # The names of the screens PART takes, in its order.
-screens_of() { sed -n "s/^screen /${screen_prefix[$1]:-}/p" "$(tour_file "$1")"; }
+screens_of() { sed -n "s/^screen \([^ ]*\).*/${screen_prefix[$1]:-}\1/p" "$(tour_file "$1")"; }
+# The lines of PART that take a screen without naming its page and state.
+unstated_screens() { grep -n '^screen' "$(tour_file "$1")" | grep -Ev '^[0-9]+:screen [^ ]+ [^ ]+ [^ ]+ *$' || true; }
 
 # run PART DATA_DIR [GAME OPTIONS...]: one part on its own game. It fails on
 # an unexpected exit status, a fault the check found, or a screen not taken.
 run() {
-  local part=$1 data=$2 status=0 screen missing="" prefix=${screen_prefix[$1]:-}
+  local part=$1 data=$2 status=0 screen missing="" prefix=${screen_prefix[$1]:-} unstated
   shift 2
-  sed "s|PAGE|client_mc.screen_mc.page_frame_mc|g; s|GAME_ID|${game_id[$part]:-}|g
-       s|^screen \(.*\)|shot $out/$prefix\1.png\ncheck $prefix\1|" \
+  unstated=$(unstated_screens "$part")
+  if [ -n "$unstated" ]; then
+    echo "FAIL: $part: a screen line names the screen, its page and its state (screen NAME PAGE STATE):"
+    echo "$unstated"
+    touch "$work/failed.$part"
+    return 1
+  fi
+  sed "s|PAGE\.|client_mc.screen_mc.page_frame_mc.|g; s|GAME_ID|${game_id[$part]:-}|g
+       s|^screen \([^ ]*\) \(.*\)|shot $out/$prefix\1.png\ncheck $prefix\1 \2|" \
     "$(tour_file "$part")" > "$work/$part.script"
   "$game" --headless --size "$size" --data-dir "$data" --seed 11 --start-time 1797811200 \
     --script "$work/$part.script" "$@" 2>"$work/$part.stderr" || status=$?

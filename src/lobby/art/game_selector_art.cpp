@@ -2,6 +2,7 @@
 #include <string>
 
 #include "account/common.h"
+#include "client/money_text.h"
 #include "art/art_parts.h"
 #include "lobby/art/lobby_art.h"
 #include "lobby/game_selector_btn.h"
@@ -12,15 +13,6 @@ namespace qs {
 namespace {
 
 constexpr std::array<int, 8> packCredits{1000, 2500, 5000, 10000, 20000, 50000, 100000, 200000};
-
-// Thousands apart with a thin space-like gap: 200000 reads "200 000".
-std::string groupedNumber(int value) {
-    std::string digits = std::to_string(value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), " ");
-    }
-    return digits;
-}
 
 std::shared_ptr<MovieClip> balancePlaque(const AssetCatalogue& catalogue) {
     auto plaque = makeClip("balance_plaque_mc", 1, 524, 8);
@@ -77,9 +69,17 @@ std::shared_ptr<MovieClip> packButton(const AssetCatalogue& catalogue, int pack)
     const double y = 80 + 130 * (pack / 4);
     auto button = makeButton(catalogue, "button" + std::to_string(pack) + "_mc",
                             "lobby/pack_" + std::to_string(pack), x, y);
-    button->addChild(makeText("credits_txt", groupedNumber(packCredits[static_cast<std::size_t>(pack)]),
+    button->addChild(makeText("credits_txt", creditsAmount(packCredits[static_cast<std::size_t>(pack)]),
                              textStyle(19, goldText), 12, 66, 126, 20));
-    button->addChild(makeText("caption_txt", "CREDITS", textStyle(11, creamText), 12, 85, 126, 14));
+    // "CREDITS", or the bonus the first pack brings.
+    button->addChild(makeText("caption_txt", "CREDITS", textStyle(12, creamText), 12, 85, 126, 15));
+    // The store's price, shown once the store has given it.
+    auto price = makeClip("price_mc", 1, 8, 8);
+    price->addChild(makeRoundBox(0, 0, 70, 22, 11, Fill::solid(Color{10, 6, 24, 210}), {goldText, 1.5}));
+    price->addChild(makeText("price_txt", "", textStyle(14, creamText), 4, 2, 62, 18));
+    price->mouseEnabled = false;
+    price->visible = false;
+    button->addChild(price);
     return button;
 }
 
@@ -99,6 +99,12 @@ std::shared_ptr<MovieClip> paymentsPanel(const AssetCatalogue& catalogue) {
                             96, 36, 300, 24));
     badge->mouseEnabled = false;
     panel->addChild(badge);
+    // In the badge's place once the offer is over.
+    auto note = makeText("note_txt", "", textStyle(13, creamText), 40, 352, 620, 36);
+    note->setText(tr("PRICES ARE YOUR STORE'S. CREDITS ARE FOR PLAY ONLY AND CANNOT BE CASHED OUT."));
+    note->setMultiline(true);
+    note->visible = false;
+    panel->addChild(note);
     panel->addChild(makeButton(catalogue, "button_mc", "lobby/close_button", 638, 8));
     return panel;
 }
@@ -163,8 +169,8 @@ DisplayObjectPtr makeLobby(const AssetCatalogue& catalogue) {
     auto page = makeClip("lobby_mc");
     page->addChild(makePicture(catalogue, "lobby/background"));
     page->addChild(balancePlaque(catalogue));
-    page->addChild(makeText("balance_txt", "", textStyle(26, goldText, true, TextAlign::right), 576, 16, 152, 40));
-    page->addChild(makeText("currency_txt", "", textStyle(18, creamText, true, TextAlign::left), 732, 22, 48, 30));
+    page->addChild(makeText("balance_txt", "", textStyle(26, goldText, true, TextAlign::right), 574, 16, 128, 40));
+    page->addChild(makeText("currency_txt", "", textStyle(14, creamText, true, TextAlign::left), 706, 26, 70, 24));
     page->addChild(tileGrid());
     page->addChild(makeButton(catalogue, "button_left_mc", "lobby/arrow_left", 2, 222));
     page->addChild(makeButton(catalogue, "button_right_mc", "lobby/arrow_right", 754, 222));

@@ -32,7 +32,7 @@ public:
             return field ? field->text() : std::string("<none>");
         };
         log.push_back({read("win_action_type_txt"), read("win_action_paid_txt"), read("message_mc.message_txt"),
-                       read("win_txt"), duration});
+                       read("win_txt"), duration});  // the amount: the plaque's label says WIN
         return duration;
     }
 
@@ -98,7 +98,7 @@ TEST_F(NautaroPageTest, ThreeScattersWithoutALineWinShowOnlyTheBonusEntryAndAwar
     EXPECT_EQ(shown[0].type, "BONUS PAYS");
     EXPECT_EQ(shown[0].amount, "");
     EXPECT_EQ(shown[0].message, "0 CREDITS WON");
-    EXPECT_EQ(shown[0].win, "WIN 0");
+    EXPECT_EQ(shown[0].win, "0");
     EXPECT_EQ(shown[0].duration, 0);
     ASSERT_EQ(page().currentWinActions().size(), 1u);
     EXPECT_EQ(page().currentWinActions()[0].cells, (std::vector<int>{0, 7, 14}));
@@ -179,7 +179,7 @@ TEST_F(NautaroPageTest, TheBackgroundTurnsFromTheAwardUntilTheTotalHides) {
     // A round that won nothing has nothing to take or double: it ends idle.
     EXPECT_EQ(page().status(), 0);
     EXPECT_EQ(frameOf("message_mc"), 2);
-    EXPECT_EQ(text("win_txt"), "");
+    EXPECT_EQ(winPlaque(), "");
     EXPECT_EQ(frameOf("background_mc"), 1);
 }
 
@@ -195,8 +195,8 @@ TEST_F(NautaroPageTest, ThePayTableShowsPlainLinePaysAtTheBet) {
         return text ? text->text() : "<none>";
     };
     EXPECT_EQ(field("slot_0_3_txt"), "10");
-    EXPECT_EQ(field("slot_7_5_txt"), "2000");
-    EXPECT_EQ(field("slot_8_5_txt"), "10000");  // the wild's own row
+    EXPECT_EQ(field("slot_7_5_txt"), "2,000");
+    EXPECT_EQ(field("slot_8_5_txt"), "10,000");  // the wild's own row
     EXPECT_EQ(field("slot_5_2_txt"), "10");
     EXPECT_EQ(field("slot_0_3_double_txt"), "<none>");
     EXPECT_EQ(field("slot_9_3_txt"), "<none>");

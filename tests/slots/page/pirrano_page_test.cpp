@@ -249,7 +249,7 @@ TEST_F(PirranoPageTest, AChestUnderThePirateOpensWhereHeStands) {
     EXPECT_EQ(text("win_action_type_txt"), "CHEST PAYS");
     EXPECT_EQ(text("win_action_paid_txt"), amount);
     EXPECT_EQ(text("message_mc.message_txt"), amount + " CREDITS WON");
-    EXPECT_EQ(text("win_txt"), "WIN " + std::to_string(5 + opened.multiplier));
+    EXPECT_EQ(winPlaque(), "WIN " + std::to_string(5 + opened.multiplier));
     advance(2000 - 10);
     EXPECT_EQ(game().freeGame, 1);
     advance(10);
@@ -341,7 +341,7 @@ TEST_F(PirranoPageTest, RunningTotalsAreAlwaysPlural) {
     advance(743);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].message, "21 CREDITS WON");
-    EXPECT_EQ(text("win_txt"), "WIN 21");
+    EXPECT_EQ(winPlaque(), "WIN 21");
 }
 
 TEST_F(PirranoPageTest, FiguresMoveOnTillTheyLeaveAndGoWhenTheRoundEnds) {
@@ -385,7 +385,7 @@ TEST_F(PirranoPageTest, ThePayTableTimesTheLinesForScatterAndShipOnly) {
     advance(13 * 20);
     MovieClip* table = page().currentInfoPageMc();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->findAs<TextField>("slot_7_5_txt")->text(), "3000");
+    EXPECT_EQ(table->findAs<TextField>("slot_7_5_txt")->text(), "3,000");
     EXPECT_EQ(table->findAs<TextField>("slot_8_1_txt")->text(), "6");
     EXPECT_EQ(table->findAs<TextField>("slot_9_3_txt")->text(), std::to_string(5 * 3 * 9));
     EXPECT_EQ(table->findAs<TextField>("slot_10_2_txt")->text(), std::to_string(5 * 3 * 9));

@@ -1,4 +1,5 @@
 #include "slot_page_fixture.h"
+#include "client/money_text.h"
 
 #include "client/sound_manager.h"
 #include "slots/games/regalune/regalune.h"
@@ -60,7 +61,7 @@ TEST_F(RegalunePageTest, WinsPlayTheSharedSoundsOnly) {
         advance(spinMs);
         const std::int64_t shown = loop.now();
         EXPECT_EQ(game().paid(), item.win);
-        EXPECT_EQ(text("win_action_paid_txt"), std::to_string(item.win));
+        EXPECT_EQ(text("win_action_paid_txt"), creditsAmount(item.win));
         advance(item.duration - 10);
         EXPECT_EQ(soundsSince(shown), item.sounds) << item.win;
         EXPECT_EQ(page().status(), -1) << item.win;
@@ -106,7 +107,7 @@ TEST_F(RegalunePageTest, TheFreeGamesMusicPlaysOnFromTheKeyToTheFinalMessage) {
     press(4);
     EXPECT_EQ(soundsSince(key).front(), "SoundRGBonusGame");
     advance(2 * spinMs);  // a spin without a win, then one of 5 x 3
-    EXPECT_EQ(text("win_txt"), "WIN 60");
+    EXPECT_EQ(winPlaque(), "WIN 60");
     EXPECT_EQ(text("win_bonus_message_mc.win_txt"), "60");
     while (!(isVisible("main_bonus_message_mc") && frameOf("main_bonus_message_mc.message_mc") == 2)) {
         ASSERT_EQ(sounds().backgroundSoundCount(), 1u) << "at " << loop.now() - key << " ms";

@@ -106,7 +106,7 @@ TEST_F(SilvandroPageTest, ALineWinInFreeGamesIsShownAsDrawnThenMultiplied) {
     advance(spinMs);
     EXPECT_EQ(text("win_action_paid_txt"), "20");
     EXPECT_EQ(text("message_mc.message_txt"), "20 CREDITS WON");
-    EXPECT_EQ(text("win_txt"), "WIN 20");
+    EXPECT_EQ(winPlaque(), "WIN 20");
     EXPECT_FALSE(isVisible("bonus_multi_animation_mc"));
 
     // After the entry's own sound (four 0s: SoundWin2, 1718 ms) the multiplication plays.
@@ -121,7 +121,7 @@ TEST_F(SilvandroPageTest, ALineWinInFreeGamesIsShownAsDrawnThenMultiplied) {
     }
     EXPECT_EQ(text("win_action_paid_txt"), "40");
     EXPECT_EQ(text("message_mc.message_txt"), "40 CREDITS WON");
-    EXPECT_EQ(text("win_txt"), "WIN 40");
+    EXPECT_EQ(winPlaque(), "WIN 40");
     EXPECT_EQ(soundsSince(animating), (std::vector<std::string>{"SoundSVBonusWin"}));
 
     // The next entry, here the next free spin, follows 600 ms later.

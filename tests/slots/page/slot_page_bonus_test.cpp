@@ -1,4 +1,5 @@
 #include "slot_page_fixture.h"
+#include "client/money_text.h"
 
 namespace qs::test {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(SlotBonusTest, FifteenFreeSpinsPayTripleThenTheTotalWaitsToBeTaken) {
     EXPECT_EQ(text("message_mc.message_txt"), "5 OF 15 FREE GAMES");
     advance(spinMs);
     EXPECT_EQ(game().paid(), 90 + 30);  // 5 x bet 2 x 3
-    EXPECT_EQ(text("win_txt"), "WIN 120");
+    EXPECT_EQ(winPlaque(), "WIN 120");
     ASSERT_TRUE(advanceUntilStatus(1, 120000));
     EXPECT_EQ(game().paid(), 90 + 3 * 30);
     EXPECT_EQ(game().freeGames, 0);
@@ -154,8 +155,8 @@ TEST_F(SlotPageTest, InfoPagesSlideInThenReturnToTheGame) {
     advance(12 * 20);
     EXPECT_EQ(first->y, 0);
     EXPECT_EQ(page().status(), 4);
-    EXPECT_EQ(first->findAs<TextField>("slot_12_5_txt")->text(), std::to_string(500 * 3 * 9));
-    EXPECT_EQ(first->findAs<TextField>("slot_11_5_txt")->text(), std::to_string(9000 * 3));
+    EXPECT_EQ(first->findAs<TextField>("slot_12_5_txt")->text(), "13,500");
+    EXPECT_EQ(first->findAs<TextField>("slot_11_5_txt")->text(), "27,000");
     EXPECT_EQ(first->findAs<TextField>("slot_0_5_txt")->text(), "300");
     EXPECT_EQ(first->findAs<TextField>("slot_0_5_double_txt")->text(), "600");
     EXPECT_EQ(first->findAs<TextField>("slot_0_2_txt")->text(), "6");
@@ -218,7 +219,7 @@ TEST_F(SlotPageTest, EveryRoundIsKeptWithItsScreensFreeGamesDoublingsAndWinAndSh
     }
     MovieClip* history = page().currentInfoPageMc();
     EXPECT_EQ(history->findAs<TextField>("round0_mc.extras_txt")->text(), "15 FREE GAMES");
-    EXPECT_EQ(history->findAs<TextField>("round1_mc.win_txt")->text(), "WIN " + std::to_string(rounds[1]->win));
+    EXPECT_EQ(history->findAs<TextField>("round1_mc.win_txt")->text(), "WIN " + creditsAmount(rounds[1]->win));
     EXPECT_EQ(history->find("round2_mc"), nullptr);
 }
 

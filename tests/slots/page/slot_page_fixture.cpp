@@ -80,6 +80,14 @@ std::string SlotPageTest::text(std::string_view path) const {
     return field ? field->text() : "<no " + std::string(path) + ">";
 }
 
+std::string SlotPageTest::winPlaque() const {
+    const std::string amount = text("win_txt");
+    if (amount.empty()) {
+        return "";
+    }
+    return (frameOf("win_label_mc") == 2 ? "WINNER PAID " : "WIN ") + amount;
+}
+
 int SlotPageTest::frameOf(std::string_view path) const {
     MovieClip* clip = page().findClip(path);
     return clip ? clip->currentFrame() : -1;

@@ -69,6 +69,8 @@ protected:
     void force(const Screen& screen) { EXPECT_EQ(page().forceNextScreen(screen), ""); }
 
     std::string text(std::string_view path) const;
+    // The win plaque as it reads: "WIN 1,000" (label and amount), "WINNER PAID 40", "".
+    std::string winPlaque() const;
     int frameOf(std::string_view path) const;
     bool isVisible(std::string_view path) const;
     // Names of the sounds started at or after a time, in order.

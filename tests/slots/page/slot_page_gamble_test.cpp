@@ -71,7 +71,7 @@ TEST_F(SlotGambleTest, ADoublingTheBankCannotPayIsLostWithoutADraw) {
     EXPECT_EQ(Common::randomSource().poolRemaining(), poolBefore);
     EXPECT_EQ(game().paid(), 0);
     EXPECT_LT(cardShown(), 2);  // a red card: the other colour
-    EXPECT_EQ(text("win_txt"), "");
+    EXPECT_EQ(winPlaque(), "");
     EXPECT_TRUE(panel().find("select_black_mc")->visible);
     EXPECT_FALSE(panel().find("select_red_mc")->visible);
     advance(600);
@@ -97,7 +97,7 @@ TEST_F(SlotGambleTest, AWonDoublingShowsTheChosenColourAndWaits) {
     EXPECT_EQ(game().gamble, 1);
     EXPECT_LT(cardShown(), 2);
     EXPECT_EQ(game().gambleIcons[0], cardShown());
-    EXPECT_EQ(text("win_txt"), "WIN 80");
+    EXPECT_EQ(winPlaque(), "WIN 80");
     EXPECT_EQ(panel().findAs<TextField>("gamble_win_txt")->text(), "160");
     EXPECT_TRUE(played("SoundGambleWin1"));
     EXPECT_TRUE(input().isCtrlBlocked());  // until the card back returns
@@ -128,7 +128,7 @@ TEST_F(SlotGambleTest, DoubledTwiceAndTakenPaysFourTimes) {
     EXPECT_DOUBLE_EQ(terminal().bank().units(), bank - 1000);
     ASSERT_TRUE(advanceUntilStatus(0));
     EXPECT_EQ(frameOf("message_mc"), 5);
-    EXPECT_EQ(text("win_txt"), "WINNER PAID 100");
+    EXPECT_EQ(winPlaque(), "WINNER PAID 100");
 }
 
 TEST_F(SlotGambleTest, TheFifthWonDoublingTakesTheWinByItself) {

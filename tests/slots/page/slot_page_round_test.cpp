@@ -1,4 +1,5 @@
 #include "slot_page_fixture.h"
+#include "client/money_text.h"
 
 #include "account/number_text.h"
 
@@ -11,9 +12,9 @@ TEST_F(SlotPageTest, OpensIdleWithTheStartBetAndNoWin) {
     start();
     EXPECT_EQ(page().status(), 0);
     EXPECT_EQ(frameOf("message_mc"), 2);
-    EXPECT_EQ(text("credits_txt"), "1000");
+    EXPECT_EQ(text("credits_txt"), "1,000");
     EXPECT_EQ(text("denomination_txt"), "1");
-    EXPECT_EQ(text("win_txt"), "");
+    EXPECT_EQ(winPlaque(), "");
     EXPECT_EQ(game().betPerLine, Common::initQuillonBet(1000.0, 9));
     EXPECT_EQ(text("bet_line_txt"), std::to_string(game().betPerLine));
     EXPECT_FALSE(isVisible("auto_mc"));
@@ -68,7 +69,7 @@ TEST_F(SlotPageTest, MoneyMovesAtTheMomentsOfTheRound) {
     EXPECT_TRUE(game().isTaken);
     EXPECT_EQ(game().paid(), 10);
     ASSERT_TRUE(advanceUntilStatus(0));
-    EXPECT_EQ(text("win_txt"), "WINNER PAID 10");
+    EXPECT_EQ(winPlaque(), "WINNER PAID 10");
     EXPECT_EQ(text("credits_txt"), "992");
     EXPECT_EQ(saved.back(), terminal().record());
 }
@@ -97,7 +98,7 @@ TEST_F(SlotPageTest, AWinEqualToTheTakenOneBeforeIsSaved) {
 // and the page shows what the record holds.
 TEST_F(SlotPageTest, MoneyPastThe32BitLimitMovesExactly) {
     start("4294966000#1e15");
-    EXPECT_EQ(text("credits_txt"), "429496600");
+    EXPECT_EQ(text("credits_txt"), "429,496,600");
     EXPECT_EQ(game().betPerLine, 300);
     force(fiveWildsOnLine1);
     press(7);
@@ -107,7 +108,7 @@ TEST_F(SlotPageTest, MoneyPastThe32BitLimitMovesExactly) {
     press(7);
     ASSERT_TRUE(advanceUntilStatus(0, 120000));
     EXPECT_EQ(terminal().credits(), 4294966000 - 27000 + 27000000);
-    EXPECT_EQ(text("credits_txt"), std::to_string((4294966000 - 27000 + 27000000) / 10));
+    EXPECT_EQ(text("credits_txt"), creditsAmount((4294966000 - 27000 + 27000000) / 10));
     EXPECT_EQ(saved.back(), terminal().record());
 }
 
@@ -134,7 +135,7 @@ TEST_F(SlotPageTest, ASpinWithoutAWinReturnsToIdle) {
     EXPECT_EQ(page().status(), 0);
     EXPECT_EQ(game().paid(), 0);
     EXPECT_EQ(frameOf("message_mc"), 2);
-    EXPECT_EQ(text("win_txt"), "");
+    EXPECT_EQ(winPlaque(), "");
 }
 
 TEST_F(SlotPageTest, RefusesWhatTheCreditsCannotPay) {
@@ -224,7 +225,7 @@ TEST_F(SlotPageTest, OpeningResumesWhatTheStateHolds) {
     game().setPaid(40);
     game().isTaken = true;
     reopenGame();
-    EXPECT_EQ(text("win_txt"), "WINNER PAID 40");
+    EXPECT_EQ(winPlaque(), "WINNER PAID 40");
     EXPECT_EQ(frameOf("message_mc"), 2);
     EXPECT_EQ(page().status(), 0);
 
@@ -237,7 +238,7 @@ TEST_F(SlotPageTest, OpeningResumesWhatTheStateHolds) {
     reopenGame();
     EXPECT_EQ(page().status(), 1);
     EXPECT_EQ(frameOf("message_mc"), 4);
-    EXPECT_EQ(text("win_txt"), "WIN 40");
+    EXPECT_EQ(winPlaque(), "WIN 40");
     EXPECT_TRUE(audio.isPlaying("SoundWait"));
 
     game().freeGames = 15;
@@ -271,7 +272,7 @@ TEST_F(SlotPageTest, StateSurvivesAVisitToTheLobby) {
     EXPECT_EQ(dynamic_cast<SlotPage*>(client->pageLoader().page()), nullptr);
     client->initGame(1);
     EXPECT_EQ(game().slots, shown);
-    EXPECT_EQ(text("win_txt"), "WINNER PAID " + std::to_string(game().paid()));
+    EXPECT_EQ(winPlaque(), "WINNER PAID " + std::to_string(game().paid()));
     for (int cell = 0; cell < 15; ++cell) {
         MovieClip* clip = page().reels().getSlotMc(cell / 3, cell % 3);
         ASSERT_NE(clip, nullptr);

@@ -9,10 +9,11 @@ namespace {
 
 constexpr int spinMs = 43 * 40;
 
-TEST(SlotPageTexts, CreditsWonTakeTheSingularAfterADigitOne) {
+// Only one credit takes the singular; 11 and 21 are plural as English has them.
+TEST(SlotPageTexts, CreditsWonTakeTheSingularForOneOnly) {
     const std::vector<std::pair<int, std::string>> cases{
-        {1, "1 CREDIT WON"},    {11, "11 CREDIT WON"}, {21, "21 CREDIT WON"},
-        {12, "12 CREDITS WON"}, {51, "51 CREDIT WON"}, {100, "100 CREDITS WON"},
+        {1, "1 CREDIT WON"},    {11, "11 CREDITS WON"}, {21, "21 CREDITS WON"},
+        {12, "12 CREDITS WON"}, {51, "51 CREDITS WON"}, {2500, "2,500 CREDITS WON"},
     };
     for (const auto& [credits, message] : cases) {
         EXPECT_EQ(creditsWonMessage(credits), message);
@@ -29,9 +30,9 @@ TEST_F(SlotPageTest, FiveWildsOnLine1AtBet2RingThenPlayTheirOwnSound) {
     const std::int64_t shown = loop.now();
     EXPECT_EQ(game().paid(), 18000);
     EXPECT_EQ(text("win_action_type_txt"), "LINE PAYS");
-    EXPECT_EQ(text("win_action_paid_txt"), "18000");
-    EXPECT_EQ(text("message_mc.message_txt"), "18000 CREDITS WON");
-    EXPECT_EQ(text("win_txt"), "WIN 18000");
+    EXPECT_EQ(text("win_action_paid_txt"), "18,000");
+    EXPECT_EQ(text("message_mc.message_txt"), "18,000 CREDITS WON");
+    EXPECT_EQ(winPlaque(), "WIN 18,000");
     auto* lines = dynamic_cast<Container*>(page().findPart("lines_win_mc"));
     ASSERT_EQ(lines->numChildren(), 1u);
     auto* lineClip = dynamic_cast<MovieClip*>(lines->childAt(0));
@@ -117,7 +118,7 @@ TEST_F(SlotPageTest, TakingAHundredCountsUpInTwentySevenTicks) {
     int fastAt = 0;
     for (int tick = 1; tick <= 27; ++tick) {
         advance(40);
-        left.push_back(text("win_txt"));
+        left.push_back(winPlaque());
         if (fastAt == 0 && played("SoundTakeFast")) {
             fastAt = tick;
         }
@@ -130,7 +131,7 @@ TEST_F(SlotPageTest, TakingAHundredCountsUpInTwentySevenTicks) {
     EXPECT_EQ(left.back(), "WINNER PAID 100");
     EXPECT_EQ(fastAt, 17);
     EXPECT_EQ(page().status(), 0);
-    EXPECT_EQ(text("credits_txt"), "1100");
+    EXPECT_EQ(text("credits_txt"), "1,100");
     EXPECT_EQ(frameOf("message_mc"), 2);
 }
 
@@ -143,10 +144,10 @@ TEST_F(SlotPageTest, SmallWinsCountDownByOne) {
     std::vector<std::string> shown;
     for (int tick = 1; tick <= 5; ++tick) {
         advance(40);
-        shown.push_back(text("win_txt") + "|" + text("credits_txt"));
+        shown.push_back(winPlaque() + "|" + text("credits_txt"));
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"WIN 4|1000", "WIN 3|1001", "WIN 2|1002", "WIN 1|1003",
-                                               "WINNER PAID 4|1004"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"WIN 4|1,000", "WIN 3|1,001", "WIN 2|1,002", "WIN 1|1,003",
+                                               "WINNER PAID 4|1,004"}));
 }
 
 TEST_F(SlotPageTest, CreditsArrivingDuringTheCountUpShowAtOnce) {
@@ -159,7 +160,7 @@ TEST_F(SlotPageTest, CreditsArrivingDuringTheCountUpShowAtOnce) {
     terminal().apply({.money = {.credits = 2000}});  // a bonus from outside
     client->showCredits();         // silenced during the count-up
     advance(40);
-    EXPECT_EQ(text("credits_txt"), "1206");  // 1250 credits now, 44 of 50 still to count
+    EXPECT_EQ(text("credits_txt"), "1,206");  // 1250 credits now, 44 of 50 still to count
 }
 
 }  // namespace
@@ -231,7 +232,9 @@ TEST_F(BigWinTest, TheCelebrationCountsUpWithItsTitleAndSoundAndStartSkipsIt) {
     const MovieClip& art = *overlay.clip();
     EXPECT_EQ(art.name, "big_win_mc");
     EXPECT_EQ(dynamic_cast<const MovieClip*>(art.find("title_mc"))->currentFrame(), static_cast<int>(BigWinLevel::epic));
-    const std::int64_t counted = std::stoll(dynamic_cast<const TextField*>(art.find("win_txt"))->text());
+    std::string digits = dynamic_cast<const TextField*>(art.find("win_txt"))->text();
+    std::erase(digits, ',');
+    const std::int64_t counted = std::stoll(digits);
     EXPECT_GT(counted, 0);
     EXPECT_LT(counted, 9000);
     EXPECT_TRUE(played("SoundEpicWin"));

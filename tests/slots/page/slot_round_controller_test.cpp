@@ -25,7 +25,9 @@ public:
     void showPrompt(MessageFrame frame) override { note("prompt " + std::to_string(frame)); }
     void showMessage(const std::string& text) override { note("message " + text); }
     void showDoublingsLeft(int doublings) override { note("doublings " + std::to_string(doublings)); }
-    void showWinText(const std::string& text) override { note("win " + text); }
+    void showWin(WinPlaque kind, Money credits) override {
+        note(kind == WinPlaque::none ? "no win" : (kind == WinPlaque::paid ? "paid " : "win ") + std::to_string(credits));
+    }
     void showCredits() override { note("credits"); }
     void showLines() override { note("lines"); }
     void showBet() override { note("bet"); }
@@ -128,7 +130,7 @@ TEST_F(SlotRoundControllerTest, AWinWaitsToBeTakenAndIsCountedIntoTheBalance) {
     EXPECT_EQ(terminal().credits(), before + game().paid() * 10) << "the money moves at the take";
     view.finish();  // the count-up is over
     EXPECT_EQ(round().status(), idleStatus);
-    EXPECT_TRUE(view.saw("win WINNER PAID " + std::to_string(game().paid())));
+    EXPECT_TRUE(view.saw("paid " + std::to_string(game().paid())));
 }
 
 // The bank cannot pay a doubling: it is lost without a draw, the card stays
@@ -144,6 +146,7 @@ TEST_F(SlotRoundControllerTest, ALostDoublingEndsTheRoundAfterTheCardsWait) {
     ASSERT_EQ(round().status(), gambleStatus);
     round().onInput(panel::black);
     EXPECT_EQ(view.seen.back(), "lost");
+    EXPECT_EQ(round().phase(), SlotPhase::doubleUpCard);
     EXPECT_EQ(game().paid(), 0);
     EXPECT_TRUE(input().isCtrlBlocked()) << "the card is on show";
     advance(Ondavira::presentation().waitContinueGambleTimeout - 1);
@@ -171,25 +174,33 @@ TEST_F(SlotRoundControllerTest, AutoplayStartsAfterItsDelayAndStopsOnStart) {
 
 // Three scatters: the award, the wait for a key, then fifteen free spins that
 // stake nothing and end in their total.
+// The phases tell apart what the busy status covers.
 TEST_F(SlotRoundControllerTest, FreeGamesWaitForAKeyAndPlayThroughToTheirTotal) {
     spinOn(threeScatters, true);
+    EXPECT_EQ(round().phase(), SlotPhase::wins);
     round().winPassEnded();
     ASSERT_EQ(view.seen.back(), "award");
+    EXPECT_EQ(round().phase(), SlotPhase::award);
     view.finish();
     ASSERT_EQ(round().status(), freeGamesWonStatus);
+    EXPECT_EQ(round().phase(), SlotPhase::awardWait);
     const Money balance = terminal().credits();
     round().onInput(panel::info);  // any key
     EXPECT_EQ(view.seen.back(), "free spin 1");
+    EXPECT_EQ(round().phase(), SlotPhase::freeSpin);
     view.hasWins = false;
     for (int spin = 2; spin <= 15; ++spin) {
         round().reelsStopped();
         ASSERT_EQ(view.seen.back(), "free spin " + std::to_string(spin));
+        ASSERT_EQ(round().phase(), SlotPhase::freeSpin);
     }
     round().reelsStopped();
     EXPECT_EQ(view.seen.back(), "total");
+    EXPECT_EQ(std::string(slotPhaseName(round().phase())), "free-games-total");
     EXPECT_EQ(terminal().credits(), balance);
     advance(Ondavira::presentation().waitHideBonusTimeout);
     EXPECT_EQ(round().status(), winPendingStatus) << "the scatter win waits to be taken";
+    EXPECT_EQ(round().phase(), SlotPhase::winPending);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "slot_page_fixture.h"
+#include "client/money_text.h"
 
 #include "slots/games/tombaleth/tombaleth.h"
 #include "slots/games/tombaleth/math/tombaleth_math.h"
@@ -136,7 +137,7 @@ TEST_F(TombalethPageTest, TheBonusSymbolSpreadsOverItsReelsThenPaysEveryLine) {
         EXPECT_EQ(text("win_action_type_txt"), "LINE PAYS");
         EXPECT_EQ(text("win_action_paid_txt"), "5");
         EXPECT_EQ(text("message_mc.message_txt"), std::to_string(5 * line) + " CREDITS WON");
-        EXPECT_EQ(text("win_txt"), "WIN " + std::to_string(5 * line));
+        EXPECT_EQ(winPlaque(), "WIN " + std::to_string(5 * line));
         EXPECT_EQ(dynamic_cast<Container*>(page().findPart("lines_win_mc"))->numChildren(), 1u);
         advance(300);
     }
@@ -324,11 +325,11 @@ TEST_F(TombalethPageTest, ThePayTableShowsLinePaysAtTheBetAndTheBookTimesTheLine
         auto* text = dynamic_cast<TextField*>(table->find(name));
         return text ? text->text() : "<no " + name + ">";
     };
-    EXPECT_EQ(field("slot_8_5_txt"), std::to_string(5000 * bet));
+    EXPECT_EQ(field("slot_8_5_txt"), creditsAmount(5000 * bet));
     EXPECT_EQ(field("slot_8_2_txt"), std::to_string(10 * bet));
     EXPECT_EQ(field("slot_0_3_txt"), std::to_string(5 * bet));
     EXPECT_EQ(field("slot_9_3_txt"), std::to_string(2 * bet * 9));
-    EXPECT_EQ(field("slot_9_5_txt"), std::to_string(200 * bet * 9));
+    EXPECT_EQ(field("slot_9_5_txt"), creditsAmount(200 * bet * 9));
     EXPECT_EQ(table->find("slot_0_2_txt"), nullptr);  // symbol 0 pays nothing for two
     EXPECT_EQ(table->find("slot_8_5_double_txt"), nullptr);
 }

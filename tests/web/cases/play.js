@@ -109,7 +109,7 @@ module.exports = (scenario) => {
     await d.waitForState(page, 'the store dialog', (s) => d.findNode(s.stage, 'store_dialog_mc') !== null);
     await d.click(page, 'store_dialog_mc.buy_btn');
     const bought = await d.waitForState(page, 'the purchase message', (s) => s.message.includes('CREDITS ADDED'));
-    assert.equal(bought.message, '1000 + 1000 BONUS CREDITS ADDED');
+    assert.equal(bought.message, '1,000 + 1,000 BONUS CREDITS ADDED');
     assert.equal(bought.account.credits, shown.account.credits + 2000 * d.denomination, 'the pack was not credited once');
     await d.sleep(500);
     await page.reload();

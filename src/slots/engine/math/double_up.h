@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qs {
 
@@ -39,8 +40,9 @@ inline double doublingOdds(double percentage) {
 // One doubling of `state`'s pending win on `colour`. A doubling the bank
 // could not pay is lost without a draw; otherwise a pooled draw of 1..100
 // wins up to half the payout percentage. The suit of the card shown is a
-// plain draw. Changes nothing: the round applies the outcome.
+// plain draw. A `forced` result (a scripted run's) replaces the test and its
+// draw. Changes nothing: the round applies the outcome.
 DoubleUpOutcome decideDoubleUp(const SlotGameProperties& state, int colour, Bank bank, double percentage,
-                               int denomination, RandomSource& random);
+                               int denomination, RandomSource& random, std::optional<bool> forced = {});
 
 }  // namespace qs

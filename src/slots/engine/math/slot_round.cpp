@@ -54,14 +54,15 @@ Money SlotRound::takeWin() {
     return paid;
 }
 
-DoubleUpOutcome SlotRound::doubleUp(int colour, RandomSource& random) {
+DoubleUpOutcome SlotRound::doubleUp(int colour, RandomSource& random, std::optional<bool> forced) {
     if (!canDoubleUp(state)) {
         throw std::logic_error("no doubling is open to the win of " + std::to_string(state.paid()));
     }
     DoubleUpOutcome outcome;
     {
         const Step step(account);
-        outcome = decideDoubleUp(state, colour, account.bank(), account.percentage(), account.denomination(), random);
+        outcome = decideDoubleUp(state, colour, account.bank(), account.percentage(), account.denomination(), random,
+                                 forced);
         ++state.gamble;
         state.setPaid(outcome.paid);
         auto& icons = state.gambleIcons;

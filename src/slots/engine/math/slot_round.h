@@ -7,6 +7,7 @@
 #include "slots/engine/math/slot_math.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace qs {
 
@@ -60,8 +61,8 @@ public:
     // One doubling of the pending win on a colour (0 red, 1 black), decided
     // by decideDoubleUp: the win doubled or zeroed, the card put first in the
     // gamble history. Moves no money. std::logic_error when no doubling is
-    // open (canDoubleUp).
-    DoubleUpOutcome doubleUp(int colour, RandomSource& random);
+    // open (canDoubleUp). A `forced` result is a scripted run's (no bank check).
+    DoubleUpOutcome doubleUp(int colour, RandomSource& random, std::optional<bool> forced = {});
 
     // A base spin, every free game it leads to, up to `doublings` doublings
     // of the win (on red; they stop at the first lost one and at the limit)

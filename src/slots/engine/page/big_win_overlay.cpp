@@ -1,5 +1,7 @@
 #include "slots/engine/page/big_win_overlay.h"
 
+#include "client/money_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -51,7 +53,7 @@ void BigWinOverlay::animate(int frame) {
         art->stop();  // the last frame holds until the celebration is hidden
     }
     if (auto* text = dynamic_cast<TextField*>(art->getChildByName("win_txt"))) {
-        text->setText(std::to_string(countAt(amount, frame, art->totalFrames())));
+        text->setText(creditsAmount(countAt(amount, frame, art->totalFrames())));
     }
     if (DisplayObject* burst = art->getChildByName("burst_mc")) {
         burst->alpha = 0.75 + 0.25 * std::sin(frame * 0.25);

@@ -1,5 +1,7 @@
 #include "slots/engine/page/slot_page.h"
 
+#include "client/money_text.h"
+
 #include "account/common.h"
 #include "client/game_client.h"
 #include "client/input_interface.h"
@@ -43,14 +45,14 @@ void SlotPage::open() {
     lines.show(false);
     setText("win_action_type_txt", "");
     setText("win_action_paid_txt", "");
-    setText("bet_line_txt", std::to_string(game.betPerLine));
+    setText("bet_line_txt", creditsAmount(game.betPerLine));
     show("main_bonus_message_mc", false);
     show("auto_mc", false);
     gameHooks->showFreeGamesBanner(game.freeGames > 0 && game.freeGames != game.freeGame);
     gameHooks->setUpArtwork();
 
     const Money paid = game.paid();
-    setText("win_txt", paid == 0 ? "" : (game.isTaken ? "WINNER PAID " : "WIN ") + std::to_string(paid));
+    scene.showWin(paid == 0 ? WinPlaque::none : game.isTaken ? WinPlaque::paid : WinPlaque::win, paid);
     round.open();
     installHooks();
     round.setGameStatus(round.status());
@@ -117,7 +119,7 @@ void SlotPage::showSpinStart(const SpinOutcome& outcome) {
     } else {
         credits.showCredits();
         setText("message_mc.message_txt", "");
-        setText("win_txt", "");
+        scene.showWin(WinPlaque::none, 0);
     }
     reelsPresenter.startRunning();
     gameHooks->startSpinSounds(start.freeSpin);

@@ -37,8 +37,10 @@ public:
     ~SlotPage() override;
 
     int status() const override { return round.status(); }
+    std::string stateName() const override { return slotPhaseName(round.phase()); }
     std::string musicTrack() const override { return round.musicTrack(); }
     std::string forceNextScreen(const Screen& screen) override { return round.forceNextScreen(screen); }
+    std::string forceNextDoubleUp(bool won) override { return round.forceNextDoubleUp(won); }
     // Escape on the info pages closes them (it means "lobby" only in the game).
     bool handleKey(const KeyEvent& event) override;
     void onCovered() override { round.onCovered(); }
@@ -62,7 +64,6 @@ public:
     const std::vector<WinAction>& currentWinActions() const { return wins.actions(); }
     int currentTotalWin() const { return wins.totalWin(); }
     const BigWinOverlay& bigWinOverlay() const { return celebration.overlay(); }
-    Money creditsShown() const { return credits.creditsShown(); }
     // Off, a big win plays as any other win: the same round without its celebration.
     void setCelebratesBigWins(bool on) { celebration.enabled = on; }
 
@@ -77,7 +78,7 @@ private:
     void showPrompt(MessageFrame frame) override { scene.showMessageFrame(frame); }
     void showMessage(const std::string& text) override { scene.setMessageText(text); }
     void showDoublingsLeft(int doublings) override;
-    void showWinText(const std::string& text) override { setText("win_txt", text); }
+    void showWin(WinPlaque kind, Money credits) override { scene.showWin(kind, credits); }
     void showCredits() override { credits.showCredits(); }
     void showLines() override { lines.show(true); }
     void showBet() override { lines.showBet(); }

@@ -71,6 +71,9 @@ enum MessageFrame : int {
     gamblePromptFrame = 8,         // pick a colour or take
 };
 
+// What the win plaque shows.
+enum class WinPlaque { none, win, paid };
+
 // Frames of the large free-games message main_bonus_message_mc.message_mc.
 enum AwardMessageFrame : int {
     freeGamesWonMessage = 1,

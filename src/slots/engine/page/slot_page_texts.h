@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "client/money_text.h"
+
 namespace qs {
 
-// The message line during a win presentation: 1, 11 and 21 take the
-// singular, as every amount ending in the digit 1 does.
-inline std::string creditsWonMessage(int credits) {
-    return std::to_string(credits) + (credits % 10 == 1 ? " CREDIT" : " CREDITS") + " WON";
-}
+// The message line during a win presentation: "1 CREDIT WON", "2,500 CREDITS WON".
+inline std::string creditsWonMessage(Money credits) { return creditsText(credits) + " WON"; }
 
 // The message line of a free spin: "16 OF 30 FREE GAMES".
 inline std::string freeGamesMessage(int freeGame, int freeGames) {

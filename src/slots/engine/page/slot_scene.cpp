@@ -1,5 +1,7 @@
 #include "slots/engine/page/slot_scene.h"
 
+#include "client/money_text.h"
+
 #include "slots/engine/page/slot_page.h"
 
 namespace qs {
@@ -47,6 +49,11 @@ void SlotScene::showMessageFrame(MessageFrame frame) const { clip("message_mc").
 void SlotScene::setMessageText(const std::string& text) const {
     showMessageFrame(messageLineFrame);
     setText("message_mc.message_txt", text);
+}
+
+void SlotScene::showWin(WinPlaque kind, Money credits) const {
+    setText("win_txt", kind == WinPlaque::none ? "" : creditsAmount(credits));
+    clip("win_label_mc").gotoAndStop(kind == WinPlaque::paid ? 2 : 1);
 }
 
 void SlotScene::showAwardMessageFrame(AwardMessageFrame frame) const {

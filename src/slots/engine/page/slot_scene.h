@@ -71,6 +71,8 @@ public:
     // The message area (message_mc): a frame, or the line of text on frame 1.
     void showMessageFrame(MessageFrame frame) const;
     void setMessageText(const std::string& text) const;
+    // The win plaque: empty, a win (on show or being counted) or the win just paid.
+    void showWin(WinPlaque kind, Money credits) const;
     // The frame of the large free-games message.
     void showAwardMessageFrame(AwardMessageFrame frame) const;
 

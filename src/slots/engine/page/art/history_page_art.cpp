@@ -4,6 +4,7 @@
 #include <array>
 #include <ctime>
 
+#include "client/money_text.h"
 #include "art/art_parts.h"
 #include "slots/engine/page/art/info_pages_art.h"
 
@@ -66,7 +67,7 @@ void addRound(Container& page, const AssetCatalogue& catalogue, const std::strin
                            "BET " + std::to_string(round.bet) + " x " + std::to_string(round.lines) + " LINES",
                            textStyle(14, creamText, true, left), textX, 28, textWidth, 20));
     row->addChild(makeText("extras_txt", extras, textStyle(13, creamText, false, left), textX, 48, textWidth, 18));
-    row->addChild(makeText("win_txt", round.win > 0 ? "WIN " + std::to_string(round.win) : "NO WIN",
+    row->addChild(makeText("win_txt", round.win > 0 ? "WIN " + creditsAmount(round.win) : "NO WIN",
                            textStyle(17, round.win > 0 ? goldText : creamText, true, left), textX, 68, textWidth, 22));
     page.addChild(row);
 }

@@ -85,19 +85,39 @@ std::shared_ptr<MovieClip> makeMessageArea(const AssetCatalogue& catalogue, cons
     return message;
 }
 
-void addPlaque(Container& page, const AssetCatalogue& catalogue, const std::string& image, const std::string& label,
-               const std::string& textName, double x, double width, double textLeft) {
-    page.addChild(makePicture(catalogue, image, x, plaqueY, width, 46));
-    // A dark pill keeps the small label readable over a light background.
+// A plaque's small label over its pill, which keeps it readable over a light background.
+void addLabel(Container& holder, const std::string& label, double x, double width) {
     auto pill = std::make_shared<Shape>();
     const double pillWidth = 12 + 8.5 * static_cast<double>(label.size());
     pill->roundRect(x + (width - pillWidth) / 2, labelY - 1, pillWidth, 17, 8.5,
                     Fill::solid(Color{10, 6, 24, 150}));
     pill->mouseEnabled = false;
-    page.addChild(pill);
-    page.addChild(makeText("", label, textStyle(12, creamText), x, labelY, width, 16));
+    holder.addChild(pill);
+    holder.addChild(makeText("", label, textStyle(12, creamText), x, labelY, width, 16));
+}
+
+void addPlaque(Container& page, const AssetCatalogue& catalogue, const std::string& image, const std::string& label,
+               const std::string& textName, double x, double width, double textLeft) {
+    page.addChild(makePicture(catalogue, image, x, plaqueY, width, 46));
+    addLabel(page, label, x, width);
     page.addChild(makeText(textName, "", textStyle(19, goldText), x + textLeft, plaqueY + 9,
                            width - textLeft - 8, 24));
+}
+
+// The win plaque's label says what its amount is: frame 1 a win on show or
+// being counted, frame 2 the win just paid.
+void addWinPlaque(Container& page, const AssetCatalogue& catalogue, double x, double width, double textLeft) {
+    page.addChild(makePicture(catalogue, "ui/slot/plaque_win", x, plaqueY, width, 46));
+    auto label = makeClip("win_label_mc", 2);
+    label->mouseEnabled = false;
+    for (const auto& [frame, word] : {std::pair{1, "WIN"}, std::pair{2, "WINNER PAID"}}) {
+        auto shown = makeLayer("");
+        addLabel(*shown, word, x, width);
+        label->addTimelineChild(shown, frame, frame);
+    }
+    page.addChild(label);
+    page.addChild(makeText("win_txt", "", textStyle(19, goldText), x + textLeft, plaqueY + 9, width - textLeft - 8,
+                           24));
 }
 
 void addBottomPanel(Container& page, const AssetCatalogue& catalogue) {
@@ -105,7 +125,7 @@ void addBottomPanel(Container& page, const AssetCatalogue& catalogue) {
     addPlaque(page, catalogue, "ui/slot/plaque_small", "BET / LINE", "bet_line_txt", 190, 96, 8);
     addPlaque(page, catalogue, "ui/slot/plaque_small", "LINES", "lines_bet_txt", 294, 96, 8);
     addPlaque(page, catalogue, "ui/slot/plaque_bet", "TOTAL BET", "total_bet_txt", 398, 140, 40);
-    addPlaque(page, catalogue, "ui/slot/plaque_win", "WIN", "win_txt", 546, 172, 40);
+    addWinPlaque(page, catalogue, 546, 172, 40);
 
     auto button = makeLayer("denomination_btn", 724, plaqueY + 2);
     button->addChild(makePicture(catalogue, "ui/slot/denomination_button", 0, 0));

@@ -1,5 +1,7 @@
 #include "slots/engine/page/present/bet_lines.h"
 
+#include "client/money_text.h"
+
 #include "client/game_client.h"
 #include "runtime/asset_catalogue.h"
 #include "slots/engine/page/slot_scene.h"
@@ -9,7 +11,7 @@ namespace qs {
 void BetLines::show(bool withLines) {
     const SlotGameProperties& game = scene.game();
     scene.setText("lines_bet_txt", std::to_string(game.lines));
-    scene.setText("total_bet_txt", std::to_string(game.lines * game.betPerLine));
+    scene.setText("total_bet_txt", creditsAmount(Money{game.lines} * game.betPerLine));
     for (int line = 1; line <= payLineCount; ++line) {
         const bool active = line <= game.lines;
         if (!active || !withLines) {
@@ -38,14 +40,14 @@ void BetLines::showMarker(int line, bool active) {
         markers.addChild(marker);
     }
     for (const char* side : {"left_txt", "right_txt"}) {
-        ClientPage::partIn<TextField>(marker.get(), side).setText(std::to_string(scene.game().betPerLine));
+        ClientPage::partIn<TextField>(marker.get(), side).setText(creditsAmount(scene.game().betPerLine));
     }
 }
 
 void BetLines::showBet() {
     const SlotGameProperties& game = scene.game();
-    scene.setText("bet_line_txt", std::to_string(game.betPerLine));
-    scene.setText("total_bet_txt", std::to_string(game.betPerLine * game.lines));
+    scene.setText("bet_line_txt", creditsAmount(game.betPerLine));
+    scene.setText("total_bet_txt", creditsAmount(Money{game.betPerLine} * game.lines));
     show(true);
 }
 

@@ -1,18 +1,15 @@
 #include "slots/engine/page/present/credits_display.h"
 
+#include "client/money_text.h"
 #include "account/number_text.h"
 #include "client/game_client.h"
 #include "slots/engine/page/slot_scene.h"
 
 namespace qs {
 
-Money CreditsDisplay::creditsShown() const {
-    const Terminal& terminal = scene.client().terminal();
-    return floorDiv(terminal.credits(), terminal.denomination);
-}
-
 void CreditsDisplay::showCredits() {
-    scene.setText("credits_txt", std::to_string(creditsShown()));
+    const Terminal& terminal = scene.client().terminal();
+    scene.setText("credits_txt", balanceAmount(terminal.credits(), terminal.denomination));
     if (scene.client().terminal().credits() > 0 && scene.clip("message_mc").currentFrame() == noCreditsPromptFrame) {
         scene.showMessageFrame(idlePromptFrame);
     }
@@ -29,8 +26,11 @@ void CreditsDisplay::countTake(std::function<void()> done) {
     scene.countUp(
         scene.names().takeWin, scene.game().paid(), scene.presentation().takeVolume,
         [this](Money collected, Money paid) {
-            scene.setText("credits_txt", std::to_string(creditsShown() - paid + collected));
-            scene.setText("win_txt", "WIN " + std::to_string(paid - collected));
+            const Terminal& terminal = scene.client().terminal();
+            scene.setText("credits_txt",
+                          balanceAmount(terminal.credits() - (paid - collected) * terminal.denomination,
+                                        terminal.denomination));
+            scene.showWin(WinPlaque::win, paid - collected);
         },
         std::move(done));
 }

@@ -15,7 +15,6 @@ public:
     explicit CreditsDisplay(SlotScene& scene) : scene(scene) {}
 
     // Whole credits of the balance (a part of one credit is not shown).
-    Money creditsShown() const;
     // The balance; the no-credits prompt turns idle once credits have come.
     void showCredits();
     void showDenomination();

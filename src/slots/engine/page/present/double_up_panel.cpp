@@ -1,5 +1,6 @@
 #include "slots/engine/page/present/double_up_panel.h"
 
+#include "client/money_text.h"
 #include "client/game_client.h"
 #include "client/panel_codes.h"
 #include "runtime/asset_catalogue.h"
@@ -78,7 +79,7 @@ void DoubleUpPanel::showOutcome(const DoubleUpOutcome& outcome) {
     cardMc.gotoAndStop(outcome.card + 2);
     cardMc.visible = true;
     showAmounts();
-    scene.setText("win_txt", outcome.won ? "WIN " + std::to_string(scene.game().paid()) : "");
+    scene.showWin(outcome.won ? WinPlaque::win : WinPlaque::none, scene.game().paid());
     showIcons();
     if (outcome.won) {
         scene.playSound("SoundGambleWin" + std::to_string(scene.game().gamble));
@@ -100,8 +101,8 @@ void DoubleUpPanel::close() {
 
 void DoubleUpPanel::showAmounts() {
     const Money paid = scene.game().paid();
-    setPanelText(*gambleMc, "gamble_win_txt", std::to_string(paid * 2));
-    setPanelText(*gambleMc, "gamble_amount_txt", std::to_string(paid));
+    setPanelText(*gambleMc, "gamble_win_txt", creditsAmount(paid * 2));
+    setPanelText(*gambleMc, "gamble_amount_txt", creditsAmount(paid));
 }
 
 void DoubleUpPanel::showCardBack() {

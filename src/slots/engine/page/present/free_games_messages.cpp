@@ -1,5 +1,7 @@
 #include "slots/engine/page/present/free_games_messages.h"
 
+#include "client/money_text.h"
+
 #include "slots/engine/page/present/celebration.h"
 #include "slots/engine/page/slot_game_hooks.h"
 #include "slots/engine/page/slot_scene.h"
@@ -37,7 +39,7 @@ void FreeGamesMessages::showTotal() {
     hooks.showFreeGamesBanner(false);
     scene.show("main_bonus_message_mc", true);
     scene.showAwardMessageFrame(freeGamesOverMessage);
-    scene.setText("main_bonus_message_mc.message_mc.win_txt", std::to_string(scene.game().paid()));
+    scene.setText("main_bonus_message_mc.message_mc.win_txt", creditsAmount(scene.game().paid()));
     scene.setMessageText("");
     scene.removeAllSounds();
     scene.playSound("Sound" + presentation.bonusEndSound);

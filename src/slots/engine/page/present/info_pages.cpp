@@ -1,5 +1,7 @@
 #include "slots/engine/page/present/info_pages.h"
 
+#include "client/money_text.h"
+
 #include "client/game_client.h"
 #include "runtime/asset_catalogue.h"
 #include "slots/engine/math/pay_table_page.h"
@@ -36,7 +38,7 @@ std::shared_ptr<MovieClip> InfoPages::make(int index) const {
 void InfoPages::fillPayTable(MovieClip& page) const {
     const SlotGameProperties& game = scene.game();
     for (const PayTableField& field : payTableFields(scene.tables(), game.betPerLine, game.lines)) {
-        ClientPage::partIn<TextField>(&page, field.name).setText(std::to_string(field.value));
+        ClientPage::partIn<TextField>(&page, field.name).setText(creditsAmount(field.value));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "slots/engine/page/present/win_list.h"
 
+#include "client/money_text.h"
 #include "slots/engine/page/present/bet_lines.h"
 #include "slots/engine/page/present/celebration.h"
 #include "slots/engine/page/present/reels_presenter.h"
@@ -109,7 +110,7 @@ int WinList::showEngineAction(int index) {
     paidSoFar += action.win;
     const bool line = action.type == WinActionType::line;
     scene.setText("win_action_type_txt", line ? "LINE PAYS" : "SCATTER PAYS");
-    scene.setText("win_action_paid_txt", std::to_string(action.win));
+    scene.setText("win_action_paid_txt", creditsAmount(action.win));
     hooks.showWinnerPaid();
     if (line) {
         lines.showLine(action.line, action.slots + 1);
@@ -128,7 +129,7 @@ void WinList::hideEngineAction(int index) {
 
 void WinList::showEngineWinnerPaid() {
     scene.setMessageText(creditsWonMessage(paidSoFar));
-    scene.setText("win_txt", "WIN " + std::to_string(winShown()));
+    scene.showWin(WinPlaque::win, winShown());
 }
 
 int WinList::playWinSound(int row, int count, int win) {

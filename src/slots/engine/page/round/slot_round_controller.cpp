@@ -24,9 +24,47 @@ SlotRoundController::SlotRoundController(GameClient& owner, const SlotMath& game
 
 // --- Status and services -----------------------------------------------------------
 
+const char* slotPhaseName(SlotPhase phase) {
+    switch (phase) {
+        case SlotPhase::idle: return "idle";
+        case SlotPhase::leaving: return "leaving";
+        case SlotPhase::autoPlayStart: return "autoplay-start";
+        case SlotPhase::spin: return "spin";
+        case SlotPhase::wins: return "wins";
+        case SlotPhase::winPending: return "take-or-gamble";
+        case SlotPhase::take: return "take";
+        case SlotPhase::doubleUp: return "double-up";
+        case SlotPhase::doubleUpCard: return "double-up-card";
+        case SlotPhase::award: return "free-games-award";
+        case SlotPhase::awardWait: return "free-games-wait";
+        case SlotPhase::freeSpin: return "free-spin";
+        case SlotPhase::freeGamesTotal: return "free-games-total";
+        case SlotPhase::infoPage: return "info-page";
+    }
+    return "?";
+}
+
+namespace {
+
+// The phase of each waiting status; a busy one is what setBusy says.
+SlotPhase waitingPhase(int status) {
+    switch (status) {
+        case winPendingStatus: return SlotPhase::winPending;
+        case freeGamesWonStatus: return SlotPhase::awardWait;
+        case gambleStatus: return SlotPhase::doubleUp;
+        case infoPageStatus: return SlotPhase::infoPage;
+        default: return SlotPhase::idle;
+    }
+}
+
+}  // namespace
+
 // Every change of the round passes through here, so the music follows it too.
 void SlotRoundController::setGameStatus(int value) {
     gameStatus = value;
+    if (value != busyStatus) {
+        roundPhase = waitingPhase(value);
+    }
     if (!autoPlay) {
         applyMask(statusMask(value));
     }
@@ -39,6 +77,11 @@ std::string SlotRoundController::musicTrack() const {
 }
 
 // The captions follow the round's state at the time the mask goes in.
+void SlotRoundController::setBusy(SlotPhase phase) {
+    roundPhase = phase;
+    setGameStatus(busyStatus);
+}
+
 void SlotRoundController::applyMask(const InputInterface::Mask& mask) {
     const bool lastInfoPage = infoPageNum == view.infoPageCount();
     client.inputInterface().setCaptions(autoPlay ? autoPlayCaptions() : statusCaptions(gameStatus, lastInfoPage));
@@ -95,6 +138,11 @@ std::string SlotRoundController::forceNextScreen(const Screen& screen) {
     return "";
 }
 
+std::string SlotRoundController::forceNextDoubleUp(bool won) {
+    forcedDoubleUps.push_back(won);
+    return "";
+}
+
 void SlotRoundController::onCovered() {
     if (client.intervalsHolder().hasTimeout(names.beginAutoPlay)) {
         client.intervalsHolder().removeTimeout(names.beginAutoPlay);
@@ -114,7 +162,7 @@ void SlotRoundController::onInput(int code) {
         // Routing discards this page; it runs after the listener has returned.
         // Until then the page takes nothing more: a spin begun in between
         // would be cut off by the lobby it was leaving for.
-        setGameStatus(busyStatus);
+        setBusy(SlotPhase::leaving);
         GameClient& host = client;
         host.eventLoop().post([&host] { host.initGameSelector(); });
         return;
@@ -179,7 +227,7 @@ void SlotRoundController::startScrolling() {
         return;
     }
     view.endCelebration();
-    setGameStatus(busyStatus);
+    setBusy(round().freeGameDue() ? SlotPhase::freeSpin : SlotPhase::spin);
     block(names.scrolling, true);
     view.prepareSpin();
     std::optional<Screen> forced;
@@ -194,6 +242,9 @@ void SlotRoundController::startScrolling() {
 void SlotRoundController::reelsStopped() {
     block(names.scrolling, false);
     view.showSpinEnd();
+    if (roundPhase == SlotPhase::spin) {
+        roundPhase = SlotPhase::wins;
+    }
     if (!view.presentWins()) {
         continueAfterNoWin();
     }
@@ -213,7 +264,7 @@ void SlotRoundController::continueAfterNoWin() {
     if (continueFreeGames()) {
         return;
     }
-    view.showWinText("");
+    view.showWin(WinPlaque::none, 0);
     view.showPrompt(client.terminal().credits() == 0 ? noCreditsPromptFrame : idlePromptFrame);
     continueRoundIdle();
 }
@@ -255,7 +306,7 @@ void SlotRoundController::offerTakeOrGamble() {
 }
 
 void SlotRoundController::takeWin() {
-    setGameStatus(busyStatus);
+    setBusy(SlotPhase::take);
     round().takeWin();
     view.stopWinAnimations();
     view.showMessage("");
@@ -267,7 +318,7 @@ void SlotRoundController::finishTake() {
     view.showPrompt(game.gamble > 0       ? afterGamblePromptFrame
                     : game.freeGames > 0 ? freeGamesIdlePromptFrame
                                          : idlePromptFrame);
-    view.showWinText("WINNER PAID " + std::to_string(game.paid()));
+    view.showWin(WinPlaque::paid, game.paid());
     view.showCredits();
     continueRoundIdle();
 }
@@ -333,7 +384,7 @@ void SlotRoundController::startAutoPlay() {
     if (!stakeFits()) {
         return;
     }
-    setGameStatus(busyStatus);
+    setBusy(SlotPhase::autoPlayStart);
     view.showAutoPlay(true);
     view.playSound("SoundAutoStart");
     after(names.beginAutoPlay, presentation.autoPlayDelay, [this] { beginAutoPlay(); });

@@ -16,6 +16,26 @@ namespace qs {
 
 class GameClient;
 
+// What the round is doing, finer than its status: the busy status covers a
+// spin, its wins, a take, the free games' award and total and more.
+enum class SlotPhase {
+    idle,
+    leaving,        // for the lobby
+    autoPlayStart,  // the autoplay marker up, its first spin due
+    spin,
+    wins,           // the base spin's wins shown one by one
+    winPending,     // take or gamble
+    take,           // the win counted into the balance
+    doubleUp,       // the panel up (or sliding in): pick a colour or take
+    doubleUpCard,   // the card a pick drew, and what it decided
+    award,          // free games won, announced
+    awardWait,      // waiting for a key to start them
+    freeSpin,       // a free spin and its wins
+    freeGamesTotal, // free games over: their total
+    infoPage,
+};
+const char* slotPhaseName(SlotPhase phase);
+
 // The round of a slot page, without its artwork: the page's status and the
 // mask and captions that go with it, what each input means in each status,
 // autoplay, and the sequence of a round (spin, reels, wins, take, double-up,
@@ -32,10 +52,13 @@ public:
                         SlotGameProperties& game, const SlotPageNames& names, SlotRoundView& view);
 
     int status() const { return gameStatus; }
+    SlotPhase phase() const { return roundPhase; }
     bool isAutoPlay() const { return autoPlay; }
     // Setting the status installs its mask, unless autoplay holds the mask,
     // and plays the music that goes with it.
     void setGameStatus(int status);
+    // The busy status, doing `phase`.
+    void setBusy(SlotPhase phase);
     // The music of the round: the game's, except during free games of a
     // game with music of its own for them.
     std::string musicTrack() const;
@@ -45,6 +68,8 @@ public:
     void open();
     // Queues a screen for the next spin to decide; "" or why not.
     std::string forceNextScreen(const Screen& screen);
+    // Queues the result of the next doubling; "" (always taken).
+    std::string forceNextDoubleUp(bool won);
     // Escape on the info pages closes them; true when it did.
     bool closeInfoPagesByKey();
     // An autoplay, starting or running, ends as if STOP were pressed: it would
@@ -109,9 +134,11 @@ private:
     TerminalSlotAccount account;
 
     int gameStatus = busyStatus;
+    SlotPhase roundPhase = SlotPhase::idle;
     bool autoPlay = false;
     bool tmpAutoPlay = false;      // autoplay set aside while the free games wait for a key
     std::deque<Screen> forcedScreens;  // decided in turn by the next spins
+    std::deque<bool> forcedDoubleUps;  // won or lost, in turn by the next doublings
     DoubleUpOutcome lastDoubleUp;  // the doubling whose card is on show
     int infoPageNum = 0;           // info pages opened so far, 0 when none is
 };

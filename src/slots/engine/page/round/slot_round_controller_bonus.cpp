@@ -3,12 +3,14 @@
 #include "client/game_client.h"
 #include "client/input_interface.h"
 
+#include <optional>
+
 namespace qs {
 
 // --- Double-up ---------------------------------------------------------------------
 
 void SlotRoundController::showGamble() {
-    setGameStatus(busyStatus);
+    setBusy(SlotPhase::doubleUp);
     block(names.showGamble, true);
     view.showMessage("");
     view.openDoubleUp([this] { gambleOpened(); });
@@ -21,10 +23,16 @@ void SlotRoundController::gambleOpened() {
 
 void SlotRoundController::selectCard(int colour) {
     view.removeAllSounds();
+    roundPhase = SlotPhase::doubleUpCard;
     block(names.selectCard, true);
     view.showDoubleUpChoice(colour);
     view.showMessage("");
-    lastDoubleUp = round().doubleUp(colour, client.random());
+    std::optional<bool> forced;
+    if (!forcedDoubleUps.empty()) {
+        forced = forcedDoubleUps.front();
+        forcedDoubleUps.pop_front();
+    }
+    lastDoubleUp = round().doubleUp(colour, client.random(), forced);
     view.showDoubleUp(lastDoubleUp);
     after(names.continueGamble, presentation.waitContinueGambleTimeout, [this] { continueGambleResult(); });
 }
@@ -56,7 +64,7 @@ void SlotRoundController::takeGambleWin() {
 // --- Free games ------------------------------------------------------------------------
 
 void SlotRoundController::awardFreeGames() {
-    setGameStatus(busyStatus);
+    setBusy(SlotPhase::award);
     block(names.bonus, true);
     view.presentAward([this] { waitBonus(); });
 }
@@ -73,7 +81,7 @@ void SlotRoundController::waitBonus() {
 
 void SlotRoundController::startBonus() {
     autoPlay = tmpAutoPlay;
-    setGameStatus(busyStatus);
+    setBusy(SlotPhase::freeSpin);
     if (autoPlay) {
         applyMask(autoPlayMask());
     }
@@ -85,7 +93,7 @@ void SlotRoundController::endBonus() {
     view.freeGamesEnding();
     block(names.bonus, true);
     round().endFreeGames();
-    setGameStatus(busyStatus);
+    setBusy(SlotPhase::freeGamesTotal);
     view.showFreeGamesTotal();
     after(names.waitBonus, presentation.waitHideBonusTimeout, [this] { hideBonus(); });
 }
@@ -99,7 +107,7 @@ void SlotRoundController::hideBonus() {
 // --- Info pages --------------------------------------------------------------------------
 
 void SlotRoundController::initInfoPage() {
-    setGameStatus(busyStatus);
+    setBusy(SlotPhase::infoPage);
     block(SlotPageNames::showPayTable, true);
     view.removeAllSounds();
     view.playSound("SoundInfo");

@@ -23,7 +23,7 @@ public:
     virtual void showPrompt(MessageFrame frame) = 0;
     virtual void showMessage(const std::string& text) = 0;  // the message line
     virtual void showDoublingsLeft(int doublings) = 0;
-    virtual void showWinText(const std::string& text) = 0;
+    virtual void showWin(WinPlaque kind, Money credits) = 0;  // the win plaque
     virtual void showCredits() = 0;
     virtual void showLines() = 0;  // the lines played, drawn over the reels
     virtual void showBet() = 0;    // the bet per line, and the lines

@@ -1,5 +1,7 @@
 #include "slots/games/pirrano/page/pirrano_hooks.h"
 
+#include "client/money_text.h"
+
 #include "client/game_client.h"
 #include "runtime/asset_catalogue.h"
 #include "slots/engine/page/present/reels_presenter.h"
@@ -162,7 +164,7 @@ void PirranoHooks::openChest() {
 void PirranoHooks::onChestOpened() {
     const PirranoWinEntry& entry = entries[chestEntryIndex];
     chestStep = ChestStep::shown;
-    const std::string amount = std::to_string(entry.win);
+    const std::string amount = creditsAmount(entry.win);
     if (chestFigure) {
         MovieClip& chest = chestOf(*chestFigure);
         chest.stop();

@@ -1,5 +1,7 @@
 #include "slots/games/pirrano/page/pirrano_hooks.h"
 
+#include "client/money_text.h"
+
 #include "client/game_client.h"
 #include "slots/engine/page/present/bet_lines.h"
 #include "slots/engine/page/present/free_games_messages.h"
@@ -119,7 +121,7 @@ int PirranoHooks::showWinAction(int index) {
         parts().wins.addWinnerPaid(entry.win);
     }
     scene().setText("win_action_type_txt", entryTypeText(entry.type));
-    scene().setText("win_action_paid_txt", entry.win == 0 || chest ? "" : std::to_string(entry.win));
+    scene().setText("win_action_paid_txt", entry.win == 0 || chest ? "" : creditsAmount(entry.win));
     if (entry.win != 0 && !chest) {
         showWinnerPaid();
     }
@@ -207,7 +209,7 @@ void PirranoHooks::hideWinAction(int index) {
 void PirranoHooks::showWinnerPaid() {
     const WinList& wins = parts().wins;
     scene().setMessageText(std::to_string(wins.winnerPaid()) + " CREDITS WON");
-    scene().setText("win_txt", "WIN " + std::to_string(wins.winShown()));
+    scene().showWin(WinPlaque::win, wins.winShown());
 }
 
 // --- Free games ------------------------------------------------------------------

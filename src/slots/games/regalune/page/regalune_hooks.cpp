@@ -1,5 +1,7 @@
 #include "slots/games/regalune/page/regalune_hooks.h"
 
+#include "client/money_text.h"
+
 #include "slots/engine/page/present/win_list.h"
 #include "slots/engine/page/slot_page.h"
 #include "slots/games/regalune/math/regalune_math.h"
@@ -55,7 +57,7 @@ void RegaluneHooks::showFreeGamesBanner(bool shown) {
 }
 
 void RegaluneHooks::showFreeGamesWin(Money credits) {
-    scene().setText("win_bonus_message_mc.win_txt", std::to_string(credits));
+    scene().setText("win_bonus_message_mc.win_txt", creditsAmount(credits));
 }
 
 }  // namespace qs

@@ -1,5 +1,8 @@
 #include "slots/games/silvandro/page/silvandro_hooks.h"
 
+#include "client/money_text.h"
+#include "slots/engine/page/slot_page_texts.h"
+
 #include "slots/engine/page/present/win_list.h"
 #include "slots/engine/page/slot_page.h"
 #include "slots/games/silvandro/math/silvandro_math.h"
@@ -14,8 +17,6 @@ std::shared_ptr<Page> Silvandro::makePage(GameClient& client) {
 namespace {
 
 constexpr int multipliedWinPause = 600;  // ms from the multiplied win to the next entry
-
-std::string creditsWon(int credits) { return std::to_string(credits) + " CREDITS WON"; }
 
 }  // namespace
 
@@ -50,7 +51,7 @@ std::vector<WinAction> SilvandroHooks::buildWinActions(int) { return ScatterMode
 int SilvandroHooks::showWinAction(int index) {
     const int duration = ScatterModeHooks::showWinAction(index);
     if (freeGamesStarted()) {
-        scene().setMessageText(creditsWon(parts().wins.actions()[index].win));
+        scene().setMessageText(creditsWonMessage(parts().wins.actions()[index].win));
     }
     return duration;
 }
@@ -79,9 +80,9 @@ void SilvandroHooks::showMultipliedWin() {
     WinList& wins = parts().wins;
     wins.addWinnerPaid(bonusMultiWin * (currentBonusMulti - 1));
     const int multiplied = bonusMultiWin * currentBonusMulti;
-    scene().setText("win_action_paid_txt", std::to_string(multiplied));
-    scene().setMessageText(creditsWon(multiplied));
-    scene().setText("win_txt", "WIN " + std::to_string(wins.winShown()));
+    scene().setText("win_action_paid_txt", creditsAmount(multiplied));
+    scene().setMessageText(creditsWonMessage(multiplied));
+    scene().showWin(WinPlaque::win, wins.winShown());
     scene().playSound("SoundSVBonusWin");
     scene().after(scene().names().winAnimation, multipliedWinPause, [this] { parts().wins.showNext(); });
 }

@@ -1,4 +1,6 @@
 #include "slots/engine/page/present/bet_lines.h"
+
+#include "client/money_text.h"
 #include "slots/engine/page/present/reels_presenter.h"
 #include "slots/engine/page/present/win_list.h"
 #include "slots/engine/page/slot_scene.h"
@@ -90,7 +92,7 @@ void TombalethHooks::showBonusLine() {
     ++bonusLine;
     parts().wins.addWinnerPaid(bonusLineWin);
     scene().setText("win_action_type_txt", "LINE PAYS");
-    scene().setText("win_action_paid_txt", std::to_string(bonusLineWin));
+    scene().setText("win_action_paid_txt", creditsAmount(bonusLineWin));
     showWinnerPaid();
     parts().lines.showLine(bonusLine, 1);
     scene().playSound("SoundTBLBonusLineWin");
