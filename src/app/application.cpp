@@ -108,7 +108,7 @@ struct Application::Parts {
 
     // Why the game does not start, and the exit status that says so.
     struct Refusal {
-        std::string reason;
+        Message reason;  // shown in the player's language, logged in English
         int status = 0;
     };
 
@@ -286,10 +286,9 @@ std::optional<Application::Parts::Refusal> lockDataDirectory(Application::Parts&
         p.lock = std::make_unique<DataDirectoryLock>(p.settings.dataDir);
         return std::nullopt;
     } catch (const DataDirectoryInUse&) {
-        return Application::Parts::Refusal{"Quillon Slots is already running on the data directory " +
-                                               p.settings.dataDir.string() +
-                                               ". Only one game at a time may keep its save there: close the other "
-                                               "one first.",
+        return Application::Parts::Refusal{tr("Quillon Slots is already running on the data directory %s. Only one "
+                                              "game at a time may keep its save there: close the other one first.",
+                                              p.settings.dataDir.string()),
                                            alreadyRunningStatus};
     }
 }
@@ -323,12 +322,14 @@ Application::Application(Settings settings, std::string settingsFileProblem)
     openDisplayAndSound(p);
     registerArtAndPages(p);
     if (!artwork.empty()) {
-        p.refusal = Parts::Refusal{"The game cannot start: " + artwork +
-                                       ". Install the game again, or give its artwork folder with --assets-dir.",
+        p.refusal = Parts::Refusal{tr("The game cannot start: %s. Install the game again, or give its artwork folder "
+                                      "with --assets-dir.",
+                                      artwork),
                                    artworkProblemStatus};
     } else if (!settingsFileProblem.empty()) {
-        p.refusal = Parts::Refusal{"The game cannot start: " + settingsFileProblem +
-                                       ". Correct the file or move it away, then start the game again.",
+        p.refusal = Parts::Refusal{tr("The game cannot start: %s. Correct the file or move it away, then start the "
+                                      "game again.",
+                                      settingsFileProblem),
                                    settingsProblemStatus};
     } else {
         p.refusal = lockDataDirectory(p);
@@ -519,7 +520,7 @@ bool runWindow(Application::Parts& p) {
 // script may still look at it); the status is the refusal's whatever follows.
 int runRefused(Application::Parts& p) {
     p.app->refuse(p.refusal->reason);
-    Log::error("quillon-slots: " + p.refusal->reason);
+    Log::error("quillon-slots: " + p.refusal->reason.english());
     if (p.settings.headless) {
         runScript(p);
     } else {

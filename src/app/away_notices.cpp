@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "lobby/free_ticket.h"
+#include "runtime/message.h"
 
 namespace qs {
 
@@ -24,12 +25,13 @@ AwayNotices::AwayNotices(EventLoop& eventLoop, DesktopNotifier& desktop, std::st
 AwayNotices::~AwayNotices() { loop.cancel(nextLook); }
 
 DesktopNotice AwayNotices::bonusNotice(int chips, const std::string& icon) {
-    return {"Bonus is ready!",
-            creditsAmount(chips) + " bonus credits have been added to your balance in Quillon Slots.", icon};
+    return {tr("Bonus is ready!").text(),
+            tr("%s bonus credits have been added to your balance in Quillon Slots.", creditsAmount(chips)).text(), icon};
 }
 
 DesktopNotice AwayNotices::ticketNotice(const std::string& icon) {
-    return {"Free ticket is ready!", "Your free cards-bonus ticket is waiting in the lobby of Quillon Slots.", icon};
+    return {tr("Free ticket is ready!").text(), tr("Your free cards-bonus ticket is waiting in the lobby of Quillon Slots.").text(),
+            icon};
 }
 
 void AwayNotices::bonusArrived(int chips) {

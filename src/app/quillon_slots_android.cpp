@@ -31,30 +31,30 @@ const std::vector<std::string>& QuillonSlotsAndroid::productIDs() {
     return ids;
 }
 
-std::string QuillonSlotsAndroid::getDescriptionErrorId(int code) {
-    static const std::map<int, std::string> texts{
-        {9454, "Another purchase is already in progress"},
-        {4040, " Consumable not yet loaded in inventory"},
-        {8, "Item Not Owned"},
-        {itemAlreadyOwnedCode, "Item already owned. Try again later"},
-        {6, "General Error"},
-        {5, "Developer Error"},
-        {4, "Item not available"},
-        {3, "Billing service not available"},
-        {2, "Unknown Server Response"},
-        {-1001, "Remote exception during initialization"},
-        {-1002, "Bad response received"},
-        {-1003, "Purchase signature verification failed"},
-        {-1004, "Send intent failed"},
-        {-1005, "Purchase was canceled"},
-        {-1006, "Unknown purchase response"},
-        {-1007, "Missing Token"},
-        {-1008, "Unknown Error"},
-        {-1009, "Subscriptions Not Available"},
-        {-1010, "Invalid Consumption Attempt"},
+Message QuillonSlotsAndroid::getDescriptionErrorId(int code) {
+    static const std::map<int, Message> texts{
+        {9454, tr("Another purchase is already in progress")},
+        {4040, tr(" Consumable not yet loaded in inventory")},
+        {8, tr("Item Not Owned")},
+        {itemAlreadyOwnedCode, tr("Item already owned. Try again later")},
+        {6, tr("General Error")},
+        {5, tr("Developer Error")},
+        {4, tr("Item not available")},
+        {3, tr("Billing service not available")},
+        {2, tr("Unknown Server Response")},
+        {-1001, tr("Remote exception during initialization")},
+        {-1002, tr("Bad response received")},
+        {-1003, tr("Purchase signature verification failed")},
+        {-1004, tr("Send intent failed")},
+        {-1005, tr("Purchase was canceled")},
+        {-1006, tr("Unknown purchase response")},
+        {-1007, tr("Missing Token")},
+        {-1008, tr("Unknown Error")},
+        {-1009, tr("Subscriptions Not Available")},
+        {-1010, tr("Invalid Consumption Attempt")},
     };
     auto found = texts.find(code);
-    return found == texts.end() ? "Undefined error" : found->second;
+    return found == texts.end() ? tr("Undefined error") : found->second;
 }
 
 // Whatever else a payload says, it brings nothing: a stored schedule is
@@ -213,9 +213,10 @@ void QuillonSlotsAndroid::readTerminalData() {
 // is the player's, so the game refuses the save as it is.
 void QuillonSlotsAndroid::onTerminalDataRead(const std::optional<std::string>& record) {
     if (record && !holdsKeptBalance(*record)) {
-        stopForTheSave("Cannot use the saved game " + services.properties.databasePath().string() +
-                           ": its balance is beyond the largest the game keeps (" +
-                           std::to_string(maxRecordBalance) + " money units)",
+        stopForTheSave(tr("Cannot use the saved game %s: its balance is beyond the largest the game keeps (%d money "
+                          "units)",
+                          services.properties.databasePath().string(), maxRecordBalance)
+                           .english(),
                        PropertiesFault::damaged);
         return;
     }
@@ -288,8 +289,8 @@ void QuillonSlotsAndroid::onStoreError(const PropertiesEvent& event) {
     }
     if (started) {
         // The game goes on, but the player must know that progress is not kept.
-        client->showMessage(event.fault == PropertiesFault::diskFull ? "CANNOT SAVE THE GAME: THE DISK IS FULL"
-                                                                     : "CANNOT SAVE THE GAME: " + event.error);
+        client->showMessage(event.fault == PropertiesFault::diskFull ? tr("CANNOT SAVE THE GAME: THE DISK IS FULL")
+                                                                     : tr("CANNOT SAVE THE GAME: %s", event.error));
         return;
     }
     if (failure.empty()) {
@@ -300,33 +301,36 @@ void QuillonSlotsAndroid::onStoreError(const PropertiesEvent& event) {
 // Only a save that is itself damaged is worth moving away; any other is
 // sound, and moving it would lose it.
 void QuillonSlotsAndroid::stopForTheSave(const std::string& reason, PropertiesFault fault) {
-    const std::string file = "\nFile: " + services.properties.databasePath().string();
+    const std::string file = services.properties.databasePath().string();
     switch (fault) {
     case PropertiesFault::diskFull:
-        stop(reason, "The disk is full: the game cannot save its progress and stops here. Free some space on the "
-                     "disk, then start the game again; nothing saved so far is lost." + file);
+        stop(reason, tr("The disk is full: the game cannot save its progress and stops here. Free some space on the "
+                        "disk, then start the game again; nothing saved so far is lost.\nFile: %s",
+                        file));
         break;
     case PropertiesFault::damaged:
-        stop(reason, "The saved game cannot be opened: it is left untouched and the game stops here.\n" + reason +
-                         file + " (restore it, or move it away to start a new game)");
+        stop(reason, tr("The saved game cannot be opened: it is left untouched and the game stops here.\n%s\nFile: %s "
+                        "(restore it, or move it away to start a new game)",
+                        reason, file));
         break;
     case PropertiesFault::inUse:
-        stop(reason, reason + file);
+        stop(reason, tr("%s\nFile: %s", reason, file));
         break;
     case PropertiesFault::unusable:
-        stop(reason, "The saved game cannot be used here: it is left untouched and the game stops here.\n" +
-                         reason + file + " (the game must be able to read and write it and its folder)");
+        stop(reason, tr("The saved game cannot be used here: it is left untouched and the game stops here.\n%s\nFile: "
+                        "%s (the game must be able to read and write it and its folder)",
+                        reason, file));
         break;
     }
     failureFault = fault;
 }
 
-void QuillonSlotsAndroid::refuse(const std::string& reason) {
+void QuillonSlotsAndroid::refuse(const Message& reason) {
     showSplash();
-    stop(reason, reason);
+    stop(reason.english(), reason);
 }
 
-void QuillonSlotsAndroid::stop(const std::string& reason, const std::string& shown) {
+void QuillonSlotsAndroid::stop(const std::string& reason, const Message& shown) {
     failure = reason;
     if (auto* text = preloader ? preloader->findAs<TextField>("content_mc.message_txt") : nullptr) {
         text->setText(shown);
@@ -378,9 +382,9 @@ void QuillonSlotsAndroid::scheduleBonus(int id, int weekDay, int hour, int minut
     auto seconds = getNotificationTime(now, weekDay, hour, minute);
     notification.firstFiringSeconds = seconds == 0 ? secondsPerWeek : seconds;
     notification.repeatSeconds = secondsPerWeek;
-    notification.title = "Bonus is ready!";
-    notification.message = "Click to get bonus";
-    notification.action = "OK";
+    notification.title = tr("Bonus is ready!").text();
+    notification.message = tr("Click to get bonus").text();
+    notification.action = tr("OK").text();
     notification.payload = {{"chips", chips}};
     notification.number = 1;
     notification.sound = "empty.wav";
@@ -416,7 +420,7 @@ void QuillonSlotsAndroid::subscribeBilling() {
     billing.onItemDetailsFailed = [this] { billingStatus = ABS_LOADING_PRODUCTS_FAILED; };
     billing.onPurchaseSucceeded = [this](const std::string& productId) {
         if (client) {
-            client->finishPurchase("", productId);
+            client->finishPurchase({}, productId);
         }
         billingService->consume(productId);
     };
@@ -449,13 +453,13 @@ void QuillonSlotsAndroid::loadProducts() {
 
 void QuillonSlotsAndroid::buyProduct(const std::string& productId) {
     bool described = products.count(productId) != 0;
-    std::string message;
+    Message message;
     switch (billingStatus) {
-    case ABS_NOT_SUPPORTED: message = " In-App Billing is not supported on this device"; break;
-    case ABS_LOADING_PRODUCTS_DETAILS: message = "Loading the list of products. Try again later."; break;
-    case ABS_LOADING_PRODUCTS_FAILED: message = "Loading the list of products error. Try again later."; break;
-    case ABS_OK: message = described ? "Processing purchase" : "Invalid product ID"; break;
-    default: message = "Current platform is not Android"; break;
+    case ABS_NOT_SUPPORTED: message = tr(" In-App Billing is not supported on this device"); break;
+    case ABS_LOADING_PRODUCTS_DETAILS: message = tr("Loading the list of products. Try again later."); break;
+    case ABS_LOADING_PRODUCTS_FAILED: message = tr("Loading the list of products error. Try again later."); break;
+    case ABS_OK: message = described ? tr("Processing purchase") : tr("Invalid product ID"); break;
+    default: message = tr("Current platform is not Android"); break;
     }
     if (client) {
         client->showMessage(message);

@@ -52,7 +52,7 @@ public:
     static const std::vector<std::string>& productIDs();
 
     // The player's text for a purchase error code.
-    static std::string getDescriptionErrorId(int code);
+    static Message getDescriptionErrorId(int code);
     // The bonus credits a notification's payload brings: those of one of the
     // two weekly bonuses ({"chips": 1000} or {"chips": 2000}), else 0.
     static int bonusChips(const nlohmann::json& payload);
@@ -90,7 +90,7 @@ public:
     void start();
     // Instead of start(): shows the splash with the reason the game cannot
     // start, and touches neither the store nor the host services.
-    void refuse(const std::string& reason);
+    void refuse(const Message& reason);
 
     // Starts a purchase, or shows why it cannot start.
     void buyProduct(const std::string& productId);
@@ -129,7 +129,7 @@ private:
     void onStoreError(const PropertiesEvent& event);
     void onTerminalDataRead(const std::optional<std::string>& record);
     // Start-up ends here: the splash shows `shown` in place of the progress.
-    void stop(const std::string& reason, const std::string& shown);
+    void stop(const std::string& reason, const Message& shown);
     void stopForTheSave(const std::string& reason, PropertiesFault fault);
     void countAnswers();
     void getValue(std::string_view name);

@@ -21,6 +21,13 @@ std::shared_ptr<TextField> makeText(const std::string& name, const std::string& 
     return field;
 }
 
+std::shared_ptr<TextField> makeText(const std::string& name, const Message& text, const TextStyle& style, double x,
+                                    double y, double width, double height) {
+    auto field = makeText(name, std::string(), style, x, y, width, height);
+    field->setText(text);
+    return field;
+}
+
 std::shared_ptr<Picture> makePicture(const AssetCatalogue& catalogue, const std::string& image, double x,
                                      double y, double width, double height) {
     auto picture = std::make_shared<Picture>(catalogue.image(image));
@@ -69,6 +76,11 @@ std::shared_ptr<Shape> makeRoundBox(double x, double y, double width, double hei
 Fill verticalFill(Color top, Color bottom) { return Fill::linear({{0, top}, {1, bottom}}); }
 
 std::shared_ptr<MovieClip> makeFaceButton(const std::string& name, const std::string& label, double x, double y,
+                                          double width, double height, Color top, Color bottom, double textSize) {
+    return makeFaceButton(name, Message::verbatim(label), x, y, width, height, top, bottom, textSize);
+}
+
+std::shared_ptr<MovieClip> makeFaceButton(const std::string& name, const Message& label, double x, double y,
                                           double width, double height, Color top, Color bottom, double textSize) {
     auto button = makeClip(name, 1, x, y);
     button->buttonMode = true;

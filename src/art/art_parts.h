@@ -28,6 +28,9 @@ TextStyle textStyle(double size, Color color, bool bold = true, TextAlign align 
 // pointer input, so touches reach the button under it.
 std::shared_ptr<TextField> makeText(const std::string& name, const std::string& text, const TextStyle& style,
                                     double x, double y, double width, double height);
+// The same with a text the player reads, shown in the current language.
+std::shared_ptr<TextField> makeText(const std::string& name, const Message& text, const TextStyle& style, double x,
+                                    double y, double width, double height);
 
 // A catalogue picture at (x, y), at its design size unless a size is given.
 std::shared_ptr<Picture> makePicture(const AssetCatalogue& catalogue, const std::string& image, double x = 0,
@@ -49,6 +52,8 @@ Fill verticalFill(Color top, Color bottom);
 
 // A pill that takes touches, drawn rather than pictured: a face shading from
 // `top` to `bottom` in a gold rim, a gloss and a centred `label_txt`.
+std::shared_ptr<MovieClip> makeFaceButton(const std::string& name, const Message& label, double x, double y,
+                                          double width, double height, Color top, Color bottom, double textSize);
 std::shared_ptr<MovieClip> makeFaceButton(const std::string& name, const std::string& label, double x, double y,
                                           double width, double height, Color top, Color bottom, double textSize);
 

@@ -39,6 +39,8 @@ void ClientPage::throwMissingPart(const Container* holder, std::string_view path
 
 void ClientPage::setText(std::string_view path, std::string value) const { text(path).setText(std::move(value)); }
 
+void ClientPage::setText(std::string_view path, const Message& value) const { text(path).setText(value); }
+
 void ClientPage::show(std::string_view path, bool visible) const { part(path).visible = visible; }
 
 // --- Input ---------------------------------------------------------------------

@@ -83,6 +83,7 @@ protected:
     MovieClip& clip(std::string_view path) const { return partAs<MovieClip>(path); }
     TextField& text(std::string_view path) const { return partAs<TextField>(path); }
     void setText(std::string_view path, std::string value) const;
+    void setText(std::string_view path, const Message& value) const;  // shown in the current language
     void show(std::string_view path, bool visible) const;
 
     // A touch on the part feeds `code`, or runs `action` instead.

@@ -335,7 +335,9 @@ void GameClient::callHook(const Hook& hook) const {
     }
 }
 
-void GameClient::showMessage(const std::string& text) {
+void GameClient::showMessage(const std::string& text) { showMessage(Message::verbatim(text)); }
+
+void GameClient::showMessage(const Message& text) {
     eventLoop().cancel(hideMessageTimer);
     hideMessageTimer = 0;
     messageBox->visible = !text.empty();
@@ -358,7 +360,7 @@ void GameClient::showNotificationResult(int chips) {
     }
     account->apply(notificationBonus(chips, account->denomination));
     callHook(showCredits);
-    showMessage(creditsAmount(chips) + " BONUS CREDITS ADDED");
+    showMessage(tr("%s BONUS CREDITS ADDED", creditsAmount(chips)));
 }
 
 void GameClient::initPurchase(int index) {
@@ -367,7 +369,7 @@ void GameClient::initPurchase(int index) {
         return;
     }
     if (index < 0 || index >= static_cast<int>(productIds.size())) {
-        showMessage("UNDEFINED PURCHASE ID");
+        showMessage(tr("UNDEFINED PURCHASE ID"));
         return;
     }
     if (buyProduct) {
@@ -388,9 +390,9 @@ std::string GameClient::price(int index) const {
     return found == prices.end() ? "" : found->second;
 }
 
-void GameClient::finishPurchase(const std::string& message, const std::string& productId) {
-    if (!message.empty()) {
-        showMessage(message);
+void GameClient::finishPurchase(const Message& failure, const std::string& productId) {
+    if (!failure.empty()) {
+        showMessage(failure);
         return;
     }
     const PurchaseOutcome outcome =

@@ -79,7 +79,7 @@ public:
     static constexpr Key settingsKey = Key::s;  // opens and closes the settings page
     static constexpr Key fullscreenKey = Key::f11;
     // What an offer to buy says where no store sells anything.
-    static constexpr const char* noStoreMessage = "PURCHASES ARE NOT AVAILABLE HERE";
+    static inline const Message noStoreMessage = tr("PURCHASES ARE NOT AVAILABLE HERE");
 
     // Builds the frame for the display (landscape pixels), the account from
     // the record (none on a first start), and opens the lobby.
@@ -102,13 +102,14 @@ public:
     void initCardsBonus();
 
     // Shows a text for 3000 ms (a new one restarts the time); "" hides the box.
+    void showMessage(const Message& text);  // none: the box closes
     void showMessage(const std::string& text);
     // Adds a notification bonus of `chips` credits; 0 or less does nothing.
     void showNotificationResult(int chips);
     // Buys the product at `index` of the product-id list (0..7 packs, 8..10 tickets).
     void initPurchase(int index);
     // Applies a store answer: "" is success, anything else is shown as is.
-    void finishPurchase(const std::string& message, const std::string& productId);
+    void finishPurchase(const Message& failure, const std::string& productId);
 
     // Display hooks of the page on show: whoever changes what they show calls
     // them. Each is a no-op until a page installs it and again after every

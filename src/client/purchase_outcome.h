@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/account_change.h"
+#include "runtime/message.h"
 
 #include <map>
 #include <string>
@@ -14,7 +15,7 @@ struct PurchaseOutcome {
 
     Kind kind = Kind::unknown;  // unknown: no product of ours, nothing changes
     AccountChange change{};
-    std::string message{};  // what the player is told
+    Message message{};  // what the player is told
 };
 
 // The purchase of `productId`. A ticket (positions 8 to 10 of the product

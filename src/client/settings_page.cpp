@@ -287,19 +287,24 @@ void SettingsPage::moveFocus(int direction) {
 
 // What the player loses: the balance with every win not yet taken (the saved
 // record folds them in) and the bought tickets; the new game's balance.
-std::string SettingsPage::lostText() const {
+Message SettingsPage::lostText() const {
     Terminal& account = client.terminal();
     const int denomination = account.denomination;
     const auto& tickets = account.cardsBonusProperties;
     const int bought = tickets.bronzeTicketsCount() + tickets.silverTicketsCount() + tickets.goldTicketsCount();
-    std::string text = "Your balance of " +
-                       balanceText(parseAccountRecord(account.record()).credits, denomination, UnitCase::lower);
-    if (bought > 0) {
-        text += ", your " + std::to_string(bought) + (bought == 1 ? " bought ticket" : " bought tickets");
+    const std::string balance =
+        balanceText(parseAccountRecord(account.record()).credits, denomination, UnitCase::lower);
+    const std::string fresh = balanceText(parseAccountRecord("").credits, denomination, UnitCase::lower);
+    if (bought == 0) {
+        return tr("Your balance of %s and any free games or win still in play are lost for good. The new game starts "
+                  "with %s.",
+                  balance, fresh);
     }
-    text += " and any free games or win still in play are lost for good. The new game starts with " +
-            balanceText(parseAccountRecord("").credits, denomination, UnitCase::lower) + ".";
-    return text;
+    return trn("Your balance of %s, your %d bought ticket and any free games or win still in play are lost for good. "
+               "The new game starts with %s.",
+               "Your balance of %s, your %d bought tickets and any free games or win still in play are lost for good. "
+               "The new game starts with %s.",
+               static_cast<std::uint64_t>(bought), balance, bought, fresh);
 }
 
 void SettingsPage::askReset() {

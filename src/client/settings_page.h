@@ -7,6 +7,7 @@
 
 #include "runtime/graphics.h"
 #include "runtime/input_events.h"
+#include "runtime/message.h"
 #include "runtime/movie_clip.h"
 
 namespace qs {
@@ -69,7 +70,7 @@ private:
     void askReset();
     void answerReset(bool startOver);
     void setConfirmFocus(bool onConfirm);
-    std::string lostText() const;
+    Message lostText() const;
     bool confirmKey(const KeyEvent& event);
 
     MovieClip& clip(const char* path) const;

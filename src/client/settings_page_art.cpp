@@ -41,7 +41,7 @@ std::shared_ptr<MovieClip> switchButton(const std::string& name, int row) {
     offKnob->circle(radius, radius, radius - 5, verticalFill(rgb(0xd8d0e0), rgb(0x6a607a)), {rgb(0x2a1200), 1});
     button->addTimelineChild(offTrack, 1, 1);
     button->addTimelineChild(offKnob, 1, 1);
-    button->addTimelineChild(makeText("off_txt", "OFF", textStyle(17, dimCream), 40, 9, 64, 22), 1, 1);
+    button->addTimelineChild(makeText("off_txt", tr("OFF"), textStyle(17, dimCream), 40, 9, 64, 22), 1, 1);
     auto onTrack = makeRoundBox(0, 0, switchWidth, switchHeight, radius, verticalFill(rgb(0x52d46c), rgb(0x1f6f2e)),
                             {goldText, 2});
     auto onKnob = std::make_shared<Shape>();
@@ -49,7 +49,7 @@ std::shared_ptr<MovieClip> switchButton(const std::string& name, int row) {
                    {rgb(0x2a1200), 1});
     button->addTimelineChild(onTrack, 2, 2);
     button->addTimelineChild(onKnob, 2, 2);
-    button->addTimelineChild(makeText("on_txt", "ON", textStyle(17, creamText), 8, 9, 64, 22), 2, 2);
+    button->addTimelineChild(makeText("on_txt", tr("ON"), textStyle(17, creamText), 8, 9, 64, 22), 2, 2);
     return button;
 }
 
@@ -100,7 +100,7 @@ std::shared_ptr<MovieClip> volumeControl() {
     return volume;
 }
 
-std::shared_ptr<TextField> rowLabel(const std::string& name, const std::string& text, int row) {
+std::shared_ptr<TextField> rowLabel(const std::string& name, const Message& text, int row) {
     return makeText(name, text, textStyle(20, creamText, true, TextAlign::left), labelX, rowY(row) + 16, labelWidth,
                     26);
 }
@@ -145,7 +145,7 @@ std::shared_ptr<MovieClip> resetConfirmation() {
     // The shade puts the rows under it out of reach.
     addQuestionBox(*confirm, makeRoundBox(bodyX, bodyY, bodyWidth, bodyHeight, 22, Fill::solid(Color{0, 0, 0, 170})),
                    180, 170, 440, 262);
-    confirm->addChild(makeText("confirm_title_txt", "START A NEW GAME?", textStyle(26, goldText), 180, 190, 440, 34));
+    confirm->addChild(makeText("confirm_title_txt", tr("START A NEW GAME?"), textStyle(26, goldText), 180, 190, 440, 34));
     auto lost = makeText("lost_txt", "", textStyle(17, creamText, false), 204, 238, 392, 96);
     lost->setMultiline(true);
     confirm->addChild(lost);
@@ -156,8 +156,8 @@ std::shared_ptr<MovieClip> resetConfirmation() {
     focus->x = 197;
     focus->y = 353;
     confirm->addChild(focus);
-    confirm->addChild(makeFaceButton("cancel_btn", "KEEP PLAYING", 200, 356, 190, 52, rgb(0x52d46c), rgb(0x1f6f2e), 18));
-    confirm->addChild(makeFaceButton("confirm_btn", "START OVER", 410, 356, 190, 52, rgb(0xe0304a), rgb(0x7a0a1c), 18));
+    confirm->addChild(makeFaceButton("cancel_btn", tr("KEEP PLAYING"), 200, 356, 190, 52, rgb(0x52d46c), rgb(0x1f6f2e), 18));
+    confirm->addChild(makeFaceButton("confirm_btn", tr("START OVER"), 410, 356, 190, 52, rgb(0xe0304a), rgb(0x7a0a1c), 18));
     confirm->visible = false;
     return confirm;
 }
@@ -169,34 +169,34 @@ std::shared_ptr<Container> panel() {
     body->covers = true;
     panel->addChild(body);
     panel->addChild(makeRoundBox(bodyX + 8, bodyY + 8, bodyWidth - 16, 56, 16, Fill::solid(Color{255, 255, 255, 18})));
-    panel->addChild(makeText("title_txt", "SETTINGS", textStyle(30, goldText), bodyX, 48, bodyWidth, 38));
+    panel->addChild(makeText("title_txt", tr("SETTINGS"), textStyle(30, goldText), bodyX, 48, bodyWidth, 38));
     panel->addChild(closeButton());
     panel->addChild(rowFocus());
-    panel->addChild(rowLabel("sound_txt", "SOUND EFFECTS", 1));
+    panel->addChild(rowLabel("sound_txt", tr("SOUND EFFECTS"), 1));
     panel->addChild(switchButton("sound_btn", 1));
-    panel->addChild(rowLabel("music_txt", "MUSIC", 2));
+    panel->addChild(rowLabel("music_txt", tr("MUSIC"), 2));
     panel->addChild(switchButton("music_btn", 2));
-    panel->addChild(rowLabel("volume_lbl_txt", "VOLUME", 3));
+    panel->addChild(rowLabel("volume_lbl_txt", tr("VOLUME"), 3));
     panel->addChild(volumeControl());
-    panel->addChild(rowLabel("fullscreen_txt", "FULL SCREEN", 4));
+    panel->addChild(rowLabel("fullscreen_txt", tr("FULL SCREEN"), 4));
     panel->addChild(switchButton("fullscreen_btn", 4));
-    panel->addChild(rowLabel("language_lbl_txt", "LANGUAGE", 5));
+    panel->addChild(rowLabel("language_lbl_txt", tr("LANGUAGE"), 5));
     panel->addChild(languageChoice(5));
-    panel->addChild(rowLabel("reset_txt", "NEW GAME", 6));
-    panel->addChild(makeFaceButton("reset_btn", "START OVER", actionX, rowY(6) + 7, actionWidth, actionHeight,
+    panel->addChild(rowLabel("reset_txt", tr("NEW GAME"), 6));
+    panel->addChild(makeFaceButton("reset_btn", tr("START OVER"), actionX, rowY(6) + 7, actionWidth, actionHeight,
                                rgb(0xe0304a), rgb(0x7a0a1c), 18));
-    panel->addChild(rowLabel("notifications_txt", "NOTIFICATIONS", 7));
+    panel->addChild(rowLabel("notifications_txt", tr("NOTIFICATIONS"), 7));
     panel->addChild(switchButton("notifications_btn", 7));
-    panel->addChild(rowLabel("quit_txt", "QUIT", 8));
+    panel->addChild(rowLabel("quit_txt", tr("QUIT"), 8));
     // Where the platform says how the saved game is kept (a browser).
-    panel->addChild(rowLabel("storage_lbl_txt", "SAVED GAME", 8));
+    panel->addChild(rowLabel("storage_lbl_txt", tr("SAVED GAME"), 8));
     panel->addChild(makeText("storage_txt", "", textStyle(20, goldText, true, TextAlign::right), actionX - 40,
                              rowY(8) + 16, actionWidth + 40, 26));
-    panel->addChild(makeFaceButton("quit_btn", "QUIT GAME", actionX, rowY(8) + 7, actionWidth, actionHeight,
+    panel->addChild(makeFaceButton("quit_btn", tr("QUIT GAME"), actionX, rowY(8) + 7, actionWidth, actionHeight,
                                rgb(0x5a4470), rgb(0x150d20), 18));
-    panel->addChild(makeText("keys_txt", "\u2191\u2193 CHOOSE   RETURN CHANGES   \u2190\u2192 VOLUME   ESC CLOSES",
+    panel->addChild(makeText("keys_txt", tr("\u2191\u2193 CHOOSE   RETURN CHANGES   \u2190\u2192 VOLUME   ESC CLOSES"),
                              textStyle(12, dimCream), bodyX, 512, bodyWidth, 18));
-    panel->addChild(makeText("keys2_txt", "S OPENS THIS PAGE ANYWHERE   F11 FULL SCREEN", textStyle(12, dimCream),
+    panel->addChild(makeText("keys2_txt", tr("S OPENS THIS PAGE ANYWHERE   F11 FULL SCREEN"), textStyle(12, dimCream),
                              bodyX, 532, bodyWidth, 18));
     panel->addChild(resetConfirmation());
     return panel;

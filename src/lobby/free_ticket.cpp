@@ -22,14 +22,14 @@ FreeTicketState freeTicketState(std::int64_t serverTime, std::int64_t lastFreeTi
     return state;
 }
 
-const char* offlineReasonText(SyncTimer::Offline reason) {
+Message offlineReasonText(SyncTimer::Offline reason) {
     switch (reason) {
-        case SyncTimer::Offline::notSetUp: return "NOT SET UP";
-        case SyncTimer::Offline::noConnection: return "NO CONNECTION";
-        case SyncTimer::Offline::badAnswer: return "BAD ANSWER";
+        case SyncTimer::Offline::notSetUp: return tr("NOT SET UP");
+        case SyncTimer::Offline::noConnection: return tr("NO CONNECTION");
+        case SyncTimer::Offline::badAnswer: return tr("BAD ANSWER");
         case SyncTimer::Offline::none: break;
     }
-    return "";
+    return {};
 }
 
 FreeTicketState refreshFreeTicket(std::int64_t serverTime, Terminal& account, double interval) {

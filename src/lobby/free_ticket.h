@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "client/sync_timer.h"
+#include "runtime/message.h"
 
 namespace qs {
 
@@ -30,7 +31,7 @@ FreeTicketState freeTicketState(std::int64_t serverTime, std::int64_t lastFreeTi
 
 // The short reason a ticket shows under "OFFLINE" while the time service
 // cannot give the time; "" for none.
-const char* offlineReasonText(SyncTimer::Offline reason);
+Message offlineReasonText(SyncTimer::Offline reason);
 
 // freeTicketState of the account's tickets, with a restart applied to the
 // account (which saves it).

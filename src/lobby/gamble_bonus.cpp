@@ -106,7 +106,7 @@ GambleBonus::GambleBonus(GameClient& client, Money win, int fromPage)
 // --- Status and texts -----------------------------------------------------------
 
 namespace {
-const std::string offerPrompt = "PICK A COLOUR TO DOUBLE THE STAKE, A SUIT TO QUADRUPLE IT, OR COLLECT";
+Message offerPrompt() { return tr("PICK A COLOUR TO DOUBLE THE STAKE, A SUIT TO QUADRUPLE IT, OR COLLECT"); }
 }  // namespace
 
 void GambleBonus::setStatus(int status) {
@@ -164,7 +164,7 @@ void GambleBonus::showAllIn() {
     setText("double_win_txt", "");
     setText("quadruple_win_txt", "");
     showHistory();
-    setText("prompt_txt", "YOUR BALANCE GOES ON THE TABLE");
+    setText("prompt_txt", tr("YOUR BALANCE GOES ON THE TABLE"));
     countUp(
         showAllInTimer, stake, CountUp::defaultVolume,
         [this](Money collected, Money) {
@@ -174,7 +174,7 @@ void GambleBonus::showAllIn() {
         [this] {
             showCredits();
             showAmounts(stake);
-            setText("prompt_txt", offerPrompt);
+            setText("prompt_txt", offerPrompt());
             loopSound("SoundDrumroll");
             setStatus(0);
         });
@@ -188,7 +188,7 @@ void GambleBonus::showGamble() {
     clearTable();
     showAmounts(stake);
     showHistory();
-    setText("prompt_txt", offerPrompt);
+    setText("prompt_txt", offerPrompt());
     loopSound("SoundDrumroll");
     setStatus(0);
 }
@@ -239,9 +239,9 @@ void GambleBonus::showResult(const GambleOutcome& outcome) {
     MovieClip& ribbon = clip("result_mc");
     ribbon.gotoAndStop(outcome.won ? 1 : 2);
     ribbon.visible = true;
-    setText("result_mc.result_txt", outcome.won ? "YOU WIN!" : "NO LUCK");
-    setText("prompt_txt", outcome.won ? "RIGHT GUESS: THE STAKE IS NOW " + creditsText(outcome.win)
-                                      : std::string("WRONG GUESS: THE STAKE IS LOST"));
+    setText("result_mc.result_txt", outcome.won ? tr("YOU WIN!") : tr("NO LUCK"));
+    setText("prompt_txt", outcome.won ? tr("RIGHT GUESS: THE STAKE IS NOW %s", creditsText(outcome.win))
+                                      : tr("WRONG GUESS: THE STAKE IS LOST"));
 }
 
 void GambleBonus::continueGambleResult() {
@@ -258,7 +258,7 @@ void GambleBonus::continueGambleResult() {
 void GambleBonus::takeGambleWin() {
     setBusy("collecting");
     removeAllSounds();
-    setText("prompt_txt", "THE STAKE GOES INTO YOUR BALANCE");
+    setText("prompt_txt", tr("THE STAKE GOES INTO YOUR BALANCE"));
     countIntoBalance(takeWinTimer, stake, "gamble_amount_txt", [this] {
         stake = 0;
         showCredits();

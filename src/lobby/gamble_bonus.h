@@ -30,7 +30,7 @@ public:
     static constexpr std::int64_t waitCloseGambleTimeout = 1000;     // ms
 
     // Shown when a bet's win would pass the largest balance; the bet is not made.
-    static constexpr const char* balanceFullMessage = "THE BALANCE CANNOT HOLD THIS WIN";
+    static inline const Message balanceFullMessage = tr("THE BALANCE CANNOT HOLD THIS WIN");
 
     // win: the stake in credits, already part of the balance.
     GambleBonus(GameClient& client, Money win, int fromPage = mainPage);

@@ -176,7 +176,7 @@ TEST_F(StartupTest, ARefusedStartSaysWhyAndTouchesNothing) {
     store = std::make_unique<PropertiesHolder>(dir.path, [](std::function<void()>) {});
     app = std::make_unique<QuillonSlotsAndroid>(QuillonSlotsAndroid::Services{
         world.stage, world.catalogue, *store, &notifications, {}, "", [] { return mondayMs; }, {}});
-    app->refuse("the game is already running here");
+    app->refuse(Message::verbatim("the game is already running here"));
     EXPECT_EQ(app->startupFailure(), "the game is already running here");
     auto* text = world.stage.findAs<TextField>("preloader_mc.content_mc.message_txt");
     ASSERT_NE(text, nullptr);
@@ -348,10 +348,10 @@ TEST_F(StartupTest, WithoutBillingEveryPurchaseIsRefused) {
 }
 
 TEST(StartupErrorTexts, CodesAndTheirTexts) {
-    EXPECT_EQ(QuillonSlotsAndroid::getDescriptionErrorId(9454), "Another purchase is already in progress");
-    EXPECT_EQ(QuillonSlotsAndroid::getDescriptionErrorId(4040), " Consumable not yet loaded in inventory");
-    EXPECT_EQ(QuillonSlotsAndroid::getDescriptionErrorId(-1010), "Invalid Consumption Attempt");
-    EXPECT_EQ(QuillonSlotsAndroid::getDescriptionErrorId(0), "Undefined error");
+    EXPECT_EQ(QuillonSlotsAndroid::getDescriptionErrorId(9454).text(), "Another purchase is already in progress");
+    EXPECT_EQ(QuillonSlotsAndroid::getDescriptionErrorId(4040).text(), " Consumable not yet loaded in inventory");
+    EXPECT_EQ(QuillonSlotsAndroid::getDescriptionErrorId(-1010).text(), "Invalid Consumption Attempt");
+    EXPECT_EQ(QuillonSlotsAndroid::getDescriptionErrorId(0).text(), "Undefined error");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(GameClientTest, WithoutAStoreNothingIsAskedForAndThePlayerIsToldSoPlainly
 }
 
 TEST_F(GameClientTest, TheFirstCreditPackIsDoubledTheNextIsNot) {
-    client->finishPurchase("", "vrx2500chips");
+    client->finishPurchase({}, "vrx2500chips");
     EXPECT_EQ(client->messageText(), "2,500 + 2,500 BONUS CREDITS ADDED");
     EXPECT_EQ(account.credits(), 10000 + 50000);
     EXPECT_EQ(account.bank().units(), 20000 + 100000);
@@ -65,7 +65,7 @@ TEST_F(GameClientTest, TheFirstCreditPackIsDoubledTheNextIsNot) {
     // One record, the doubled credits with the flag that stops the next doubling.
     EXPECT_EQ(world.saved, std::vector<std::string>{"60000#120000#0,0,0,-1#1#-1"});
 
-    client->finishPurchase("", "vrx2500chips");
+    client->finishPurchase({}, "vrx2500chips");
     EXPECT_EQ(client->messageText(), "2,500 CREDITS ADDED");
     EXPECT_EQ(account.credits(), 60000 + 25000);
     EXPECT_EQ(account.bank().units(), 120000 + 50000);
@@ -87,7 +87,7 @@ TEST_F(GameClientTest, TicketsRaiseTheirCountAndTheBank) {
     int updates = 0;
     for (const auto& c : cases) {
         double before = account.bank().units();
-        client->finishPurchase("", c.productId);
+        client->finishPurchase({}, c.productId);
         EXPECT_EQ(client->messageText(), c.message);
         EXPECT_EQ(account.bank().units() - before, c.bank) << c.productId;
         EXPECT_EQ(world.saved.back(), c.record);
@@ -101,15 +101,15 @@ TEST_F(GameClientTest, ATicketBoughtOnAnotherPageOnlyCounts) {
     client->initGame(1);
     client->showCredits = nullptr;
     client->updateCardsBonus = nullptr;
-    client->finishPurchase("", "vrxbronzeticket");
+    client->finishPurchase({}, "vrxbronzeticket");
     EXPECT_EQ(account.cardsBonusProperties.bronzeTicketsCount(), 1);
     EXPECT_EQ(client->messageText(), "BRONZE TICKET READY! PUSH GO!");
 }
 
 TEST_F(GameClientTest, RefusalsAndUnknownProductsChangeNothing) {
-    client->finishPurchase("Purchase was canceled", "vrx2500chips");
+    client->finishPurchase(Message::verbatim("Purchase was canceled"), "vrx2500chips");
     EXPECT_EQ(client->messageText(), "Purchase was canceled");
-    client->finishPurchase("", "vrx999chips");
+    client->finishPurchase({}, "vrx999chips");
     EXPECT_EQ(client->messageText(), "UNDEFINED PURCHASE ID");
     EXPECT_EQ(account.credits(), 10000);
     EXPECT_EQ(account.bank().units(), 20000);

@@ -228,7 +228,7 @@ std::string PlaySequence::answerPurchase() {
         expected = Money{pack->second} * account.denomination * (account.firstDeposit() == 1 ? 1 : 2);
     }
     ledger.beginExternal(expected);
-    client.finishPurchase(refused ? "Purchase was canceled" : "", id);
+    client.finishPurchase(refused ? tr("Purchase was canceled") : Message(), id);
     ledger.endExternal(client.terminal(), world.page());
     return (refused ? "store refuses " : "store sells ") + id;
 }

@@ -159,7 +159,7 @@ TEST_F(CardsBonusTest, AMissingBoughtTicketStartsItsPurchase) {
     world.advance(dealTick * 20);
     EXPECT_EQ(page().dealtCards(), 0);
 
-    world.client->finishPurchase("", "vrxbronzeticket");
+    world.client->finishPurchase({}, "vrxbronzeticket");
     EXPECT_EQ(world.frame("bronze_lbl_mc"), 2);
     world.feed(4);
     world.advance(dealTick * 17);

@@ -185,7 +185,7 @@ TEST_F(GambleTest, ABetWhoseWinWouldPassTheLargestBalanceIsRefused) {
     open("999999999990000#1e18#0,0,0,-1#0#-1", 1000, GambleBonus::cardsBonusPage);
     const std::size_t saves = world.saved.size();
     world.feed(0);
-    EXPECT_EQ(world.client->messageText(), GambleBonus::balanceFullMessage);
+    EXPECT_EQ(world.client->messageText(), GambleBonus::balanceFullMessage.text());
     EXPECT_EQ(page()->status(), 0);
     EXPECT_EQ(page()->win(), 1000);
     EXPECT_EQ(world.frame("card_mc"), 1);

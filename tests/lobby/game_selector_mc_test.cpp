@@ -267,7 +267,7 @@ TEST_F(LobbyTest, TheBannerOpensThePaymentsPanel) {
 TEST_F(LobbyTest, TheFirstPackBoughtEndsTheBannerToo) {
     world.start();
     ASSERT_TRUE(world.visible("first_deposit_mc"));
-    world.client->finishPurchase("", "vrx1000chips");
+    world.client->finishPurchase({}, "vrx1000chips");
     EXPECT_FALSE(world.visible("first_deposit_mc"));
     EXPECT_FALSE(world.visible("modal_dim_mc"));
 }
@@ -309,7 +309,7 @@ TEST_F(LobbyTest, TheFirstPackBoughtHidesThePanelsBadgeAtOnce) {
     EXPECT_FALSE(world.visible("payments_mc.button0_mc.price_mc"));
     EXPECT_EQ(world.text("payments_mc.button1_mc.credits_txt"), "2,500");
     EXPECT_EQ(world.text("payments_mc.button1_mc.caption_txt"), "+ 2,500 BONUS");
-    world.client->finishPurchase("", "vrx2500chips");
+    world.client->finishPurchase({}, "vrx2500chips");
     EXPECT_EQ(world.audio.played.back().name, "SoundPackBought");
     EXPECT_TRUE(world.client->soundManager().music().isDucked());
     EXPECT_FALSE(world.visible("payments_mc.first_deposit_mc"));
@@ -400,8 +400,8 @@ TEST_F(LobbyTest, TheOfflineReasonNamesWhatWentWrong) {
     world.http.answer("soon");
     EXPECT_EQ(world.frame("bonus_btn_mc"), GameSelectorMc::faceOffline);
     EXPECT_EQ(world.text("bonus_btn_mc.reason_txt"), "BAD ANSWER");
-    EXPECT_STREQ(offlineReasonText(SyncTimer::Offline::notSetUp), "NOT SET UP");
-    EXPECT_STREQ(offlineReasonText(SyncTimer::Offline::none), "");
+    EXPECT_EQ(offlineReasonText(SyncTimer::Offline::notSetUp).text(), "NOT SET UP");
+    EXPECT_EQ(offlineReasonText(SyncTimer::Offline::none).text(), "");
 }
 
 // --- Keys ------------------------------------------------------------------

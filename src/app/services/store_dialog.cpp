@@ -24,7 +24,7 @@ TextStyle textStyle(double size, Color color, bool bold) {
     return style;
 }
 
-std::shared_ptr<Container> makeButton(const std::string& name, const std::string& label,
+std::shared_ptr<Container> makeButton(const std::string& name, const Message& label,
                                       Color face, std::function<void()> onClick) {
     auto button = std::make_shared<Container>();
     button->name = name;
@@ -33,8 +33,9 @@ std::shared_ptr<Container> makeButton(const std::string& name, const std::string
     body->roundRect(0, 0, buttonWidth, buttonHeight, 12,
                     Fill::linear({{0, face}, {1, rgb(0x2a1200)}}), {rgb(0xf3cd5c), 3});
     button->addChild(body);
-    auto text = std::make_shared<TextField>(label, textStyle(24, rgb(0xfff4d0), true), buttonWidth,
+    auto text = std::make_shared<TextField>(std::string(), textStyle(24, rgb(0xfff4d0), true), buttonWidth,
                                             buttonHeight);
+    text->setText(label);
     text->y = 12;
     text->mouseEnabled = false;
     button->addChild(text);
@@ -68,9 +69,10 @@ std::shared_ptr<MovieClip> makeStoreDialog(int stageWidth, int stageHeight, cons
                     Fill::linear({{0, rgb(0x3b1a5e)}, {1, rgb(0x160726)}}), {rgb(0xf3cd5c), 4});
     dialog->addChild(body);
 
-    auto title = std::make_shared<TextField>("SANDBOX STORE", textStyle(22, rgb(0xf3cd5c), true),
+    auto title = std::make_shared<TextField>(std::string(), textStyle(22, rgb(0xf3cd5c), true),
                                              panelWidth, 30);
     title->name = "title_txt";
+    title->setText(tr("SANDBOX STORE"));
     title->y = 22;
     dialog->addChild(title);
 
@@ -82,11 +84,11 @@ std::shared_ptr<MovieClip> makeStoreDialog(int stageWidth, int stageHeight, cons
     product->y = 70;
     dialog->addChild(product);
 
-    auto buy = makeButton("buy_btn", "BUY", rgb(0x2f8f3a), std::move(onBuy));
+    auto buy = makeButton("buy_btn", tr("BUY"), rgb(0x2f8f3a), std::move(onBuy));
     buy->x = panelWidth / 2 - buttonWidth - 20;
     buy->y = panelHeight - buttonHeight - 24;
     dialog->addChild(buy);
-    auto cancel = makeButton("cancel_btn", "CANCEL", rgb(0x9a2430), std::move(onCancel));
+    auto cancel = makeButton("cancel_btn", tr("CANCEL"), rgb(0x9a2430), std::move(onCancel));
     cancel->x = panelWidth / 2 + 20;
     cancel->y = buy->y;
     dialog->addChild(cancel);

@@ -9,6 +9,7 @@
 #include "platform/web/page.h"
 #include "properties/inline_properties_worker.h"
 #include "runtime/log.h"
+#include "runtime/message.h"
 
 namespace qs {
 
@@ -93,8 +94,8 @@ bool Host::hasKeyboard() const { return keyboardLikely() != 0; }
 // or may clear it when short of room.
 std::string Host::storageNote() const {
     switch (state->storage.keeping()) {
-    case BrowserStorage::Keeping::kept: return "KEPT FOR GOOD";
-    case BrowserStorage::Keeping::mayBeCleared: return "MAY BE CLEARED";
+    case BrowserStorage::Keeping::kept: return tr("KEPT FOR GOOD").text();
+    case BrowserStorage::Keeping::mayBeCleared: return tr("MAY BE CLEARED").text();
     case BrowserStorage::Keeping::unknown: break;
     }
     return {};

@@ -11,7 +11,14 @@ namespace qs {
 namespace {
 
 constexpr std::array<const char*, 4> ticketNames{"free", "bronze", "silver", "gold"};
-constexpr std::array<const char*, 4> ticketTitles{"FREE", "BRONZE", "SILVER", "GOLD"};
+Message ticketTitle(int ticket) {
+    switch (ticket) {
+        case 0: return tr("FREE");
+        case 1: return tr("BRONZE");
+        case 2: return tr("SILVER");
+        default: return tr("GOLD");
+    }
+}
 constexpr double ticketX = 23;
 constexpr double firstTicketY = 70;
 constexpr double ticketStepY = 126;
@@ -23,7 +30,7 @@ std::shared_ptr<MovieClip> ticketButton(const AssetCatalogue& catalogue, int tic
     // Light letters with a dark shadow read on the green ticket and on bare metal alike.
     TextStyle name = textStyle(14, ticket == 0 ? creamText : rgb(0xfffaf0));
     name.shadow = outlineDark;
-    button->addChild(makeText("name_txt", ticketTitles[static_cast<std::size_t>(ticket)], name, 56, 27, 80, 26));
+    button->addChild(makeText("name_txt", ticketTitle(ticket), name, 56, 27, 80, 26));
     return button;
 }
 
@@ -36,7 +43,7 @@ std::shared_ptr<MovieClip> freeLabel(const AssetCatalogue& catalogue) {
                                ticketX, firstTicketY + 82);
     auto time = makeText("time_txt", "", textStyle(17, goldText), 34, 6, 110, 22);
     auto word = makeText("state_txt", "", textStyle(14, creamText), 34, 8, 110, 20);
-    auto offline = makeText("offline_txt", "OFFLINE", textStyle(12, rgb(0xff8a8a)), 34, 2, 112, 15);
+    auto offline = makeText("offline_txt", tr("OFFLINE"), textStyle(12, rgb(0xff8a8a)), 34, 2, 112, 15);
     auto reason = makeText("reason_txt", "", textStyle(10.5, creamText), 34, 17, 112, 14);
     label->addChild(time);
     label->addChild(word);
@@ -48,7 +55,7 @@ std::shared_ptr<MovieClip> freeLabel(const AssetCatalogue& catalogue) {
         word->visible = frame != 3 && frame != 5;
         offline->visible = frame == 5;
         reason->visible = frame == 5;
-        word->setText(frame == 2 ? "READY!" : "NOT YET");
+        word->setText(frame == 2 ? tr("READY!") : tr("NOT YET"));
     });
     label->buttonMode = true;  // a touch plays the ticket above it
     return label;
@@ -60,7 +67,7 @@ std::shared_ptr<MovieClip> boughtLabel(const AssetCatalogue& catalogue, int tick
                                {"cardsbonus/label_buy", "cardsbonus/label_held"}, ticketX,
                                firstTicketY + ticketStepY * ticket + 82);
     auto cost = makeText("cost_txt", "", textStyle(17, creamText), 34, 6, 110, 22);
-    auto held = makeText("held_txt", "READY", textStyle(15, creamText), 34, 8, 110, 20);
+    auto held = makeText("held_txt", tr("READY"), textStyle(15, creamText), 34, 8, 110, 20);
     label->addChild(cost);
     label->addChild(held);
     label->addFrameAnimator([cost = cost.get(), held = held.get()](int frame) {
@@ -94,10 +101,10 @@ std::shared_ptr<MovieClip> winMessage(const AssetCatalogue& catalogue) {
     message->onClick = [] {};  // keeps touches off the cards below
     message->addChild(makeText("win_txt", "", textStyle(27, goldText), 54, 70, 308, 42));
     auto close = makeButton(catalogue, "close_mc", "cardsbonus/btn_close", 40, 144);
-    close->addChild(makeText("label_txt", "TAKE", textStyle(22, creamText), 48, 14, 92, 30));
+    close->addChild(makeText("label_txt", tr("TAKE"), textStyle(22, creamText), 48, 14, 92, 30));
     message->addChild(close);
     auto doubling = makeButton(catalogue, "double_mc", "cardsbonus/btn_double", 226, 144);
-    doubling->addChild(makeText("label_txt", "DOUBLE", textStyle(20, creamText), 50, 15, 90, 30));
+    doubling->addChild(makeText("label_txt", tr("DOUBLE"), textStyle(20, creamText), 50, 15, 90, 30));
     message->addChild(doubling);
     return message;
 }
@@ -108,7 +115,7 @@ std::shared_ptr<MovieClip> balanceLabel() {
     auto pill = std::make_shared<Shape>();
     pill->roundRect(0, 0, 80, 17, 8.5, Fill::solid(Color{10, 6, 24, 230}), Stroke{goldText, 1});
     label->addChild(pill);
-    label->addChild(makeText("", "BALANCE", textStyle(11, creamText), 0, 2, 80, 14));
+    label->addChild(makeText("", tr("BALANCE"), textStyle(11, creamText), 0, 2, 80, 14));
     label->mouseEnabled = false;
     return label;
 }
@@ -116,10 +123,10 @@ std::shared_ptr<MovieClip> balanceLabel() {
 // Shown on the empty table: what the page is for.
 std::shared_ptr<MovieClip> tablePrompt() {
     auto prompt = makeClip("prompt_mc", 1, 192, 56);
-    prompt->addChild(makeText("title_txt", "CHOOSE A TICKET", textStyle(30, goldText), 0, 190, 416, 40));
-    prompt->addChild(makeText("rule_txt", "Sixteen cards, one pick.", textStyle(18, creamText, false),
+    prompt->addChild(makeText("title_txt", tr("CHOOSE A TICKET"), textStyle(30, goldText), 0, 190, 416, 40));
+    prompt->addChild(makeText("rule_txt", tr("Sixteen cards, one pick."), textStyle(18, creamText, false),
                              0, 250, 416, 26));
-    prompt->addChild(makeText("rule2_txt", "You win its value times the ticket's multiplier.",
+    prompt->addChild(makeText("rule2_txt", tr("You win its value times the ticket's multiplier."),
                              textStyle(15, creamText, false), 0, 280, 416, 24));
     prompt->mouseEnabled = false;
     return prompt;
@@ -144,7 +151,7 @@ DisplayObjectPtr makeCardsBonus(const AssetCatalogue& catalogue) {
     page->addChild(makeText("balance_txt", "", textStyle(22, goldText, true, TextAlign::right), 660, 78, 116, 30));
     page->addChild(multipliersPanel(catalogue));
     auto back = makeButton(catalogue, "back_btn_mc", "cardsbonus/back_button", 642, 530);
-    back->addChild(makeText("label_txt", "LOBBY", textStyle(15, creamText), 48, 14, 64, 22));
+    back->addChild(makeText("label_txt", tr("LOBBY"), textStyle(15, creamText), 48, 14, 64, 22));
     page->addChild(back);
     page->addChild(winMessage(catalogue));
     return page;

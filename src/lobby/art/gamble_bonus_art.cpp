@@ -94,7 +94,7 @@ DisplayObjectPtr makeGamble(const AssetCatalogue& catalogue) {
     }
     page->addChild(makeText("balance_txt", "", textStyle(24, goldText, true, TextAlign::right), 94, 490, 170, 32));
     auto collect = makeButton(catalogue, "collect_btn", "gamble/btn_collect", 300, 472);
-    collect->addChild(makeText("label_txt", "COLLECT", textStyle(24, outlineDark), 64, 20, 126, 32));
+    collect->addChild(makeText("label_txt", tr("COLLECT"), textStyle(24, outlineDark), 64, 20, 126, 32));
     page->addChild(collect);
     page->addChild(makeText("prompt_txt", "", textStyle(15, creamText), 40, 568, 720, 22));
     return page;
