@@ -15,9 +15,13 @@ namespace qs {
 
 namespace {
 
-// A touch-only device (a phone, a tablet) points coarsely and hovers over nothing.
+// A touch-only device (a phone, a tablet) points coarsely and hovers over
+// nothing; one with no pointer at all (a television, a headless browser) is
+// taken to have keys.
 EM_JS(int, keyboardLikely, (), {
-    return matchMedia('(any-hover: hover), (any-pointer: fine)').matches ? 1 : 0;
+    var touchOnly = matchMedia('(any-pointer: coarse)').matches &&
+                    !matchMedia('(any-hover: hover), (any-pointer: fine)').matches;
+    return touchOnly ? 0 : 1;
 });
 
 // A thumb needs about 44 CSS pixels; the window counts the screen's own.

@@ -49,7 +49,9 @@ var Module = (function () {
     // Asked before each turn of the game: a tab that lost the account stops.
     qsHoldsAccount: function () { return QuillonTabs.holds(); },
     onRuntimeInitialized: function () { module.setStatus(''); },
-    postRun: [keepForOffline],
+    // A while after the game runs: the worker's first fetch of the build
+    // reads and writes every file, which would slow the first picture.
+    postRun: [function () { setTimeout(keepForOffline, 2000); }],
   };
 
   window.addEventListener('error', function (event) { showMessage('The game stopped: ' + event.message); });
