@@ -134,7 +134,8 @@ async function closeBrowser(browser) {
 }
 
 // Counts, in the page, what a still page must not do: animation-frame
-// callbacks and draw calls on the canvas. Headless Chromium lets sound start
+// callbacks and draw calls on the canvas; and the page's requests to keep its
+// storage for good. Headless Chromium lets sound start
 // at once; a player's browser keeps a page's sound waiting for the first
 // click or touch: the page is made to do as the latter does.
 function watchThePage() {
@@ -151,6 +152,14 @@ function watchThePage() {
     window.qsAnimationFrames++;
     callback(time);
   });
+  window.qsPersistAsks = 0;
+  if (navigator.storage && navigator.storage.persist) {
+    const persist = navigator.storage.persist.bind(navigator.storage);
+    navigator.storage.persist = () => {
+      window.qsPersistAsks++;
+      return persist();
+    };
+  }
   window.qsCanvasDraws = 0;
   for (const name of ['drawArrays', 'drawElements']) {
     for (const Context of [WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {

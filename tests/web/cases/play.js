@@ -82,13 +82,20 @@ module.exports = (scenario) => {
     await again.close();
   });
 
-  scenario('the settings, the schedule and the saved game are kept in the browser across a reload',
-           async (browser, {url}) => {
+  scenario('the settings, the schedule and the saved game are kept in the browser across a reload, which is ' +
+           'asked to keep them for good after the first save that follows a click', async (browser, {url}) => {
     const {page, shown} = await d.openLobby(browser, url());
     assert.equal(shown.settings.sound, true);
+    await page.waitForFunction(() => Module.qsStorage.completed > 0 && Module.qsStorage.pending === 0);
+    assert.equal(await page.evaluate(() => window.qsPersistAsks), 0, 'asked while the page opened');
     const settings = await d.openSettings(page);
     await d.click(page, d.pathOf(settings.stage, 'sound_btn'));
     await d.waitForState(page, 'the sound to go off', (s) => s.settings.sound === false);
+    await page.waitForFunction(() => window.qsPersistAsks === 1, {timeout: 5000});
+    await d.click(page, d.pathOf(settings.stage, 'close_btn'));
+    const reopened = await d.openSettings(page);
+    assert.ok(['KEPT FOR GOOD', 'MAY BE CLEARED'].includes(d.findNode(reopened.stage, 'storage_txt').text),
+              'the settings page does not say whether the browser keeps the game');
     await d.click(page, d.pathOf(settings.stage, 'close_btn'));
     await page.waitForFunction(() => Module.qsStorage.pending === 0);
     await page.reload();
