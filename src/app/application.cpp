@@ -185,7 +185,7 @@ void chooseStartLanguage(Application::Parts& p) {
 // window (a refusal comes back through followFullscreen, or is only
 // reported). The game offers to quit where the host lets it.
 PlayerSettingsHost settingsHost(Application::Parts& p) {
-    return {playerSettingsOf(p.settings),
+    return {playerSettingsOf(p.settings, p.host.prefersReducedMotion()),
             [&p](const PlayerSettings& chosen) {
                 p.settingsFile->keep(chosen);
                 if (const auto changed = p.host.dataFileChanged()) {
@@ -335,7 +335,7 @@ Application::Application(Settings settings, std::string settingsFileProblem)
         p.refusal = lockDataDirectory(p);
     }
     p.settingsFile = std::make_unique<PlayerSettingsFile>(p.settings.dataDir / "settings.json",
-                                                          playerSettingsOf(p.settings));
+                                                          playerSettingsOf(p.settings, p.host.prefersReducedMotion()));
     p.properties = std::make_unique<PropertiesHolder>(
         p.settings.dataDir, [&loop = p.loop](std::function<void()> task) { loop.post(std::move(task)); },
         p.host.propertiesWorkers());

@@ -50,6 +50,9 @@ public:
     // Whether the machine has a keyboard, so that key hints mean something
     // (not on a phone or tablet that only takes touches).
     bool hasKeyboard() const;
+    // Whether the player asked the system for less motion (the browser's
+    // prefers-reduced-motion): the game's reduced motion, until they choose.
+    bool prefersReducedMotion() const;
     // What the player should know of how the saved game is kept, for the
     // settings page ("" when there is nothing to say).
     std::string storageNote() const;

@@ -15,7 +15,7 @@ constexpr std::array<PanelKey, 6> panel{{
     {"9 MAX BET", "M", "highest bet the balance covers", ""},
 }};
 
-constexpr std::array<PageKey, 19> pages{{
+constexpr std::array<PageKey, 21> pages{{
     {"every page", "S", "opens or closes the settings page"},
     {"every page", "F11", "full screen on or off"},
     {"every page", "Escape",
@@ -33,7 +33,9 @@ constexpr std::array<PageKey, 19> pages{{
     {"gamble page", "R, B", "red, black"},
     {"gamble page", "1, 2, 3, 4", "diamonds, hearts, clubs, spades"},
     {"gamble page", "Return, Space, Escape", "collect"},
-    {"settings", "Up, Down, Return, Left, Right", "choose a row, change it, volume down and up"},
+    {"settings", "Up, Down", "choose a row, from one tab into the next"},
+    {"settings", "Left, Right, Return, Space", "change it: a switch off or on, a volume down or up, the choice before or after"},
+    {"settings", "Tab", "the next tab: sound, play, autoplay, game"},
     {"settings", "Escape", "closes the question or the page"},
     {"store dialog", "Return / Escape", "buy / cancel"},
 }};

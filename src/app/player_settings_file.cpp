@@ -10,9 +10,18 @@
 
 namespace qs {
 
-PlayerSettings playerSettingsOf(const Settings& settings) {
-    return {.sound = !settings.mute, .music = settings.music, .volume = settings.volume,
-            .fullscreen = settings.fullscreen, .notifications = settings.notifications,
+PlayerSettings playerSettingsOf(const Settings& settings, bool reducedMotionPreferred) {
+    return {.sound = !settings.mute,
+            .music = settings.music,
+            .effectsVolume = settings.effectsVolume,
+            .musicVolume = settings.musicVolume,
+            .fullscreen = settings.fullscreen,
+            .notifications = settings.notifications,
+            .reducedMotion = settings.reducedMotion.value_or(reducedMotionPreferred),
+            .keepBet = settings.keepBet,
+            .keptBets = settings.keptBets,
+            .lastGame = settings.lastGame,
+            .autoPlay = settings.autoPlay,
             .language = settings.language.empty() ? currentLanguage().code : settings.language};
 }
 
@@ -50,26 +59,40 @@ void updateSettingsFile(const std::filesystem::path& file, const nlohmann::json&
 PlayerSettingsFile::PlayerSettingsFile(std::filesystem::path settingsFile, const PlayerSettings& current)
     : file(std::move(settingsFile)), known(current) {}
 
-void PlayerSettingsFile::keep(const PlayerSettings& chosen) {
+namespace {
+
+// Each choice that differs from the last known, under its flag's key.
+nlohmann::json changedKeys(const PlayerSettings& chosen, const PlayerSettings& known) {
     nlohmann::json changes = nlohmann::json::object();
-    if (chosen.sound != known.sound) {
-        changes["mute"] = !chosen.sound;
-    }
-    if (chosen.music != known.music) {
-        changes["music"] = chosen.music;
-    }
-    if (chosen.volume != known.volume) {
-        changes["volume"] = chosen.volume;
-    }
-    if (chosen.fullscreen != known.fullscreen) {
-        changes["fullscreen"] = chosen.fullscreen;
-    }
-    if (chosen.notifications != known.notifications) {
-        changes["notifications"] = chosen.notifications;
-    }
-    if (chosen.language != known.language) {
-        changes["language"] = chosen.language;
-    }
+    auto note = [&changes](const char* key, const auto& now, const auto& before, auto value) {
+        if (now != before) {
+            changes[key] = value;
+        }
+    };
+    note("mute", chosen.sound, known.sound, !chosen.sound);
+    note("music", chosen.music, known.music, chosen.music);
+    note("effects-volume", chosen.effectsVolume, known.effectsVolume, chosen.effectsVolume);
+    note("music-volume", chosen.musicVolume, known.musicVolume, chosen.musicVolume);
+    note("fullscreen", chosen.fullscreen, known.fullscreen, chosen.fullscreen);
+    note("notifications", chosen.notifications, known.notifications, chosen.notifications);
+    note("reduced-motion", chosen.reducedMotion, known.reducedMotion, chosen.reducedMotion);
+    note("keep-bet", chosen.keepBet, known.keepBet, chosen.keepBet);
+    note("bets", chosen.keptBets, known.keptBets, keptBetsText(chosen.keptBets));
+    note("last-game", chosen.lastGame, known.lastGame, chosen.lastGame);
+    const AutoPlayOptions& autoPlay = chosen.autoPlay;
+    const AutoPlayOptions& before = known.autoPlay;
+    note("autoplay-spins", autoPlay.spins, before.spins, autoPlay.spins);
+    note("autoplay-loss-limit", autoPlay.lossLimit, before.lossLimit, autoPlay.lossLimit);
+    note("autoplay-win-limit", autoPlay.winLimit, before.winLimit, autoPlay.winLimit);
+    note("autoplay-free-games-stop", autoPlay.stopOnFreeGames, before.stopOnFreeGames, autoPlay.stopOnFreeGames);
+    note("language", chosen.language, known.language, chosen.language);
+    return changes;
+}
+
+}  // namespace
+
+void PlayerSettingsFile::keep(const PlayerSettings& chosen) {
+    const nlohmann::json changes = changedKeys(chosen, known);
     if (changes.empty()) {
         return;
     }

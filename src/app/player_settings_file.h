@@ -10,8 +10,8 @@
 namespace qs {
 
 // The player's choices as the game starts: the settings file with the flags
-// over it.
-PlayerSettings playerSettingsOf(const Settings& settings);
+// over it; reduced motion, unless they choose it, as the host prefers.
+PlayerSettings playerSettingsOf(const Settings& settings, bool reducedMotionPreferred = false);
 
 // Sets `changes` (keys of the settings file with their new values) in the
 // settings file and keeps every other key it holds. The file is replaced
@@ -20,9 +20,10 @@ PlayerSettings playerSettingsOf(const Settings& settings);
 void updateSettingsFile(const std::filesystem::path& file, const nlohmann::json& changes);
 
 // Keeps the player's choices in the settings file, under the keys the flags
-// use ("mute", "music", "volume", "fullscreen", "notifications"). Only what changed is
-// written, so a choice made by a flag stays the flag's until the player
-// changes it.
+// use ("mute", "music", "effects-volume", "music-volume", "fullscreen",
+// "notifications", "reduced-motion", "keep-bet", "bets", "last-game" and
+// the autoplay's). Only what changed is written, so a choice made by a flag
+// stays the flag's until the player changes it.
 class PlayerSettingsFile {
 public:
     PlayerSettingsFile(std::filesystem::path file, const PlayerSettings& current);

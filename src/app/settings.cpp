@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/common.h"
 #include "runtime/language.h"
 #include "runtime/regular_file.h"
 #include "runtime/utf8_text.h"
@@ -52,6 +54,33 @@ bool parseOnOff(const std::string& text, const std::string& what) {
     return parseSwitch(text, what);
 }
 
+int parsePercent(const std::string& text, const std::string& what) {
+    const int value = parseNumber<int>(text, what);
+    if (value < 0 || value > 100) {
+        throw SettingsError(what + " is 0 to 100, not " + text);
+    }
+    return value;
+}
+
+// An amount of credits, up to far more than any balance (10^15).
+long long parseCredits(const std::string& text, const std::string& what) {
+    constexpr long long most = 1000000000000000LL;
+    const auto value = parseNumber<long long>(text, what);
+    if (value < 0 || value > most) {
+        throw SettingsError(what + " is 0 to " + std::to_string(most) + " credits, not " + text);
+    }
+    return value;
+}
+
+int parseAutoPlaySpins(const std::string& text) {
+    const int spins = parseNumber<int>(text, "--autoplay-spins");
+    const auto& choices = AutoPlayOptions::spinChoices;
+    if (std::find(choices.begin(), choices.end(), spins) == choices.end()) {
+        throw SettingsError("--autoplay-spins is 10, 25, 50, 100 or 0 (until stopped), not " + text);
+    }
+    return spins;
+}
+
 const std::vector<Option>& options() {
     static const std::vector<Option> table{
         {"data-dir", "DIR", "where the saved game, the settings file and the notification schedule live",
@@ -86,13 +115,33 @@ const std::vector<Option>& options() {
          [](Settings& s, const std::string& v) { s.mute = parseSwitch(v, "--mute"); }},
         {"music", "on|off", "music on or off (default on)",
          [](Settings& s, const std::string& v) { s.music = parseOnOff(v, "--music"); }},
-        {"volume", "0..100", "master volume in percent (default 100)",
+        {"effects-volume", "0..100", "sound effects volume (default 100; each ten a step of 4 dB, 0 silent)",
+         [](Settings& s, const std::string& v) { s.effectsVolume = parsePercent(v, "--effects-volume"); }},
+        {"music-volume", "0..100", "music volume (default 100; each ten a step of 4 dB, 0 silent)",
+         [](Settings& s, const std::string& v) { s.musicVolume = parsePercent(v, "--music-volume"); }},
+        {"volume", "0..100",
+         "both volumes from one amplitude percent, as older settings files keep it (the volume heard nearest it)",
          [](Settings& s, const std::string& v) {
-             const int volume = parseNumber<int>(v, "--volume");
-             if (volume < 0 || volume > 100) {
-                 throw SettingsError("--volume is 0 to 100, not " + v);
-             }
-             s.volume = volume;
+             s.effectsVolume = s.musicVolume = volumeOfAmplitude(parsePercent(v, "--volume") / 100.0);
+         }},
+        {"reduced-motion", "on|off",
+         "celebrations, strobing and glows held still (default: as the browser prefers, else off)",
+         [](Settings& s, const std::string& v) { s.reducedMotion = parseOnOff(v, "--reduced-motion"); }},
+        {"keep-bet", "on|off", "each game opens with the lines and bet it was left at (default off)",
+         [](Settings& s, const std::string& v) { s.keepBet = parseOnOff(v, "--keep-bet"); }},
+        {"bets", "ID=LINESxBET,...", "the kept lines and bet per line of each game, by game id",
+         [](Settings& s, const std::string& v) { s.keptBets = parseKeptBets(v); }},
+        {"last-game", "ID", "the game the lobby highlights (the one last played)",
+         [](Settings& s, const std::string& v) { s.lastGame = parseNumber<int>(v, "--last-game"); }},
+        {"autoplay-spins", "10|25|50|100|0", "the spins of an autoplay, 0 until stopped (default 0)",
+         [](Settings& s, const std::string& v) { s.autoPlay.spins = parseAutoPlaySpins(v); }},
+        {"autoplay-loss-limit", "CREDITS", "an autoplay lets the balance fall by no more than this, 0 for no limit",
+         [](Settings& s, const std::string& v) { s.autoPlay.lossLimit = parseCredits(v, "--autoplay-loss-limit"); }},
+        {"autoplay-win-limit", "CREDITS", "an autoplay stops after a win above this, 0 for no limit",
+         [](Settings& s, const std::string& v) { s.autoPlay.winLimit = parseCredits(v, "--autoplay-win-limit"); }},
+        {"autoplay-free-games-stop", "on|off", "an autoplay stops when free games start (default off)",
+         [](Settings& s, const std::string& v) {
+             s.autoPlay.stopOnFreeGames = parseOnOff(v, "--autoplay-free-games-stop");
          }},
         {"notifications", "on|off",
          "the desktop's notifications of a bonus or a free ticket while the window is out of sight (default on)",
@@ -185,6 +234,10 @@ Assignments readSettingsFile(const std::filesystem::path& file) {
         }
         assignments.emplace_back(option, fileValueText(value, key));
     }
+    // The single volume of an older game first, so that the two volumes
+    // written since, beside it, are the ones that count.
+    std::stable_partition(assignments.begin(), assignments.end(),
+                          [](const auto& assignment) { return std::string(assignment.first->name) == "volume"; });
     return assignments;
 }
 
@@ -219,6 +272,48 @@ void parseSize(const std::string& text, int& width, int& height) {
     }
     width = w;
     height = h;
+}
+
+namespace {
+
+// One "ID=LINESxBET" of the kept bets; lines a choice of the panel, the bet one of the bets.
+std::pair<int, KeptBet> keptBetEntry(const std::string& entry) {
+    const std::size_t equals = entry.find('=');
+    const std::size_t cross = entry.find('x', equals == std::string::npos ? 0 : equals);
+    if (equals == std::string::npos || cross == std::string::npos) {
+        throw SettingsError("--bets is ID=LINESxBET for each game, comma-separated, not \"" + entry + "\"");
+    }
+    const int id = parseNumber<int>(entry.substr(0, equals), "--bets game id");
+    const KeptBet bet{parseNumber<int>(entry.substr(equals + 1, cross - equals - 1), "--bets lines"),
+                      parseNumber<int>(entry.substr(cross + 1), "--bets bet per line")};
+    const auto& bets = Common::quillonBets;
+    if (id < 1 || bet.lines < 1 || bet.lines > 9 || bet.lines % 2 == 0 ||
+        std::find(bets.begin(), bets.end(), bet.betPerLine) == bets.end()) {
+        throw SettingsError("--bets: \"" + entry + "\" is no game's bet (lines 1, 3, 5, 7 or 9, a bet of the panel)");
+    }
+    return {id, bet};
+}
+
+}  // namespace
+
+std::string keptBetsText(const std::map<int, KeptBet>& bets) {
+    std::string text;
+    for (const auto& [id, bet] : bets) {
+        text += (text.empty() ? "" : ",") + std::to_string(id) + "=" + std::to_string(bet.lines) + "x" +
+                std::to_string(bet.betPerLine);
+    }
+    return text;
+}
+
+std::map<int, KeptBet> parseKeptBets(const std::string& text) {
+    std::map<int, KeptBet> bets;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        bets.insert(keptBetEntry(text.substr(from, comma - from)));
+        from = comma + 1;
+    }
+    return bets;
 }
 
 std::vector<FlagHelp> flagsHelp() {

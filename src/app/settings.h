@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "client/player_settings.h"
 
 namespace qs {
 
@@ -27,8 +30,14 @@ struct Settings {
     bool fullscreen = false;
     bool mute = false;                     // no sound effects
     bool music = true;
-    int volume = 100;                      // master volume, percent (0..100)
+    int effectsVolume = 100;               // 0..100, each ten a step of volumeStepDecibels
+    int musicVolume = 100;
     bool notifications = true;             // the desktop's, while the window is out of sight
+    std::optional<bool> reducedMotion;     // unset: as the host prefers (the browser's prefers-reduced-motion)
+    bool keepBet = false;                  // each game opens with its kept bet
+    std::map<int, KeptBet> keptBets;       // by game id
+    int lastGame = 0;                      // the game the lobby highlights, 0 for the first
+    AutoPlayOptions autoPlay;
     std::string language;                  // a code of languages() ("de"); empty: the system's
     std::filesystem::path captureAudio;    // headless: writes what would be heard to this WAV file
     bool headless = false;                 // no window; manual clock driven by the script
@@ -94,5 +103,10 @@ void checkScriptFile(const std::string& script);
 
 // "WxH" into width and height; throws SettingsError.
 void parseSize(const std::string& text, int& width, int& height);
+
+// The kept bets as the settings file holds them: "ID=LINESxBET" by game id,
+// comma-separated ("1=9x5,13=3x10"), and back; a bad text is a SettingsError.
+std::string keptBetsText(const std::map<int, KeptBet>& bets);
+std::map<int, KeptBet> parseKeptBets(const std::string& text);
 
 }  // namespace qs

@@ -88,11 +88,26 @@ nlohmann::json panelJson(InputInterface& input) {
 }
 
 nlohmann::json settingsJson(const PlayerSettings& settings) {
+    nlohmann::json bets = nlohmann::json::object();
+    for (const auto& [id, bet] : settings.keptBets) {
+        bets[std::to_string(id)] = {{"lines", bet.lines}, {"betPerLine", bet.betPerLine}};
+    }
+    const AutoPlayOptions& autoPlay = settings.autoPlay;
     return {{"sound", settings.sound},
             {"music", settings.music},
-            {"volume", settings.volume},
+            {"effectsVolume", settings.effectsVolume},
+            {"musicVolume", settings.musicVolume},
             {"fullscreen", settings.fullscreen},
             {"notifications", settings.notifications},
+            {"reducedMotion", settings.reducedMotion},
+            {"keepBet", settings.keepBet},
+            {"keptBets", bets},
+            {"lastGame", settings.lastGame},
+            {"autoPlay",
+             {{"spins", autoPlay.spins},
+              {"lossLimit", autoPlay.lossLimit},
+              {"winLimit", autoPlay.winLimit},
+              {"stopOnFreeGames", autoPlay.stopOnFreeGames}}},
             {"language", settings.language}};
 }
 

@@ -63,7 +63,9 @@ GameClient::GameClient(ClientPlatform given, int displayWidth, int displayHeight
     account = std::make_unique<Terminal>(record, saveRecord, platform.random, platform.games);
     sounds = std::make_unique<SoundManager>(platform.audio, platform.catalogue, eventLoop());
     sounds->applySettings(chosenSettings.soundSettings());
-    chosenSettings.volume = sounds->settings().volume;
+    platform.stage.reducedMotion = chosenSettings.reducedMotion;
+    chosenSettings.effectsVolume = sounds->settings().effectsVolume;
+    chosenSettings.musicVolume = sounds->settings().musicVolume;
     clock = std::make_unique<SyncTimer>(eventLoop(), platform.http, platform.timeEndpoint);
     loader = std::make_unique<PageLoader>(*this, *pageFrame);
     initGameSelector();
@@ -216,12 +218,14 @@ void GameClient::initCardsBonus() {
 
 void GameClient::changeSettings(const PlayerSettings& settings) {
     PlayerSettings next = settings;
-    next.volume = std::clamp(next.volume, 0, 100);
+    next.effectsVolume = std::clamp(next.effectsVolume, 0, 100);
+    next.musicVolume = std::clamp(next.musicVolume, 0, 100);
     if (next == chosenSettings) {
         return;
     }
     chosenSettings = next;
     sounds->applySettings(chosenSettings.soundSettings());
+    platform.stage.reducedMotion = chosenSettings.reducedMotion;
     // Every text on show is shown again in the new language at the next frame.
     if (const Language* language = findLanguage(chosenSettings.language)) {
         setLanguage(*language);
@@ -248,11 +252,11 @@ void GameClient::followFullscreen(bool fullscreen) {
     settingsOverlay->refresh();
 }
 
-void GameClient::openSettings() {
+void GameClient::openSettings(SettingsTab tab) {
     if (settingsOverlay->isOpen()) {
         return;
     }
-    settingsOverlay->open();
+    settingsOverlay->open(tab);
     input->setSuspended(true);
     if (Page* page = loader->page()) {
         page->onCovered();
@@ -265,6 +269,18 @@ void GameClient::closeSettings() {
 }
 
 bool GameClient::isSettingsOpen() const { return settingsOverlay->isOpen(); }
+
+bool GameClient::canStartAutoPlay() const {
+    const Page* page = loader ? loader->page() : nullptr;
+    return page && page->canStartAutoPlay();
+}
+
+void GameClient::startAutoPlay() {
+    closeSettings();
+    if (Page* page = loader->page(); page && page->canStartAutoPlay()) {
+        page->startAutoPlay();
+    }
+}
 
 void GameClient::quit() {
     if (platform.settings.quit) {

@@ -11,6 +11,7 @@
 
 #include "account/terminal.h"
 #include "client/player_settings.h"
+#include "client/settings_rows.h"
 #include "runtime/container.h"
 #include "runtime/event_loop.h"
 #include "runtime/movie_clip.h"
@@ -165,13 +166,18 @@ public:
     void followFullscreen(bool fullscreen);
 
     // The settings page over the whole frame (the gear `settings_btn`, the S
-    // key). While it is open the control panel is suspended and the page
-    // beneath gets no key and no touch (its onCovered runs once as it opens);
-    // whatever runs beneath (a spin, a count-up) goes on.
-    void openSettings();
+    // key), on a tab. While it is open the control panel is suspended and the
+    // page beneath gets no key and no touch (its onCovered runs once as it
+    // opens); whatever runs beneath (a spin, a count-up) goes on.
+    void openSettings(SettingsTab tab = SettingsTab::sound);
     void closeSettings();
     bool isSettingsOpen() const;
     SettingsPage& settingsPage() { return *settingsOverlay; }
+    // Whether the page beneath could start an autoplay now (a game at rest
+    // whose stake the balance covers), and starting it, the settings page
+    // closed: the settings page's START of the autoplay.
+    bool canStartAutoPlay() const;
+    void startAutoPlay();
 
     // Starts over: the page closes, the account is replaced by a new one
     // (saved at once) and the lobby opens as at a first start.

@@ -80,6 +80,11 @@ public:
     // it closes. A page with something that would go on unseen stops it here.
     virtual void onCovered() {}
 
+    // Whether an autoplay could start now (a slot game at rest), and starting
+    // it: the settings page's START of the autoplay.
+    virtual bool canStartAutoPlay() const { return false; }
+    virtual void startAutoPlay() {}
+
 private:
     GameClient& owner;
 };

@@ -1,18 +1,12 @@
 #include "client/settings_page.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <utility>
-#include <vector>
 
-#include "account/account_record.h"
-#include "client/money_text.h"
-#include "account/common.h"
 #include "client/game_client.h"
+#include "client/settings_choices.h"
 #include "client/settings_page_art.h"
 #include "runtime/asset_catalogue.h"
-#include "runtime/language.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 
@@ -20,11 +14,13 @@ namespace qs {
 
 namespace {
 
-constexpr int percentPerFrame = SettingsPage::volumeStep;
+constexpr int percentPerBar = 100 / volumeBars;
 
 bool isKey(const KeyEvent& event, std::initializer_list<Key> keys) {
     return std::find(keys.begin(), keys.end(), event.key) != keys.end();
 }
+
+std::size_t indexOf(SettingsRow row) { return static_cast<std::size_t>(row); }
 
 }  // namespace
 
@@ -35,11 +31,16 @@ SettingsPage::SettingsPage(GameClient& owner, Container& frame)
         throw UnknownAssetError("part of SettingsPage", "panel_mc");
     }
     frame.addChild(art);
+    for (const SettingsRowSpec& row : settingsRows) {
+        rowParts[indexOf(row.row)] = partsOf(row.labelPart, row.controlPart);
+    }
+    storageParts = partsOf("storage_lbl_txt", "storage_txt");
     wire();
+    showTab(Tab::sound);
     refresh();
 }
 
-MovieClip& SettingsPage::clip(const char* path) const {
+MovieClip& SettingsPage::clip(const std::string& path) const {
     auto* found = panel->findAs<MovieClip>(path);
     if (!found) {
         throw UnknownAssetError("part of SettingsPage", path);
@@ -47,107 +48,149 @@ MovieClip& SettingsPage::clip(const char* path) const {
     return *found;
 }
 
+SettingsPage::RowParts SettingsPage::partsOf(const char* label, const char* control) const {
+    DisplayObject* labelPart = panel->find(label);
+    DisplayObject* controlPart = panel->find(control);
+    if (!labelPart || !controlPart) {
+        throw UnknownAssetError("part of SettingsPage", std::string(label) + ", " + control);
+    }
+    return {labelPart, controlPart, labelPart->y, controlPart->y};
+}
+
+void SettingsPage::onClick(const std::string& path, std::function<void()> action) {
+    clip(path).onClick = std::move(action);
+}
+
 // A touch on a control also moves the keyboard's highlight to its row.
-void SettingsPage::onClick(const char* path, int row, std::function<void()> action) {
-    clip(path).onClick = [this, row, action = std::move(action)] {
-        if (row != 0) {
+void SettingsPage::wireRow(const SettingsRowSpec& spec) {
+    const Row row = spec.row;
+    const std::string control = spec.controlPart;
+    auto touched = [this, row](std::function<void()> action) {
+        return [this, row, action = std::move(action)] {
             setFocus(row);
-        }
-        action();
+            action();
+        };
     };
+    switch (spec.control) {
+        case RowControl::toggle:
+        case RowControl::action: onClick(control, touched([this, row] { activate(row); })); break;
+        case RowControl::volume:
+            onClick(control + ".volume_down_btn", touched([this, row] { step(row, -1); }));
+            onClick(control + ".volume_up_btn", touched([this, row] { step(row, 1); }));
+            onClick(control + ".bars_btn", touched([this, row] {
+                        change([&](PlayerSettings& settings) { volumeOf(row, settings) = barTouched(row) * percentPerBar; });
+                    }));
+            break;
+        case RowControl::stepper:
+            onClick(control + ".prev_btn", touched([this, row] { step(row, -1); }));
+            onClick(control + ".next_btn", touched([this, row] { step(row, 1); }));
+            break;
+    }
 }
 
 void SettingsPage::wire() {
-    onClick("close_btn", 0, [this] { client.closeSettings(); });
-    onClick("sound_btn", soundRow, [this] { activate(soundRow); });
-    onClick("music_btn", musicRow, [this] { activate(musicRow); });
-    onClick("fullscreen_btn", fullscreenRow, [this] { activate(fullscreenRow); });
-    onClick("notifications_btn", notificationsRow, [this] { activate(notificationsRow); });
-    onClick("volume_mc.volume_down_btn", volumeRow, [this] { step(volumeRow, -1); });
-    onClick("volume_mc.volume_up_btn", volumeRow, [this] { step(volumeRow, 1); });
-    onClick("volume_mc.bars_btn", volumeRow, [this] { setVolume(barTouched() * percentPerFrame); });
-    onClick("language_mc.language_btn", languageRow, [this] { activate(languageRow); });
-    onClick("reset_btn", resetRow, [this] { activate(resetRow); });
-    onClick("quit_btn", quitRow, [this] { activate(quitRow); });
-    onClick("reset_confirm_mc.confirm_btn", 0, [this] { answerReset(true); });
-    onClick("reset_confirm_mc.cancel_btn", 0, [this] { answerReset(false); });
-    panel->find("quit_txt")->visible = isOffered(quitRow);
-    clip("quit_btn").visible = isOffered(quitRow);
-    panel->find("notifications_txt")->visible = isOffered(notificationsRow);
-    clip("notifications_btn").visible = isOffered(notificationsRow);
+    onClick("close_btn", [this] { client.closeSettings(); });
+    for (int index = 0; index < settingsTabCount; ++index) {
+        onClick(settingsTabParts[static_cast<std::size_t>(index)], [this, index] {
+            showTab(static_cast<Tab>(index));
+            setFocus(rowsOf(tab).front());
+        });
+    }
+    for (const SettingsRowSpec& row : settingsRows) {
+        wireRow(row);
+    }
+    onClick("reset_confirm_mc.confirm_btn", [this] { answerReset(true); });
+    onClick("reset_confirm_mc.cancel_btn", [this] { answerReset(false); });
     const bool keyboard = client.hasKeyboard();
     panel->find("keys_txt")->visible = keyboard;
     panel->find("keys2_txt")->visible = keyboard;
-    placeRows();
 }
-
-namespace {
-
-// The parts of each row, as the art places it (row n at settingsRowTop(n)).
-struct RowParts {
-    int artRow;
-    std::array<const char*, 2> parts;
-};
-constexpr std::array<RowParts, 8> rowParts{{
-    {SettingsPage::soundRow, {"sound_txt", "sound_btn"}},
-    {SettingsPage::musicRow, {"music_txt", "music_btn"}},
-    {SettingsPage::volumeRow, {"volume_lbl_txt", "volume_mc"}},
-    {SettingsPage::fullscreenRow, {"fullscreen_txt", "fullscreen_btn"}},
-    {SettingsPage::languageRow, {"language_lbl_txt", "language_mc"}},
-    {SettingsPage::resetRow, {"reset_txt", "reset_btn"}},
-    {SettingsPage::notificationsRow, {"notifications_txt", "notifications_btn"}},
-    {SettingsPage::quitRow, {"quit_txt", "quit_btn"}},
-}};
-constexpr RowParts storageParts{SettingsPage::quitRow, {"storage_lbl_txt", "storage_txt"}};
-
-}  // namespace
-
-// The rows the host offers, one under the other without gaps (the saved
-// game's row last, where the platform says how it is kept), as far apart as
-// a thumb needs where they fit above the key hints.
-void SettingsPage::placeRows() {
-    std::vector<const RowParts*> shown;
-    for (const RowParts& row : rowParts) {
-        if (isOffered(row.artRow)) {
-            rowSlot[static_cast<std::size_t>(row.artRow)] = static_cast<int>(shown.size());
-            shown.push_back(&row);
-        }
-    }
-    if (client.tellsStorage()) {
-        shown.push_back(&storageParts);
-    }
-    const double bottom = client.hasKeyboard() ? settingsRowsBottom : settingsRowsBottomWithoutKeys;
-    const double room = bottom - settingsRowTop(1, 0) - settingsRowHeight;
-    rowStep = std::min(settingsThumbRowStep, std::floor(room / static_cast<double>(shown.size() - 1)));
-    for (std::size_t slot = 0; slot < shown.size(); ++slot) {
-        const double moved = rowTop(static_cast<int>(slot)) - settingsRowTop(shown[slot]->artRow, settingsRowStep);
-        for (const char* name : shown[slot]->parts) {
-            panel->find(name)->y += moved;
-        }
-    }
-}
-
-double SettingsPage::rowTop(int slot) const { return settingsRowTop(slot + 1, rowStep); }
 
 // The bar under the last touch of the strip, 1..10.
-int SettingsPage::barTouched() const {
-    const MovieClip& strip = clip("volume_mc.bars_btn");
+int SettingsPage::barTouched(Row row) const {
+    const MovieClip& strip = clip(std::string(settingsRow(row).controlPart) + ".bars_btn");
     const Stage* stage = strip.stage();
     const double stageX = stage ? stage->pointerX() : 0;
     const Transform toStage = strip.globalTransform();
     const double localX = toStage.scaleX != 0 ? (stageX - toStage.x) / toStage.scaleX : 0;
-    return std::clamp(static_cast<int>(localX / volumeBarPitch) + 1, 1, 100 / percentPerFrame);
+    return std::clamp(static_cast<int>(localX / volumeBarPitch) + 1, 1, volumeBars);
 }
 
-// The rows a host may not have are the last but one and the last, so that
-// leaving them out leaves no gap.
-bool SettingsPage::isOffered(int row) const {
-    return row == quitRow ? client.canQuit() : row == notificationsRow ? client.notifies() : true;
+bool SettingsPage::isOffered(Row row) const {
+    switch (row) {
+        case Row::quit: return client.canQuit();
+        case Row::notifications: return client.notifies();
+        case Row::autoPlayStart: return client.canStartAutoPlay();
+        default: return true;
+    }
 }
 
-void SettingsPage::open() {
+std::vector<SettingsPage::Row> SettingsPage::rowsOf(Tab shown) const {
+    std::vector<Row> rows;
+    for (const SettingsRowSpec& row : settingsRows) {
+        if (row.tab == shown && isOffered(row.row)) {
+            rows.push_back(row.row);
+        }
+    }
+    return rows;
+}
+
+// --- Tabs and rows -------------------------------------------------------------
+
+void SettingsPage::showTab(Tab shown) {
+    tab = shown;
+    for (int index = 0; index < settingsTabCount; ++index) {
+        clip(settingsTabParts[static_cast<std::size_t>(index)]).gotoAndStop(index == static_cast<int>(tab) ? 2 : 1);
+    }
+    if (auto* hint = panel->findAs<TextField>("hint_txt")) {
+        hint->setText(tab == Tab::autoPlay ? tr("HOLD START IN A GAME TO BEGIN; THE LIMITS COUNT FROM THERE") : Message());
+    }
+    placeRows();
+}
+
+void SettingsPage::stepTab(int direction) {
+    showTab(static_cast<Tab>(((static_cast<int>(tab) + direction) % settingsTabCount + settingsTabCount) %
+                             settingsTabCount));
+    setFocus(rowsOf(tab).front());
+}
+
+void SettingsPage::placeRow(const RowParts& parts, double top) {
+    parts.label->y = top + parts.labelY;
+    parts.control->y = top + parts.controlY;
+    parts.label->visible = true;
+    parts.control->visible = true;
+}
+
+// The rows of the tab on show, one under the other without gaps (the saved
+// game's row last on the game's tab, where the platform says how it is
+// kept), as far apart as a thumb needs where they fit; every other row hidden.
+void SettingsPage::placeRows() {
+    for (const RowParts& parts : rowParts) {
+        parts.label->visible = false;
+        parts.control->visible = false;
+    }
+    storageParts.label->visible = false;
+    storageParts.control->visible = false;
+    const std::vector<Row> rows = rowsOf(tab);
+    const bool storage = tab == Tab::game && !client.storageNote().empty();
+    const std::size_t shown = rows.size() + (storage ? 1 : 0);
+    const double room = settingsRowsBottom - settingsRowsTop - settingsRowHeight;
+    const double rowStep =
+        shown > 1 ? std::min(settingsThumbRowStep, std::floor(room / static_cast<double>(shown - 1))) : 0;
+    for (std::size_t slot = 0; slot < rows.size(); ++slot) {
+        const double top = settingsRowsTop + rowStep * static_cast<double>(slot);
+        rowTops[indexOf(rows[slot])] = top;
+        placeRow(rowParts[indexOf(rows[slot])], top);
+    }
+    if (storage) {
+        placeRow(storageParts, settingsRowsTop + rowStep * static_cast<double>(rows.size()));
+    }
+}
+
+void SettingsPage::open(Tab shown) {
     clip("reset_confirm_mc").visible = false;
-    setFocus(soundRow);
+    showTab(shown);
+    setFocus(rowsOf(tab).front());
     refresh();
     art->visible = true;
 }
@@ -169,177 +212,102 @@ void SettingsPage::layout(double frameWidth, const RectF& screen) {
     panel->scaleY = screen.height / 600;
 }
 
-void SettingsPage::refresh() {
+void SettingsPage::refreshRow(const SettingsRowSpec& row) {
     const PlayerSettings& settings = client.playerSettings();
-    clip("sound_btn").gotoAndStop(settings.sound ? 2 : 1);
-    clip("music_btn").gotoAndStop(settings.music ? 2 : 1);
-    clip("fullscreen_btn").gotoAndStop(settings.fullscreen ? 2 : 1);
-    clip("notifications_btn").gotoAndStop(settings.notifications ? 2 : 1);
-    MovieClip& volume = clip("volume_mc");
-    volume.gotoAndStop(settings.volume / percentPerFrame + 1);
-    if (auto* percent = volume.findAs<TextField>("volume_txt")) {
-        percent->setText(std::to_string(settings.volume) + "%");
+    MovieClip& control = clip(row.controlPart);
+    switch (row.control) {
+        case RowControl::toggle: control.gotoAndStop(switchOn(row.row, settings) ? 2 : 1); break;
+        case RowControl::volume: control.gotoAndStop(volumeOf(row.row, settings) / percentPerBar + 1); break;
+        case RowControl::stepper:
+            if (auto* value = control.findAs<TextField>("value_txt")) {
+                value->setText(stepperText(row.row, settings));
+            }
+            break;
+        case RowControl::action: break;
     }
-    if (auto* language = panel->findAs<TextField>("language_mc.language_btn.label_txt")) {
-        const Language* shown = findLanguage(settings.language);
-        language->setText(shown ? shown->name : settings.language);
+}
+
+void SettingsPage::refresh() {
+    for (const SettingsRowSpec& row : settingsRows) {
+        refreshRow(row);
     }
-    const std::string storage = client.storageNote();
-    panel->find("storage_lbl_txt")->visible = !storage.empty();
     if (auto* note = panel->findAs<TextField>("storage_txt")) {
-        note->setText(storage);
-        note->visible = !storage.empty();
+        note->setText(client.storageNote());
     }
+    placeRows();
 }
 
 // --- Changes -----------------------------------------------------------------
 
-bool SettingsPage::switchOn(int row) const {
-    const PlayerSettings& settings = client.playerSettings();
-    switch (row) {
-        case soundRow: return settings.sound;
-        case musicRow: return settings.music;
-        case notificationsRow: return settings.notifications;
-        default: return settings.fullscreen;
-    }
-}
-
-void SettingsPage::setSwitch(int row, bool on) {
-    if (row == fullscreenRow) {
-        if (on != switchOn(row)) {
-            client.toggleFullscreen();
-        }
-        return;
-    }
+void SettingsPage::change(const std::function<void(PlayerSettings&)>& edit) {
     PlayerSettings settings = client.playerSettings();
-    (row == soundRow ? settings.sound : row == musicRow ? settings.music : settings.notifications) = on;
+    edit(settings);
     client.changeSettings(settings);
     refresh();
 }
 
-void SettingsPage::setVolume(int percent) {
-    PlayerSettings settings = client.playerSettings();
-    settings.volume = std::clamp(percent, 0, 100);
-    client.changeSettings(settings);
-    refresh();
-}
-
-void SettingsPage::stepLanguage(int direction) {
-    const std::vector<Language>& all = languages();
-    const Language* shown = findLanguage(client.playerSettings().language);
-    const auto count = static_cast<std::ptrdiff_t>(all.size());
-    const std::ptrdiff_t at = shown ? shown - all.data() : 0;
-    PlayerSettings settings = client.playerSettings();
-    settings.language = all[static_cast<std::size_t>((at + direction + count) % count)].code;
-    client.changeSettings(settings);
-    refresh();
-}
-
-void SettingsPage::activate(int row) {
-    switch (row) {
-        case soundRow:
-        case musicRow:
-        case fullscreenRow:
-        case notificationsRow: setSwitch(row, !switchOn(row)); break;
-        case languageRow: stepLanguage(1); break;
-        case resetRow: askReset(); break;
-        case quitRow: client.quit(); break;
-        default: break;
+void SettingsPage::activate(Row row) {
+    switch (settingsRow(row).control) {
+        case RowControl::toggle:
+            if (row == Row::fullscreen) {
+                client.toggleFullscreen();
+            } else {
+                change([row](PlayerSettings& settings) { setSwitch(row, !switchOn(row, settings), settings); });
+            }
+            break;
+        case RowControl::stepper: step(row, 1); break;
+        case RowControl::volume: break;
+        case RowControl::action:
+            if (row == Row::reset) {
+                askReset();
+            } else if (row == Row::quit) {
+                client.quit();
+            } else {
+                client.startAutoPlay();
+            }
+            break;
     }
 }
 
-void SettingsPage::step(int row, int direction) {
-    if (row == volumeRow) {
-        // From a level between two bars, a step lands on the next bar.
-        const int volume = client.playerSettings().volume;
-        const int bar = direction > 0 ? volume / percentPerFrame + 1 : (volume + percentPerFrame - 1) / percentPerFrame - 1;
-        setVolume(bar * percentPerFrame);
-    } else if (row == languageRow) {
-        stepLanguage(direction);
-    } else if (row == soundRow || row == musicRow || row == fullscreenRow || row == notificationsRow) {
-        setSwitch(row, direction > 0);
+void SettingsPage::step(Row row, int direction) {
+    switch (settingsRow(row).control) {
+        case RowControl::toggle:
+            if (switchOn(row, client.playerSettings()) != (direction > 0)) {
+                activate(row);
+            }
+            break;
+        case RowControl::volume:
+            change([=](PlayerSettings& settings) {
+                volumeOf(row, settings) = steppedVolume(volumeOf(row, settings), direction);
+            });
+            break;
+        case RowControl::stepper:
+            change([=](PlayerSettings& settings) { stepChoice(row, direction, settings); });
+            break;
+        case RowControl::action: break;
     }
 }
 
 // --- Focus -------------------------------------------------------------------
 
-void SettingsPage::setFocus(int row) {
+void SettingsPage::setFocus(Row row) {
+    if (settingsRow(row).tab != tab) {
+        showTab(settingsRow(row).tab);
+    }
     focus = row;
-    MovieClip& outline = clip("focus_mc");
-    outline.gotoAndStop(row);
-    outline.y = rowTop(rowSlot[static_cast<std::size_t>(row)]);
+    clip("focus_mc").y = rowTops[indexOf(row)];
 }
 
+// Through every offered row of every tab in turn, round from the last to the first.
 void SettingsPage::moveFocus(int direction) {
-    int row = focus;
+    int row = static_cast<int>(focus);
     do {
-        row += direction;
-        if (row < soundRow) {
-            row = quitRow;
-        } else if (row > quitRow) {
-            row = soundRow;
-        }
-    } while (!isOffered(row));
-    setFocus(row);
-}
-
-// --- A new game --------------------------------------------------------------
-
-// What the player loses: the balance with every win not yet taken (the saved
-// record folds them in) and the bought tickets; the new game's balance.
-Message SettingsPage::lostText() const {
-    Terminal& account = client.terminal();
-    const int denomination = account.denomination;
-    const auto& tickets = account.cardsBonusProperties;
-    const int bought = tickets.bronzeTicketsCount() + tickets.silverTicketsCount() + tickets.goldTicketsCount();
-    const std::string balance =
-        balanceText(parseAccountRecord(account.record()).credits, denomination, UnitCase::lower);
-    const std::string fresh = balanceText(parseAccountRecord("").credits, denomination, UnitCase::lower);
-    if (bought == 0) {
-        return tr("Your balance of %s and any free games or win still in play are lost for good. The new game starts "
-                  "with %s.",
-                  balance, fresh);
-    }
-    return trn("Your balance of %s, your %d bought ticket and any free games or win still in play are lost for good. "
-               "The new game starts with %s.",
-               "Your balance of %s, your %d bought tickets and any free games or win still in play are lost for good. "
-               "The new game starts with %s.",
-               static_cast<std::uint64_t>(bought), balance, bought, fresh);
-}
-
-void SettingsPage::askReset() {
-    MovieClip& confirm = clip("reset_confirm_mc");
-    if (auto* lost = confirm.findAs<TextField>("lost_txt")) {
-        lost->setText(lostText());
-    }
-    setConfirmFocus(false);
-    confirm.visible = true;
-}
-
-void SettingsPage::setConfirmFocus(bool onConfirm) {
-    confirmFocused = onConfirm;
-    clip("reset_confirm_mc.confirm_focus_mc").gotoAndStop(onConfirm ? 2 : 1);
-}
-
-void SettingsPage::answerReset(bool startOver) {
-    clip("reset_confirm_mc").visible = false;
-    if (startOver) {
-        client.startNewGame();
-    }
+        row = ((row + direction) % settingsRowCount + settingsRowCount) % settingsRowCount;
+    } while (!isOffered(static_cast<Row>(row)));
+    setFocus(static_cast<Row>(row));
 }
 
 // --- Keys --------------------------------------------------------------------
-
-bool SettingsPage::confirmKey(const KeyEvent& event) {
-    if (isKey(event, {Key::escape})) {
-        answerReset(false);
-    } else if (isKey(event, {Key::left, Key::right, Key::up, Key::down, Key::tab})) {
-        setConfirmFocus(!confirmFocused);
-    } else if (isKey(event, {Key::enter, Key::space})) {
-        answerReset(confirmFocused);
-    }
-    return true;
-}
 
 bool SettingsPage::handleKey(const KeyEvent& event) {
     if (event.kind != KeyEvent::Kind::down) {
@@ -350,7 +318,7 @@ bool SettingsPage::handleKey(const KeyEvent& event) {
     }
     if (isKey(event, {Key::up})) {
         moveFocus(-1);
-    } else if (isKey(event, {Key::down, Key::tab})) {
+    } else if (isKey(event, {Key::down})) {
         moveFocus(1);
     } else if (isKey(event, {Key::left})) {
         step(focus, -1);
@@ -358,6 +326,8 @@ bool SettingsPage::handleKey(const KeyEvent& event) {
         step(focus, 1);
     } else if (event.repeat) {
         return true;  // held keys repeat moves only, never a change or a close
+    } else if (isKey(event, {Key::tab})) {
+        stepTab(1);
     } else if (isKey(event, {Key::enter, Key::space})) {
         activate(focus);
     } else if (isKey(event, {Key::escape, GameClient::settingsKey})) {

@@ -179,9 +179,10 @@ void SoundManager::playAllSounds() {
 
 void SoundManager::applySettings(const SoundSettings& chosen) {
     soundSettings = chosen;
-    soundSettings.volume = std::clamp(chosen.volume, 0, 100);
+    soundSettings.effectsVolume = std::clamp(chosen.effectsVolume, 0, 100);
+    soundSettings.musicVolume = std::clamp(chosen.musicVolume, 0, 100);
     audio.setMuted(!soundSettings.effects);
-    audio.setVolume(soundSettings.volume);
+    audio.setLevels(volumeGain(soundSettings.effectsVolume), volumeGain(soundSettings.musicVolume));
     musicChannel.setOn(soundSettings.music);
 }
 

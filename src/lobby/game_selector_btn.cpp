@@ -66,11 +66,22 @@ void GameSelectorBtn::breathe() {
         inputsSeen = onStage.inputsSoFar();
         quietFrames = 0;
     }
+    // With reduced motion the glow stands still at its brightest, as a lobby left alone does.
+    if (onStage.reducedMotion) {
+        breath = brightestBreath;
+        showBreath();
+        rest(onStage);
+        return;
+    }
     if (++quietFrames > restFrames && breath == brightestBreath) {
         rest(onStage);
         return;
     }
     breath = (breath + 1) % breathFrames;
+    showBreath();
+}
+
+void GameSelectorBtn::showBreath() {
     const double phase = static_cast<double>(breath) / breathFrames;
     glow->alpha = 0.55 + 0.45 * (phase < 0.5 ? phase * 2 : (1 - phase) * 2);
 }

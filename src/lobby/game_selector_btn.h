@@ -37,6 +37,7 @@ public:
 private:
     void startBreathing();
     void breathe();
+    void showBreath();
     void rest(Stage& stage);
 
     int id = 0;

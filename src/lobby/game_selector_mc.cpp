@@ -71,7 +71,12 @@ int packForCode(int code) {
 GameSelectorMc::GameSelectorMc(GameClient& client)
     : LobbyPage(client, "GameSelectorMcArt"), games(client.gamesIds()) {
     name = className = "GameSelectorMc";
-    initGamesPage(1, true);
+    // The game last played is chosen, on its page; a game no longer listed leaves the first.
+    if (!games.selectGame(client.playerSettings().lastGame)) {
+        games.initGamesPage(1, true);
+    }
+    showTiles();
+    markSelection();
 
     client.showCredits = [this] { showCredits(); };
     client.showCurrency = [this] { showCurrency(); };

@@ -42,8 +42,9 @@ public:
     // The sound-effects switch: mutes every channel but the music; muted
     // channels still keep time.
     virtual void setMuted(bool muted) = 0;
-    // Master level of everything the device plays, 0 (silent) to 100 (full).
-    virtual void setVolume(int percent) = 0;
+    // The levels of the effects and of the music (the channels whose mix
+    // says music), linear 0..1, over each channel's own gain.
+    virtual void setLevels(float effects, float music) = 0;
 };
 
 }  // namespace qs

@@ -28,6 +28,9 @@ public:
     int height() const { return stageHeight; }
     void resize(int width, int height);
     Color background = rgb(0x000000);
+    // The player asked for less motion: what moves or flashes for show
+    // only holds still (see isMotionReduced); what tells something moves on.
+    bool reducedMotion = false;
     // How the platform's painter measures texts, so that the program can ask
     // how a text is laid out; null (no platform) takes every text to fit.
     const TextMeasure* textMeasure = nullptr;
@@ -93,5 +96,11 @@ private:
     std::map<ListenerId, std::function<void()>> activateListeners;
     std::map<ListenerId, std::function<void(int, int)>> resizeListeners;
 };
+
+// Whether the object's stage asks for reduced motion (false off the stage).
+inline bool isMotionReduced(const DisplayObject& object) {
+    const Stage* shown = object.stage();
+    return shown && shown->reducedMotion;
+}
 
 }  // namespace qs

@@ -53,11 +53,15 @@ public:
         return takesKeys;
     }
     void onCovered() override { ++covered; }
+    bool canStartAutoPlay() const override { return autoPlayReady; }
+    void startAutoPlay() override { ++autoPlaysStarted; }
 
     std::string kind;
     std::vector<Key> keys;  // the keys the client handed to the page
     bool takesKeys = false;
     int covered = 0;
+    bool autoPlayReady = false;
+    int autoPlaysStarted = 0;
     Money win;
     int fromPage;
     int creditsShown = 0;

@@ -282,23 +282,26 @@ TEST_F(GameClientTest, ThePlayersChoicesApplyAtStartAndEveryChangeIsKept) {
     client.reset();
     std::vector<PlayerSettings> kept;
     client = world.makeClient(std::nullopt, 1280, 800,
-                              {PlayerSettings{.sound = false, .music = true, .volume = 40, .fullscreen = false},
+                              {PlayerSettings{.sound = false, .music = true, .effectsVolume = 40, .fullscreen = false},
                                [&](const PlayerSettings& chosen) { kept.push_back(chosen); },
                                {}});
     EXPECT_TRUE(world.audio.isMuted());
-    EXPECT_EQ(world.audio.volume(), 40);
+    EXPECT_EQ(world.audio.effectsLevel(), volumeGain(40));
     EXPECT_TRUE(kept.empty());
 
     PlayerSettings chosen = client->playerSettings();
     client->changeSettings(chosen);  // the same choices: nothing to keep
     EXPECT_TRUE(kept.empty());
     chosen.sound = true;
-    chosen.volume = 140;
+    chosen.effectsVolume = 140;
+    chosen.musicVolume = -3;
     client->changeSettings(chosen);
     EXPECT_FALSE(world.audio.isMuted());
-    EXPECT_EQ(world.audio.volume(), 100);
+    EXPECT_EQ(world.audio.effectsLevel(), 1.0f);
+    EXPECT_EQ(world.audio.musicLevel(), 0.0f);
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].volume, 100);
+    EXPECT_EQ(kept[0].effectsVolume, 100);
+    EXPECT_EQ(kept[0].musicVolume, 0);
     EXPECT_EQ(client->playerSettings(), kept[0]);
     EXPECT_TRUE(client->soundManager().settings().music);
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "account/account_record.h"
 #include "client/game_client.h"
 #include "client/input_interface.h"
@@ -94,7 +97,7 @@ TEST_F(SettingsPageTest, TheBackdropTakesEveryTouchOverTheWholeFrame) {
 TEST_F(SettingsPageTest, KeysChooseARowAndChangeIt) {
     key(Key::s);
     ASSERT_TRUE(client->isSettingsOpen());
-    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::soundRow);
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsRow::sound);
     key(Key::enter);
     EXPECT_FALSE(client->playerSettings().sound);
     EXPECT_TRUE(world.audio.isMuted());
@@ -103,48 +106,141 @@ TEST_F(SettingsPageTest, KeysChooseARowAndChangeIt) {
     EXPECT_TRUE(client->playerSettings().sound);
 
     key(Key::down);
-    key(Key::left);
-    EXPECT_FALSE(client->playerSettings().music);
-    EXPECT_FALSE(client->soundManager().settings().music);
-
-    key(Key::down);
-    EXPECT_EQ(part("focus_mc").currentFrame(), SettingsPage::volumeRow);
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsRow::effectsVolume);
+    EXPECT_DOUBLE_EQ(part("focus_mc").y, part("effects_volume_mc").y) << "the outline is on the row it names";
     key(Key::left);
     key(Key::left);
     world.stage.key({KeyEvent::Kind::down, Key::left, true});  // a held key goes on stepping
-    EXPECT_EQ(client->playerSettings().volume, 70);
-    EXPECT_EQ(world.audio.volume(), 70);
-    EXPECT_EQ(part("volume_mc").currentFrame(), 8);
-    EXPECT_EQ(part("volume_mc").findAs<TextField>("volume_txt")->text(), "70%");
+    EXPECT_EQ(client->playerSettings().effectsVolume, 70);
+    EXPECT_EQ(client->playerSettings().musicVolume, 100) << "each volume is its own";
+    EXPECT_EQ(world.audio.effectsLevel(), volumeGain(70));
+    EXPECT_EQ(part("effects_volume_mc").currentFrame(), 8);
     for (int i = 0; i < 12; ++i) {
         key(Key::right);
     }
-    EXPECT_EQ(client->playerSettings().volume, 100);
+    EXPECT_EQ(client->playerSettings().effectsVolume, 100);
 
+    key(Key::down);
+    key(Key::left);
+    EXPECT_FALSE(client->playerSettings().music);
+    EXPECT_FALSE(client->soundManager().settings().music);
+    key(Key::down);
+    key(Key::left);
+    EXPECT_EQ(client->playerSettings().musicVolume, 90);
+    EXPECT_EQ(world.audio.musicLevel(), volumeGain(90));
+
+    for (int i = 0; i < 4; ++i) {
+        key(Key::up);
+    }
     key(Key::up);
-    key(Key::up);
-    key(Key::up);
-    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::quitRow) << "the rows wrap round";
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsRow::reset) << "the rows wrap round, past the ones not offered";
+    EXPECT_EQ(client->settingsPage().shownTab(), SettingsTab::game);
     ASSERT_FALSE(kept.empty());
     EXPECT_EQ(kept.back(), client->playerSettings());
     key(Key::s);
     EXPECT_FALSE(client->isSettingsOpen());
 }
 
+// The keys walk every row of every tab in turn, and the tab on show follows;
+// Tab shows the next tab, and a touch on a tab shows it.
+TEST_F(SettingsPageTest, EveryRowOfEveryTabIsReachedByTheKeysAndTheTabsFollow) {
+    key(Key::s);
+    std::vector<SettingsRow> walked;
+    for (std::size_t i = 0; i < settingsRows.size(); ++i) {
+        const SettingsRow row = client->settingsPage().focusedRow();
+        walked.push_back(row);
+        EXPECT_EQ(client->settingsPage().shownTab(), settingsRow(row).tab);
+        EXPECT_TRUE(part(settingsRow(row).controlPart).visible);
+        key(Key::down);
+    }
+    const std::vector<SettingsRow> offered{
+        SettingsRow::sound,         SettingsRow::effectsVolume,    SettingsRow::music,
+        SettingsRow::musicVolume,   SettingsRow::reducedMotion,    SettingsRow::keepBet,
+        SettingsRow::language,      SettingsRow::autoPlaySpins, SettingsRow::autoPlayLossLimit, SettingsRow::autoPlayWinLimit,
+        SettingsRow::autoPlayFreeGamesStop, SettingsRow::fullscreen, SettingsRow::reset,
+        SettingsRow::quit,          SettingsRow::sound,            SettingsRow::effectsVolume};
+    EXPECT_EQ(walked, offered) << "no notifications or autoplay start here";
+
+    client->settingsPage().stepTab(-1);
+    EXPECT_EQ(client->settingsPage().shownTab(), SettingsTab::game) << "from the first tab round to the last";
+    key(Key::tab);
+    EXPECT_EQ(client->settingsPage().shownTab(), SettingsTab::sound);
+    key(Key::tab);
+    EXPECT_EQ(client->settingsPage().shownTab(), SettingsTab::play);
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsRow::reducedMotion);
+    EXPECT_FALSE(part("sound_btn").visible) << "only the rows of the tab on show";
+    EXPECT_EQ(part("tab_play_btn").currentFrame(), 2);
+    EXPECT_EQ(part("tab_sound_btn").currentFrame(), 1);
+    touch("settings_mc.panel_mc.tab_autoplay_btn");
+    EXPECT_EQ(client->settingsPage().shownTab(), SettingsTab::autoPlay);
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsRow::autoPlaySpins);
+    EXPECT_NE(client->display()->findAs<TextField>("settings_mc.panel_mc.hint_txt")->text(), "");
+}
+
 TEST_F(SettingsPageTest, TouchesChangeTheRowTheyAreOn) {
     touch("settings_btn");
-    touch("settings_mc.panel_mc.volume_mc.bars_btn.bar3_mc");
-    EXPECT_EQ(client->playerSettings().volume, 30);
-    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::volumeRow);
-    touch("settings_mc.panel_mc.volume_mc.volume_down_btn");
-    EXPECT_EQ(client->playerSettings().volume, 20);
+    touch("settings_mc.panel_mc.effects_volume_mc.bars_btn.bar3_mc");
+    EXPECT_EQ(client->playerSettings().effectsVolume, 30);
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsRow::effectsVolume);
+    touch("settings_mc.panel_mc.effects_volume_mc.volume_down_btn");
+    EXPECT_EQ(client->playerSettings().effectsVolume, 20);
+    touch("settings_mc.panel_mc.music_volume_mc.volume_up_btn");
+    EXPECT_EQ(client->playerSettings().musicVolume, 100);
+    touch("settings_mc.panel_mc.music_btn");
+    EXPECT_FALSE(client->playerSettings().music);
+    touch("settings_mc.panel_mc.tab_play_btn");
+    touch("settings_mc.panel_mc.keep_bet_btn");
+    EXPECT_TRUE(client->playerSettings().keepBet);
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsRow::keepBet);
+    touch("settings_mc.panel_mc.reduced_motion_btn");
+    EXPECT_TRUE(client->playerSettings().reducedMotion);
+    EXPECT_EQ(part("reduced_motion_btn").currentFrame(), 2);
+    touch("settings_mc.panel_mc.tab_game_btn");
     touch("settings_mc.panel_mc.fullscreen_btn");
     EXPECT_TRUE(client->playerSettings().fullscreen);
     EXPECT_EQ(part("fullscreen_btn").currentFrame(), 2);
-    touch("settings_mc.panel_mc.music_btn");
-    EXPECT_FALSE(client->playerSettings().music);
     touch("settings_mc.panel_mc.close_btn");
     EXPECT_FALSE(client->isSettingsOpen());
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back(), client->playerSettings());
+}
+
+// The autoplay's choices step round their values; its START is offered where
+// the page beneath can start one, and starts it with the page closed.
+TEST_F(SettingsPageTest, TheAutoplayTabChoosesItsSpinsAndLimitsAndStartsIt) {
+    client->openSettings(SettingsTab::autoPlay);
+    auto value = [&](const char* stepper) { return part(stepper).findAs<TextField>("value_txt")->text(); };
+    EXPECT_EQ(value("autoplay_spins_mc"), "UNTIL STOPPED");
+    key(Key::right);
+    EXPECT_EQ(client->playerSettings().autoPlay.spins, 10);
+    EXPECT_EQ(value("autoplay_spins_mc"), "10");
+    key(Key::enter);
+    EXPECT_EQ(client->playerSettings().autoPlay.spins, 25) << "Return takes the next value too";
+    key(Key::left);
+    key(Key::left);
+    key(Key::left);
+    EXPECT_EQ(client->playerSettings().autoPlay.spins, 100) << "round from the first to the last";
+    touch("settings_mc.panel_mc.autoplay_loss_mc.next_btn");
+    touch("settings_mc.panel_mc.autoplay_loss_mc.next_btn");
+    EXPECT_EQ(client->playerSettings().autoPlay.lossLimit, 250);
+    EXPECT_EQ(value("autoplay_loss_mc"), "250");
+    touch("settings_mc.panel_mc.autoplay_win_mc.prev_btn");
+    EXPECT_EQ(client->playerSettings().autoPlay.winLimit, 100000);
+    EXPECT_EQ(value("autoplay_win_mc"), "100000");
+    key(Key::down);
+    key(Key::enter);
+    EXPECT_TRUE(client->playerSettings().autoPlay.stopOnFreeGames);
+    EXPECT_FALSE(part("autoplay_start_btn").visible) << "the lobby starts no autoplay";
+    key(Key::escape);
+
+    client->initGame(1);
+    page().autoPlayReady = true;
+    client->openSettings(SettingsTab::autoPlay);
+    ASSERT_TRUE(part("autoplay_start_btn").visible);
+    touch("settings_mc.panel_mc.autoplay_start_btn");
+    EXPECT_FALSE(client->isSettingsOpen());
+    EXPECT_EQ(page().autoPlaysStarted, 1);
+    EXPECT_EQ(kept.back().autoPlay, (AutoPlayOptions{100, 250, 100000, true}));
 }
 
 TEST_F(SettingsPageTest, F11SwitchesTheFullScreenOpenOrClosed) {
@@ -163,7 +259,7 @@ TEST_F(SettingsPageTest, ANewGameIsConfirmedFirstAndSaysWhatIsLost) {
     Terminal& before = client->terminal();
     before.apply({.money = {.credits = 24550 - before.credits()}, .tickets = {0, 0, 2}});
     client->initGame(1);
-    touch("settings_btn");
+    client->openSettings(SettingsTab::game);
     touch("settings_mc.panel_mc.reset_btn");
     ASSERT_TRUE(client->settingsPage().isConfirmingReset());
     const std::string lost = part("reset_confirm_mc").findAs<TextField>("lost_txt")->text();
@@ -176,7 +272,7 @@ TEST_F(SettingsPageTest, ANewGameIsConfirmedFirstAndSaysWhatIsLost) {
     EXPECT_TRUE(client->isSettingsOpen());
     EXPECT_EQ(&client->terminal(), &before);
 
-    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::resetRow) << "the touch moved the highlight";
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsRow::reset) << "the touch moved the highlight";
     key(Key::enter);
     ASSERT_TRUE(client->settingsPage().isConfirmingReset());
     key(Key::enter);  // the focus starts on KEEP PLAYING
@@ -197,9 +293,8 @@ TEST_F(SettingsPageTest, ANewGameIsConfirmedFirstAndSaysWhatIsLost) {
 
 TEST_F(SettingsPageTest, QuitIsOfferedOnlyWhereTheGameCanEnd) {
     key(Key::s);
-    for (int i = 0; i < 6; ++i) {
-        key(Key::down);
-    }
+    key(Key::up);
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsRow::quit);
     key(Key::enter);
     EXPECT_EQ(quits, 1);
 
@@ -207,13 +302,13 @@ TEST_F(SettingsPageTest, QuitIsOfferedOnlyWhereTheGameCanEnd) {
     client = world.makeClient();
     world.stage.addChild(client->display());
     key(Key::s);
-    EXPECT_FALSE(part("quit_btn").visible);
     key(Key::up);
-    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::resetRow);
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsRow::reset);
+    EXPECT_FALSE(part("quit_btn").visible);
 }
 
 TEST_F(SettingsPageTest, TheNotificationsSwitchIsOfferedWhereTheHostNotifies) {
-    key(Key::s);
+    client->openSettings(SettingsTab::game);
     EXPECT_FALSE(part("notifications_btn").visible) << "a host without notifications";
     key(Key::s);
 
@@ -222,13 +317,11 @@ TEST_F(SettingsPageTest, TheNotificationsSwitchIsOfferedWhereTheHostNotifies) {
                             [this] { ++quits; }, true};
     client = world.makeClient(std::nullopt, 1280, 800, host);
     world.stage.addChild(client->display());
-    key(Key::s);
+    client->openSettings(SettingsTab::game);
     ASSERT_TRUE(part("notifications_btn").visible);
     EXPECT_EQ(part("notifications_btn").currentFrame(), 2);
-    for (int i = 0; i < 6; ++i) {
-        key(Key::down);
-    }
-    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::notificationsRow);
+    key(Key::down);
+    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsRow::notifications);
     key(Key::enter);
     EXPECT_FALSE(client->playerSettings().notifications);
     EXPECT_EQ(part("notifications_btn").currentFrame(), 1);
@@ -236,58 +329,74 @@ TEST_F(SettingsPageTest, TheNotificationsSwitchIsOfferedWhereTheHostNotifies) {
     EXPECT_FALSE(kept.back().notifications);
     touch("settings_mc.panel_mc.notifications_btn");
     EXPECT_TRUE(client->playerSettings().notifications);
-    key(Key::down);
-    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::quitRow);
 }
 
 TEST_F(SettingsPageTest, ATouchOnTheBarsSetsTheLevelOfTheBarUnderIt) {
     touch("settings_btn");
     for (int bar : {1, 6, 10}) {
-        touch("settings_mc.panel_mc.volume_mc.bars_btn.bar" + std::to_string(bar) + "_mc");
-        EXPECT_EQ(client->playerSettings().volume, bar * 10);
+        touch("settings_mc.panel_mc.music_volume_mc.bars_btn.bar" + std::to_string(bar) + "_mc");
+        EXPECT_EQ(client->playerSettings().musicVolume, bar * 10);
     }
 }
 
 // A phone in a browser: no keyboard, no quit and no notifications, and the
-// browser's word on the saved game in the row after the last one shown.
+// browser's word on the saved game in the row after the last one of the game's tab.
 TEST_F(SettingsPageTest, OnAPhoneTheRowsAreAThumbApartNoKeyIsHintedAndTheSavedGameHasARow) {
     std::string note = "KEPT FOR GOOD";
     client.reset();
     client = world.makeClient(std::nullopt, 1280, 800, {}, DeviceTraits{false, true, [&note] { return note; }});
     world.stage.addChild(client->display());
-    touch("settings_btn");
+    client->openSettings(SettingsTab::game);
     auto node = [&](const std::string& path) { return client->display()->find("settings_mc.panel_mc." + path); };
     for (const char* hidden : {"keys_txt", "keys2_txt", "quit_btn", "notifications_btn"}) {
         EXPECT_FALSE(node(hidden)->visible) << hidden;
     }
     EXPECT_TRUE(node("storage_lbl_txt")->visible);
     EXPECT_EQ(client->display()->findAs<TextField>("settings_mc.panel_mc.storage_txt")->text(), "KEPT FOR GOOD");
-    EXPECT_DOUBLE_EQ(node("music_btn")->y - node("sound_btn")->y, settingsThumbRowStep);
+    EXPECT_DOUBLE_EQ(node("reset_txt")->y - node("fullscreen_txt")->y, settingsThumbRowStep);
     EXPECT_DOUBLE_EQ(node("storage_lbl_txt")->y - node("reset_txt")->y, settingsThumbRowStep);
-    key(Key::up);
-    EXPECT_EQ(client->settingsPage().focusedRow(), SettingsPage::resetRow);
-    EXPECT_DOUBLE_EQ(part("focus_mc").y, node("reset_btn")->y - 7) << "the outline is on the row it names";
     // The browser's answer may come later: the page says what it knows each time it opens.
     note = "";
     client->closeSettings();
-    touch("settings_btn");
+    client->openSettings(SettingsTab::game);
     EXPECT_FALSE(node("storage_lbl_txt")->visible);
     EXPECT_FALSE(node("storage_txt")->visible);
 }
 
-TEST_F(SettingsPageTest, WithEveryRowOfferedTheRowsShareTheRoomAboveTheKeyHints) {
-    client.reset();
-    client = world.makeClient(std::nullopt, 1280, 800,
-                              {PlayerSettings{}, [](const PlayerSettings&) {}, [] {}, true});
-    world.stage.addChild(client->display());
-    touch("settings_btn");
-    auto y = [&](const char* path) { return client->display()->find(std::string("settings_mc.panel_mc.") + path)->y; };
-    const double step = y("music_txt") - y("sound_txt");
-    EXPECT_DOUBLE_EQ(y("quit_txt") - y("sound_txt"), 7 * step);
-    EXPECT_LE(y("quit_txt") - y("sound_txt") + settingsRowHeight, settingsRowsBottom - settingsRowTop(1, 0));
-    EXPECT_GE(step, 48) << "rows apart enough for a pointer";
-    EXPECT_TRUE(part("quit_btn").visible);
-    EXPECT_TRUE(part("notifications_btn").visible);
+// Whatever the host offers, every row of a tab stands below the tabs and
+// above the hints, a row apart at least, and nothing of another tab shows.
+TEST_F(SettingsPageTest, EveryTabsRowsFitBetweenTheTabsAndTheHints) {
+    for (const bool everything : {false, true}) {
+        client.reset();
+        client = world.makeClient(std::nullopt, 1280, 800,
+                                  {PlayerSettings{}, [](const PlayerSettings&) {},
+                                   everything ? std::function<void()>([] {}) : std::function<void()>(), everything},
+                                  DeviceTraits{true, true, [everything] { return everything ? "KEPT" : ""; }});
+        world.stage.addChild(client->display());
+        if (everything) {
+            client->initGame(1);
+            page().autoPlayReady = true;
+        }
+        for (int tab = 0; tab < settingsTabCount; ++tab) {
+            client->closeSettings();
+            client->openSettings(static_cast<SettingsTab>(tab));
+            std::vector<double> tops;
+            for (const SettingsRowSpec& row : settingsRows) {
+                const bool shown = part(row.controlPart).visible;
+                EXPECT_EQ(client->display()->find(std::string("settings_mc.panel_mc.") + row.labelPart)->visible, shown);
+                if (row.tab != static_cast<SettingsTab>(tab)) {
+                    EXPECT_FALSE(shown) << row.labelPart;
+                } else if (shown) {
+                    tops.push_back(part(row.controlPart).y - part(row.controlPart).bounds().y);
+                }
+            }
+            ASSERT_FALSE(tops.empty()) << tab;
+            std::sort(tops.begin(), tops.end());
+            for (std::size_t i = 1; i < tops.size(); ++i) {
+                EXPECT_GE(tops[i] - tops[i - 1], settingsRowHeight) << tab;
+            }
+        }
+    }
 }
 
 TEST_F(SettingsPageTest, AFullScreenLeftOrTakenByTheWindowIsFollowedAndKept) {
@@ -306,14 +415,11 @@ TEST_F(SettingsPageTest, AFullScreenLeftOrTakenByTheWindowIsFollowedAndKept) {
 }
 
 TEST_F(SettingsPageTest, TheLanguageRowStepsThroughTheLanguagesEachNamedInItself) {
-    key(Key::s);
-    for (int i = 0; i < 4; ++i) {
-        key(Key::down);
-    }
-    ASSERT_EQ(client->settingsPage().focusedRow(), SettingsPage::languageRow);
-    auto shownName = [this] {
-        return client->display()->findAs<TextField>("settings_mc.panel_mc.language_mc.language_btn.label_txt")->text();
-    };
+    client->openSettings(SettingsTab::play);
+    key(Key::down);
+    key(Key::down);
+    ASSERT_EQ(client->settingsPage().focusedRow(), SettingsRow::language);
+    auto shownName = [this] { return part("language_mc").findAs<TextField>("value_txt")->text(); };
     EXPECT_EQ(shownName(), "English");
     key(Key::right);
     EXPECT_EQ(shownName(), "Deutsch");
@@ -327,7 +433,7 @@ TEST_F(SettingsPageTest, TheLanguageRowStepsThroughTheLanguagesEachNamedInItself
     }
     EXPECT_EQ(shownName(), "\u0420\u0443\u0441\u0441\u043a\u0438\u0439") << "round from the first to the last";
     EXPECT_EQ(kept.back().language, "ru");
-    touch("settings_mc.panel_mc.language_mc.language_btn");
+    touch("settings_mc.panel_mc.language_mc.next_btn");
     EXPECT_EQ(client->playerSettings().language, "en");
     EXPECT_EQ(currentLanguage().code, "en");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,26 +194,47 @@ TEST_F(SoundManagerTest, UnknownSoundIsReportedByNameAndNotPlayed) {
 
 TEST_F(SoundManagerTest, EffectsOffMutesTheDeviceButKeepsTime) {
     int ended = 0;
-    sounds.applySettings({.effects = false, .music = true, .volume = 100});
+    sounds.applySettings({.effects = false, .music = true});
     EXPECT_TRUE(audio.isMuted());
     sounds.initSimpleSound("SoundBet", 0, [&] { ++ended; });
     loop.advance(140);
     EXPECT_EQ(ended, 1);
-    sounds.applySettings({.effects = true, .music = true, .volume = 100});
+    sounds.applySettings({.effects = true, .music = true});
     EXPECT_FALSE(audio.isMuted());
     EXPECT_TRUE(sounds.settings().effects);
 }
 
-TEST_F(SoundManagerTest, SettingsReachTheDeviceWithTheVolumeKeptInRange) {
+// Each ten of a volume is a step of 4 dB, so that the steps sound even.
+TEST_F(SoundManagerTest, EachVolumeReachesTheDeviceInEvenStepsAndInRange) {
     struct Case {
         int asked;
         int applied;
+        double decibels;
     };
-    for (const Case& c : {Case{40, 40}, Case{0, 0}, Case{100, 100}, Case{-5, 0}, Case{250, 100}}) {
-        sounds.applySettings({.effects = true, .music = false, .volume = c.asked});
-        EXPECT_EQ(audio.volume(), c.applied) << c.asked;
-        EXPECT_EQ(sounds.settings().volume, c.applied) << c.asked;
+    for (const Case& c : {Case{100, 100, 0}, Case{90, 90, -4}, Case{50, 50, -20}, Case{10, 10, -36},
+                          Case{250, 100, 0}}) {
+        sounds.applySettings({.effects = true, .music = false, .effectsVolume = c.asked, .musicVolume = 100});
+        EXPECT_NEAR(20 * std::log10(audio.effectsLevel()), c.decibels, 1e-4) << c.asked;
+        EXPECT_EQ(audio.musicLevel(), 1.0f) << "the music has a volume of its own";
+        EXPECT_EQ(sounds.settings().effectsVolume, c.applied) << c.asked;
         EXPECT_FALSE(sounds.settings().music);
+    }
+    sounds.applySettings({.effectsVolume = 0, .musicVolume = -5});
+    EXPECT_EQ(audio.effectsLevel(), 0.0f) << "0 is silence";
+    EXPECT_EQ(audio.musicLevel(), 0.0f);
+    EXPECT_EQ(sounds.settings().musicVolume, 0);
+}
+
+// A volume an older game kept as an amplitude percent is heard as nearly as
+// the even scale allows.
+TEST(VolumeScaleTest, AnAmplitudeComesToTheNearestStep) {
+    struct Case {
+        double amplitude;
+        int volume;
+    };
+    for (const Case& c : {Case{1, 100}, Case{0.5, 80}, Case{0.7, 90}, Case{0.1, 50}, Case{0.001, 10}, Case{0, 0},
+                          Case{-1, 0}, Case{3, 100}}) {
+        EXPECT_EQ(volumeOfAmplitude(c.amplitude), c.volume) << c.amplitude;
     }
 }
 

@@ -70,7 +70,7 @@ play shown
 [ "$(received)" = 0 ] || fail "a seen window's bonus gave a notification"
 
 # The switch on the settings page, turned off, and kept in settings.json.
-play hidden "key S" "click client_mc.settings_mc.panel_mc.notifications_btn" "key Escape"
+play hidden "key S" "click client_mc.settings_mc.panel_mc.tab_game_btn" "click client_mc.settings_mc.panel_mc.notifications_btn" "key Escape"
 [ "$(received)" = 0 ] || fail "the switch turned off still gave a notification"
 grep -q '"notifications": false' "$dir/data/settings.json" || fail "the switch was not kept: $(cat "$dir/data/settings.json")"
 stop_sink

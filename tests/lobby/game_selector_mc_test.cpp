@@ -124,6 +124,18 @@ TEST_F(LobbyTest, OpensOnTheFirstGameAndTheSelectionWrapsBothWays) {
     EXPECT_EQ(selectedPlace(), 4);
 }
 
+// The game last played is the one chosen when the lobby opens; one that is
+// no longer listed leaves the first chosen.
+TEST_F(LobbyTest, OpensOnTheGameLastPlayed) {
+    for (const auto& [last, place] : {std::pair{17, 4}, {13, 1}, {2, 0}, {0, 0}}) {
+        world.client.reset();  // one client at a time: the server clock is a single instance
+        world.settings.lastGame = last;
+        world.start();
+        EXPECT_EQ(selectedPlace(), place) << last;
+        EXPECT_EQ(lobby().selection().currentGame(), world.client->gamesIds()[static_cast<std::size_t>(place)]);
+    }
+}
+
 TEST_F(LobbyTest, TheSelectedGameOpensWithCodeSevenAndATileOpensItsGame) {
     world.start();
     world.feed(6);

@@ -161,7 +161,7 @@ struct LobbyWorld {
                                 Common::randomSource(),
                                 presentationRandom,
                                 plainGameStates(gameIds),
-                                {},
+                                PlayerSettingsHost{settings, {}, {}, false},
                                 {},
                                 device};
         client = std::make_unique<GameClient>(
@@ -177,7 +177,8 @@ struct LobbyWorld {
     }
     StandInPage* standIn() const { return pageAs<StandInPage>(); }
 
-    DeviceTraits device{};  // what start() gives the client
+    DeviceTraits device{};      // what start() gives the client
+    PlayerSettings settings{};  // the player's choices as it starts
 
     DisplayObject& part(const std::string& path) const {
         DisplayObject* found = client->pageLoader().page()->find(path);

@@ -100,17 +100,17 @@ TEST_F(MixerAudioTest, GainSetsTheMixerVolumeAtOnceOrStepByStepAndMuteSilencesIt
     audio->setGain(channel, 1, 0);  // a stopped channel is ignored
 }
 
-// Sound effects off leaves the music playing; the volume is over both.
-TEST_F(MixerAudioTest, TheEffectsSwitchLeavesTheMusicAndTheVolumeScalesBoth) {
+// Sound effects off leaves the music playing; each level is over its own kind.
+TEST_F(MixerAudioTest, TheEffectsSwitchLeavesTheMusicAndEachLevelScalesItsOwnKind) {
     audio->play(test::toneOf(2000), 0, 1, ChannelMix{1, 0, true}, nullptr);
     audio->play(test::toneOf(2000), 0, 1, ChannelMix{1, 0}, nullptr);
     audio->setMuted(true);
     EXPECT_EQ(Mix_Volume(0, -1), 128) << "the music";
     EXPECT_EQ(Mix_Volume(1, -1), 0) << "an effect";
-    audio->setVolume(50);
+    audio->setLevels(0.25f, 0.5f);
     EXPECT_EQ(Mix_Volume(0, -1), 64);
     audio->setMuted(false);
-    EXPECT_EQ(Mix_Volume(1, -1), 64);
+    EXPECT_EQ(Mix_Volume(1, -1), 32);
 }
 
 TEST(OpenAudioTest, FallsBackToSilentAudioThatKeepsTimeWhenTheMixerCannotOpen) {

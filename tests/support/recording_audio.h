@@ -47,8 +47,9 @@ public:
         device.setGain(channel, gain, fadeMs);
     }
     void setMuted(bool muted) override { device.setMuted(muted); }
-    void setVolume(int percent) override { device.setVolume(percent); }
-    int volume() const { return device.volume(); }
+    void setLevels(float effects, float music) override { device.setLevels(effects, music); }
+    float effectsLevel() const { return device.effectsLevel(); }
+    float musicLevel() const { return device.musicLevel(); }
 
     // The latest channel started for a sound (0 if none), and its gain now.
     ChannelId channelOf(const std::string& name) const {

@@ -64,6 +64,9 @@ double Host::touchTarget() const { return 0; }
 
 bool Host::hasKeyboard() const { return true; }
 
+// The desktops keep it in settings of their own, which the game leaves to its switch.
+bool Host::prefersReducedMotion() const { return false; }
+
 // Files in a folder of the player's: nothing clears them behind the game's back.
 std::string Host::storageNote() const { return {}; }
 

@@ -24,6 +24,8 @@ EM_JS(int, keyboardLikely, (), {
     return touchOnly ? 0 : 1;
 });
 
+EM_JS(int, reducedMotionAsked, (), { return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
+
 // A thumb needs about 44 CSS pixels; the window counts the screen's own.
 EM_JS(double, thumbInWindowPixels, (), { return 44 * (window.devicePixelRatio || 1); });
 
@@ -93,6 +95,8 @@ std::vector<std::string> Host::preferredLanguages() const { return page::browser
 double Host::touchTarget() const { return thumbInWindowPixels(); }
 
 bool Host::hasKeyboard() const { return keyboardLikely() != 0; }
+
+bool Host::prefersReducedMotion() const { return reducedMotionAsked() != 0; }
 
 // The settings page's SAVED GAME row: whether the browser granted to keep it
 // or may clear it when short of room.

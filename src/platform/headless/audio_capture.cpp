@@ -93,7 +93,7 @@ void AudioCapture::mixBlock(Voice& voice, std::int64_t from, std::int64_t count,
     for (std::int64_t frame = begin; frame < end; ++frame) {
         const std::int64_t played = voice.firstSample + frame - voice.startFrame;
         const std::int64_t index = played % soundFrames;
-        const auto gain = master * static_cast<float>(voice.gain.at(msAt(frame)));
+        const auto gain = (voice.music ? musicLevel : effectsLevel) * static_cast<float>(voice.gain.at(msAt(frame)));
         float* target = mix.data() + (frame - from) * 2;
         target[0] += static_cast<float>(samples[index * 2]) * gain * voice.pan.left;
         target[1] += static_cast<float>(samples[index * 2 + 1]) * gain * voice.pan.right;

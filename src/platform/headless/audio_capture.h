@@ -32,7 +32,10 @@ public:
     void stop(ChannelId id);
     void setGain(ChannelId id, std::int64_t nowMs, float gain, std::int64_t fadeMs);
     void setMuted(bool muted) { silent = muted; }
-    void setVolume(int percent) { master = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f; }
+    void setLevels(float effects, float music) {
+        effectsLevel = std::clamp(effects, 0.0f, 1.0f);
+        musicLevel = std::clamp(music, 0.0f, 1.0f);
+    }
 
     // Mixes and writes everything up to nowMs.
     void renderUntil(std::int64_t nowMs);
@@ -59,7 +62,8 @@ private:
     std::map<ChannelId, Voice> voices;
     std::int64_t written = 0;
     bool silent = false;
-    float master = 1;  // the master volume
+    float effectsLevel = 1;  // over every voice but the music
+    float musicLevel = 1;
     bool finished = false;
 };
 

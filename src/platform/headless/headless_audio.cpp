@@ -89,11 +89,11 @@ void HeadlessAudio::setMuted(bool value) {
     }
 }
 
-void HeadlessAudio::setVolume(int percent) {
+void HeadlessAudio::setLevels(float effects, float music) {
     capture();
-    volumePercent = percent;
+    levels = {effects, music};
     if (recorder) {
-        recorder->setVolume(percent);
+        recorder->setLevels(effects, music);
     }
 }
 

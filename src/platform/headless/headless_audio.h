@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/audio_timeline.h"
 #include "platform/headless/audio_capture.h"
@@ -33,8 +34,9 @@ public:
     void setGain(ChannelId channel, float gain, std::int64_t fadeMs) override;
     void setMuted(bool value) override;
     bool isMuted() const { return muted; }
-    void setVolume(int percent) override;
-    int volume() const { return volumePercent; }
+    void setLevels(float effects, float music) override;
+    float effectsLevel() const { return levels.first; }
+    float musicLevel() const { return levels.second; }
     std::size_t playingCount() const { return channels.size(); }
     // The gain a channel plays at now; 0 for an unknown channel.
     float gainOf(ChannelId channel) const;
@@ -59,7 +61,7 @@ private:
     std::unique_ptr<AudioCapture> recorder;  // null without a capture file
     ChannelId nextChannel = 1;
     bool muted = false;
-    int volumePercent = 100;
+    std::pair<float, float> levels{1, 1};  // effects, music
 };
 
 }  // namespace qs

@@ -122,13 +122,13 @@ int MixerAudio::freeMixerChannel() {
     return owners.size() > first ? static_cast<int>(first) : -1;
 }
 
-// The channel's gain now, times the master volume and the sound-effects
-// switch (music aside), in the mixer's 128 steps.
+// The channel's gain now, times the level of its kind (effects or music)
+// and the sound-effects switch (music aside), in the mixer's 128 steps.
 void MixerAudio::applyVolume(const Channel& channel) const {
     if (channel.mixerChannel < 0) {
         return;
     }
-    const double master = muted && !channel.music ? 0.0 : volumePercent / 100.0;
+    const double master = channel.music ? musicLevel : muted ? 0.0 : effectsLevel;
     const double gain = master * channel.gain.at(static_cast<double>(loop.now()));
     Mix_Volume(channel.mixerChannel, static_cast<int>(gain * MIX_MAX_VOLUME + 0.5));
 }
@@ -261,8 +261,9 @@ void MixerAudio::setMuted(bool value) {
     applyAllVolumes();
 }
 
-void MixerAudio::setVolume(int percent) {
-    volumePercent = std::clamp(percent, 0, 100);
+void MixerAudio::setLevels(float effects, float music) {
+    effectsLevel = std::clamp(effects, 0.0f, 1.0f);
+    musicLevel = std::clamp(music, 0.0f, 1.0f);
     applyAllVolumes();
 }
 

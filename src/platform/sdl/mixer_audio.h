@@ -39,7 +39,7 @@ public:
     // a fade is stepped every fadeStepMs.
     void setGain(ChannelId channel, float gain, std::int64_t fadeMs) override;
     void setMuted(bool muted) override;
-    void setVolume(int percent) override;
+    void setLevels(float effects, float music) override;
 
     static constexpr std::int64_t fadeStepMs = 10;
 
@@ -75,7 +75,8 @@ private:
     std::vector<ChannelId> owners;  // by mixer channel; 0 for none
     ChannelId nextChannel = 1;
     bool muted = false;
-    int volumePercent = 100;
+    float effectsLevel = 1;
+    float musicLevel = 1;
 };
 
 // The mixer when an audio device opens, else silent audio that keeps time

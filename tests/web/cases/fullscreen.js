@@ -13,8 +13,10 @@ module.exports = (scenario) => {
            async (browser, {url}) => {
     const {page} = await d.openLobby(browser, url());
     const settings = await d.openSettings(page);
+    await d.click(page, d.pathOf(settings.stage, 'tab_game_btn'));
+    const gameTab = await d.waitForState(page, 'the game\'s tab', (s) => d.pathOf(s.stage, 'fullscreen_btn') !== null);
     assert.equal(await fullscreenNow(page), false);
-    await d.click(page, d.pathOf(settings.stage, 'fullscreen_btn'));
+    await d.click(page, d.pathOf(gameTab.stage, 'fullscreen_btn'));
     // No other click: the request ran inside that one's user gesture.
     await page.waitForFunction(() => document.fullscreenElement !== null, {timeout: 3000});
     await d.waitForState(page, 'the switch on', (s) => s.settings.fullscreen === true);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "slots/engine/page/art/big_win_art.h"
 
@@ -55,13 +56,16 @@ void BigWinOverlay::animate(int frame) {
     if (auto* text = dynamic_cast<TextField*>(art->getChildByName("win_txt"))) {
         text->setText(creditsAmount(countAt(amount, frame, art->totalFrames())));
     }
+    // With reduced motion the celebration holds still: no breath, no coins.
+    const bool still = isMotionReduced(*art);
     if (DisplayObject* burst = art->getChildByName("burst_mc")) {
-        burst->alpha = 0.75 + 0.25 * std::sin(frame * 0.25);
+        burst->alpha = still ? 0.85 : 0.75 + 0.25 * std::sin(frame * 0.25);
     }
     auto* coins = dynamic_cast<Container*>(art->getChildByName("coins_mc"));
     if (!coins) {
         return;
     }
+    coins->visible = !still;
     for (int coin = 0; coin < bigWinCoins; ++coin) {
         DisplayObject* picture = coins->getChildByName("coin" + std::to_string(coin) + "_mc");
         if (!picture) {

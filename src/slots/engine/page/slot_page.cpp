@@ -6,6 +6,7 @@
 #include "client/game_client.h"
 #include "client/input_interface.h"
 #include "client/panel_codes.h"
+#include "client/settings_rows.h"
 #include "client/sound_manager.h"
 #include "runtime/asset_catalogue.h"
 #include "slots/engine/page/slot_page_texts.h"
@@ -35,9 +36,7 @@ SlotPage::~SlotPage() = default;
 
 void SlotPage::open() {
     ClientPage::removeAllSounds();
-    const Terminal& terminal = client().terminal();
-    game.betPerLine =
-        Common::initQuillonBet(static_cast<double>(terminal.credits()) / terminal.denomination, game.lines);
+    round.chooseOpeningBet();
 
     setArtwork(client().catalogue().createAs<MovieClip>(math.tables().gameWord + "Page"));
     addChild(celebration.overlay().clip());  // over everything the page shows
@@ -47,7 +46,7 @@ void SlotPage::open() {
     setText("win_action_paid_txt", "");
     setText("bet_line_txt", creditsAmount(game.betPerLine));
     show("main_bonus_message_mc", false);
-    show("auto_mc", false);
+    showAutoPlay(false, AutoPlayRun::untilStopped);
     gameHooks->showFreeGamesBanner(game.freeGames > 0 && game.freeGames != game.freeGame);
     gameHooks->setUpArtwork();
 
@@ -69,6 +68,8 @@ void SlotPage::installHooks() {
     DisplayObject& button = part("denomination_btn");
     button.buttonMode = true;
     button.onClick = [this] { client().inputInterface().ctrlInput(panel::denomination); };
+    // The autoplay's choices, and its START, on the settings page.
+    part("autoplay_btn").onClick = [this] { client().openSettings(SettingsTab::autoPlay); };
     client().inputInterface().ctrlInputListener = [this](int code) { round.onInput(code); };
 }
 
@@ -98,6 +99,15 @@ bool SlotPage::handleKey(const KeyEvent& event) { return event.key == Key::escap
 // --- What the round asks for ----------------------------------------------------
 
 void SlotPage::showDoublingsLeft(int doublings) { setText("message_mc.multi_txt", std::to_string(doublings)); }
+
+// The running marker stands where the button that opens the autoplay's choices was.
+void SlotPage::showAutoPlay(bool on, int spinsLeft) {
+    show("auto_mc", on);
+    show("autoplay_btn", !on);
+    setText("auto_mc.left_txt", autoPlaySpinsLeftText(spinsLeft));
+}
+
+void SlotPage::tellAutoPlayEnd(AutoPlayEnd reason) { client().showMessage(autoPlayEndMessage(reason)); }
 
 // The waiting win's loop: three passes at its level, then on, quieter.
 void SlotPage::loopWaitSound() {

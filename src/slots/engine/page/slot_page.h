@@ -44,6 +44,8 @@ public:
     // Escape on the info pages closes them (it means "lobby" only in the game).
     bool handleKey(const KeyEvent& event) override;
     void onCovered() override { round.onCovered(); }
+    bool canStartAutoPlay() const override { return round.canStartAutoPlay(); }
+    void startAutoPlay() override { round.startAutoPlay(); }
 
     SlotRoundController& controller() { return round; }
     bool isAutoPlay() const { return round.isAutoPlay(); }
@@ -82,7 +84,8 @@ private:
     void showCredits() override { credits.showCredits(); }
     void showLines() override { lines.show(true); }
     void showBet() override { lines.showBet(); }
-    void showAutoPlay(bool on) override { show("auto_mc", on); }
+    void showAutoPlay(bool on, int spinsLeft) override;
+    void tellAutoPlayEnd(AutoPlayEnd reason) override;
     void playSound(const std::string& asset) override { ClientPage::playSound(asset); }
     void removeAllSounds() override { ClientPage::removeAllSounds(); }
     void loopWaitSound() override;

@@ -1,6 +1,7 @@
 #include "slots/engine/page/art/gamble_panel_art.h"
 
 #include "art/art_parts.h"
+#include "runtime/stage.h"
 
 #include <array>
 #include <cmath>
@@ -28,7 +29,8 @@ std::shared_ptr<MovieClip> makeCardBack(const AssetCatalogue& catalogue) {
     back->addChild(card);
     back->addChild(gleam);
     back->addFrameAnimator([card, gleam](int frame) {
-        const double wave = (1 - std::cos((frame - 1) * 2 * std::numbers::pi / backFrames)) / 2;
+        const double wave =
+            isMotionReduced(*gleam) ? 0.5 : (1 - std::cos((frame - 1) * 2 * std::numbers::pi / backFrames)) / 2;
         scaleAbout(*card, 1 + 0.04 * wave, 70, 98, 140, 196);
         scaleAbout(*gleam, 1 + 0.04 * wave, 70, 98, 140, 196);
         gleam->alpha = 0.15 + 0.75 * wave;

@@ -1,6 +1,7 @@
 #include "slots/engine/page/art/slot_page_art.h"
 
 #include "art/art_parts.h"
+#include "runtime/stage.h"
 #include "slots/engine/page/reel_geometry.h"
 
 #include <algorithm>
@@ -76,7 +77,9 @@ std::shared_ptr<MovieClip> makeMessageArea(const AssetCatalogue& catalogue, cons
     auto pressKey = makeText("press_txt", look.pressKeyPrompt, textStyle(16, creamText), 34, 14, 490, 22);
     freeGames->addTimelineChild(pressKey, 2, 31);
     freeGames->addLabel("f1", 2);
-    freeGames->addFrameAnimator([pressKey](int frame) { pressKey->alpha = frame < 22 ? 1.0 : 0.35; });
+    freeGames->addFrameAnimator([pressKey](int frame) {
+        pressKey->alpha = frame < 22 || isMotionReduced(*pressKey) ? 1.0 : 0.35;
+    });
     freeGames->addFrameScript(31, [raw = freeGames.get()] { raw->gotoAndPlay("f1"); });
     message->addTimelineChild(freeGames, 7, 7);
 
@@ -142,6 +145,26 @@ void addBottomPanel(Container& page, const AssetCatalogue& catalogue) {
     page.addChild(currency);
 }
 
+constexpr double autoX = 690, autoY = 44;
+
+// Opens the autoplay's choices; the marker takes its place while one runs.
+std::shared_ptr<MovieClip> makeAutoPlayButton(const AssetCatalogue& catalogue) {
+    auto button = makeButton(catalogue, "autoplay_btn", "ui/slot/auto_badge", autoX, autoY);
+    button->addChild(makeText("label_txt", "AUTO", textStyle(14, rgb(0xffffff)), 38, 11, 50, 18));
+    return button;
+}
+
+// A running autoplay: the badge lit, with the spins it has left.
+std::shared_ptr<MovieClip> makeAutoPlayMarker(const AssetCatalogue& catalogue) {
+    auto marker = makeClip("auto_mc", 1, autoX, autoY);
+    marker->addChild(makeRoundBox(-6, -6, 108, 52, 26, Fill::radial({{0.55, Color{255, 214, 90, 170}},
+                                                                      {1, Color{255, 214, 90, 0}}})));
+    marker->addChild(makePicture(catalogue, "ui/slot/auto_badge", 0, 0));
+    marker->addChild(makeText("left_txt", "AUTO", textStyle(13, rgb(0xffffff)), 35, 11, 54, 18));
+    marker->mouseEnabled = false;
+    return marker;
+}
+
 std::shared_ptr<MovieClip> makeBonusMessage(const AssetCatalogue& catalogue, const SlotArtLook& look) {
     auto message = makeClip("main_bonus_message_mc", 1, 150, 150);
     message->mouseEnabled = false;
@@ -179,11 +202,8 @@ std::shared_ptr<MovieClip> makeSlotPageArt(const AssetCatalogue& catalogue, cons
     page->addChild(makeText("win_action_paid_txt", "", textStyle(19, goldText, true, TextAlign::left),
                             406, 63, 226, 24));
 
-    auto autoMarker = makeClip("auto_mc", 1, 690, 44);
-    autoMarker->addChild(makePicture(catalogue, "ui/slot/auto_badge", 0, 0));
-    autoMarker->addChild(makeText("", "AUTO", textStyle(14, rgb(0xffffff)), 38, 11, 50, 18));
-    autoMarker->mouseEnabled = false;
-    page->addChild(autoMarker);
+    page->addChild(makeAutoPlayButton(catalogue));
+    page->addChild(makeAutoPlayMarker(catalogue));
 
     page->addChild(makeMessageArea(catalogue, look));
     addBottomPanel(*page, catalogue);

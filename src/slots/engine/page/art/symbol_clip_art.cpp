@@ -1,6 +1,7 @@
 #include "slots/engine/page/art/symbol_clip_art.h"
 
 #include "art/art_parts.h"
+#include "runtime/stage.h"
 #include "slots/engine/page/reel_geometry.h"
 
 #include <cmath>
@@ -61,15 +62,17 @@ std::shared_ptr<MovieClip> makeSymbolPicture(const AssetCatalogue& catalogue, co
         clip->addChild(part);
     }
     clip->addLabel("f1", 2);
-    clip->addFrameAnimator([glow, border, picture](int frame) {
+    // With reduced motion the win stands lit, without the pulse.
+    clip->addFrameAnimator([glow, border, picture, raw = clip.get()](int frame) {
         const bool animating = frame > 1;
+        const bool still = isMotionReduced(*raw);
         glow->visible = animating;
         border->visible = animating;
         const double phase = animating ? (frame - 2) * 2 * std::numbers::pi / (animationFrames - 1) : 0;
-        const double wave = (1 - std::cos(phase)) / 2;  // 0 at rest, 1 at the peak
+        const double wave = still ? 1 : (1 - std::cos(phase)) / 2;  // 0 at rest, 1 at the peak
         glow->alpha = 0.35 + 0.65 * wave;
         scaleAbout(*glow, 0.85 + 0.25 * wave, 50, 50, symbolSize, symbolSize);
-        scaleAbout(*picture, 1 + 0.1 * wave, 50, 50, symbolSize, symbolSize);
+        scaleAbout(*picture, still ? 1 : 1 + 0.1 * wave, 50, 50, symbolSize, symbolSize);
         border->alpha = 0.6 + 0.4 * wave;
     });
     // The pulse repeats until the next spin puts the symbol back to rest.

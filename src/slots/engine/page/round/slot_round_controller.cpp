@@ -98,6 +98,34 @@ void SlotRoundController::after(const std::string& name, std::int64_t ms, std::f
 
 // --- Opening -------------------------------------------------------------------------
 
+void SlotRoundController::chooseOpeningBet() {
+    PlayerSettings settings = client.playerSettings();
+    const int gameId = math.tables().gameId;
+    const auto kept = settings.keptBets.find(gameId);
+    if (settings.keepBet && kept != settings.keptBets.end() &&
+        SlotRound::stakeFits(kept->second.betPerLine, kept->second.lines, account)) {
+        game.lines = kept->second.lines;
+        game.betPerLine = kept->second.betPerLine;
+    } else {
+        const Terminal& terminal = client.terminal();
+        game.betPerLine =
+            Common::initQuillonBet(static_cast<double>(terminal.credits()) / terminal.denomination, game.lines);
+    }
+    settings.lastGame = gameId;
+    client.changeSettings(settings);
+}
+
+void SlotRoundController::keepBetChoice() {
+    PlayerSettings settings = client.playerSettings();
+    const KeptBet now{game.lines, game.betPerLine};
+    const auto kept = settings.keptBets.find(math.tables().gameId);
+    if (!settings.keepBet || (kept != settings.keptBets.end() && kept->second == now)) {
+        return;
+    }
+    settings.keptBets[math.tables().gameId] = now;
+    client.changeSettings(settings);
+}
+
 void SlotRoundController::open() {
     chooseOpeningState();
     if (round().freeGamesOver()) {
@@ -227,6 +255,11 @@ void SlotRoundController::startScrolling() {
         return;
     }
     view.endCelebration();
+    keepBetChoice();  // the switch may have been turned on since the bet was chosen
+    if (autoPlay && autoPlayUnderWay && !round().freeGameDue()) {
+        autoPlayUnderWay->spinStarted();
+        view.showAutoPlay(true, autoPlayUnderWay->spinsLeft());
+    }
     setBusy(round().freeGameDue() ? SlotPhase::freeSpin : SlotPhase::spin);
     block(names.scrolling, true);
     view.prepareSpin();
@@ -320,17 +353,21 @@ void SlotRoundController::finishTake() {
                                          : idlePromptFrame);
     view.showWin(WinPlaque::paid, game.paid());
     view.showCredits();
-    continueRoundIdle();
+    continueRoundIdle(game.paid());
 }
 
-// After a spin without a win or after a take: the next autoplay spin, or idle.
-void SlotRoundController::continueRoundIdle() {
-    if (autoPlay && stakeFits()) {
-        startScrolling();
-        return;
-    }
-    if (autoPlay) {
-        endAutoPlay();
+// After a spin without a win or after a take: the next autoplay spin unless
+// something ends the autoplay first, or idle.
+void SlotRoundController::continueRoundIdle(Money lastWinCredits) {
+    if (autoPlay && autoPlayUnderWay) {
+        const Money stake = SlotRound::stakeOf(game) * client.terminal().denomination;
+        const std::optional<AutoPlayEnd> end =
+            autoPlayUnderWay->endBefore(client.terminal().credits(), stake, lastWinCredits);
+        if (!end) {
+            startScrolling();
+            return;
+        }
+        endAutoPlay(end);
     }
     setGameStatus(idleStatus);
 }
@@ -345,6 +382,7 @@ void SlotRoundController::setLines(int lines) {
     view.playSound("SoundBet");
     game.lines = lines;
     view.showLines();
+    keepBetChoice();
 }
 
 void SlotRoundController::setBet(int betIndex) {
@@ -352,6 +390,7 @@ void SlotRoundController::setBet(int betIndex) {
     view.playSound("SoundBet");
     game.betPerLine = Common::quillonBets[betIndex];
     view.showBet();
+    keepBetChoice();
 }
 
 void SlotRoundController::setNextBet() {
@@ -380,29 +419,42 @@ void SlotRoundController::setMaxBet() {
 
 // --- Autoplay ----------------------------------------------------------------------------
 
+bool SlotRoundController::canStartAutoPlay() const {
+    return gameStatus == idleStatus && !autoPlay && stakeFits() &&
+           !client.intervalsHolder().hasTimeout(names.beginAutoPlay);
+}
+
 void SlotRoundController::startAutoPlay() {
     if (!stakeFits()) {
         return;
     }
     setBusy(SlotPhase::autoPlayStart);
-    view.showAutoPlay(true);
+    const int spins = client.playerSettings().autoPlay.spins;
+    view.showAutoPlay(true, spins > 0 ? spins : AutoPlayRun::untilStopped);
     view.playSound("SoundAutoStart");
     after(names.beginAutoPlay, presentation.autoPlayDelay, [this] { beginAutoPlay(); });
 }
 
+// The options are read as it begins: a change on the settings page counts from the next one.
 void SlotRoundController::beginAutoPlay() {
     client.intervalsHolder().removeTimeout(names.beginAutoPlay);
     client.inputInterface().setStopCtrlBlocking(true);
     autoPlay = true;
+    autoPlayUnderWay.emplace(client.playerSettings().autoPlay, client.terminal().credits(),
+                             client.terminal().denomination);
     applyMask(autoPlayMask());
     startScrolling();
 }
 
-void SlotRoundController::endAutoPlay() {
+void SlotRoundController::endAutoPlay(std::optional<AutoPlayEnd> reason) {
     client.inputInterface().setStopCtrlBlocking(false);
     view.playSound("SoundAutoStop");
     autoPlay = false;
-    view.showAutoPlay(false);
+    autoPlayUnderWay.reset();
+    view.showAutoPlay(false, AutoPlayRun::untilStopped);
+    if (reason) {
+        view.tellAutoPlayEnd(*reason);
+    }
     setGameStatus(gameStatus);
 }
 

@@ -2,6 +2,7 @@
 
 #include "slots/engine/math/slot_math.h"
 #include "slots/engine/math/slot_round.h"
+#include "slots/engine/page/round/auto_play_run.h"
 #include "slots/engine/page/round/slot_round_view.h"
 #include "slots/engine/page/slot_page_names.h"
 #include "slots/engine/page/slot_presentation.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace qs {
@@ -54,6 +56,8 @@ public:
     int status() const { return gameStatus; }
     SlotPhase phase() const { return roundPhase; }
     bool isAutoPlay() const { return autoPlay; }
+    // At rest, no autoplay under way, and the stake covered.
+    bool canStartAutoPlay() const;
     // Setting the status installs its mask, unless autoplay holds the mask,
     // and plays the music that goes with it.
     void setGameStatus(int status);
@@ -63,6 +67,10 @@ public:
     // game with music of its own for them.
     std::string musicTrack() const;
 
+    // Before the page is built: the lines and bet kept for the game where
+    // the player keeps them and the balance covers them, else the initial
+    // bet for the balance; the game is noted as the one last played.
+    void chooseOpeningBet();
     // The page has been built: the opening status and prompt, a finished
     // free-games round closed.
     void open();
@@ -87,7 +95,10 @@ public:
     void setMaxBet();
     void startAutoPlay();
     void beginAutoPlay();
-    void endAutoPlay();
+    // Ends the autoplay: by START (no reason), or by itself, which the player is told.
+    void endAutoPlay(std::optional<AutoPlayEnd> reason = std::nullopt);
+    // The autoplay under way, if any.
+    const std::optional<AutoPlayRun>& autoPlayRun() const { return autoPlayUnderWay; }
     void takeWin();
     void showGamble();
     void selectCard(int colour);  // 0 red, 1 black
@@ -109,13 +120,15 @@ private:
     void after(const std::string& name, std::int64_t ms, std::function<void()> handler);
     void handleInput(int code);
     void handleIdleInput(int code);
+    // Keeps the lines and bet for the game's next opening, where the player keeps them.
+    void keepBetChoice();
     void chooseOpeningState();
 
     void continueAfterNoWin();
     bool continueFreeGames();
     void offerTakeOrGamble();
     void finishTake();
-    void continueRoundIdle();
+    void continueRoundIdle(Money lastWinCredits = 0);
 
     void gambleOpened();
     void continueGambleResult();
@@ -137,6 +150,7 @@ private:
     SlotPhase roundPhase = SlotPhase::idle;
     bool autoPlay = false;
     bool tmpAutoPlay = false;      // autoplay set aside while the free games wait for a key
+    std::optional<AutoPlayRun> autoPlayUnderWay;  // its spins left and limits, from its start
     std::deque<Screen> forcedScreens;  // decided in turn by the next spins
     std::deque<bool> forcedDoubleUps;  // won or lost, in turn by the next doublings
     DoubleUpOutcome lastDoubleUp;  // the doubling whose card is on show

@@ -64,6 +64,9 @@ void SlotRoundController::takeGambleWin() {
 // --- Free games ------------------------------------------------------------------------
 
 void SlotRoundController::awardFreeGames() {
+    if (autoPlay && autoPlayUnderWay && autoPlayUnderWay->endsAtFreeGames()) {
+        endAutoPlay(AutoPlayEnd::freeGames);
+    }
     setBusy(SlotPhase::award);
     block(names.bonus, true);
     view.presentAward([this] { waitBonus(); });

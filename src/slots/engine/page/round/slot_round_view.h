@@ -3,6 +3,7 @@
 #include "account/money.h"
 #include "slots/engine/math/double_up.h"
 #include "slots/engine/math/slot_types.h"
+#include "slots/engine/page/round/auto_play_run.h"
 #include "slots/engine/page/slot_page_names.h"
 
 #include <functional>
@@ -27,7 +28,10 @@ public:
     virtual void showCredits() = 0;
     virtual void showLines() = 0;  // the lines played, drawn over the reels
     virtual void showBet() = 0;    // the bet per line, and the lines
-    virtual void showAutoPlay(bool on) = 0;
+    // The autoplay's marker with its spins left (AutoPlayRun::untilStopped: no count), or none.
+    virtual void showAutoPlay(bool on, int spinsLeft) = 0;
+    // Why the autoplay has just ended by itself.
+    virtual void tellAutoPlayEnd(AutoPlayEnd reason) = 0;
     virtual void playSound(const std::string& asset) = 0;
     virtual void removeAllSounds() = 0;
     virtual void loopWaitSound() = 0;

@@ -1,6 +1,7 @@
 #include "slots/games/pirrano/art/pirrano_symbol_art.h"
 
 #include "art/art_parts.h"
+#include "runtime/stage.h"
 #include "slots/engine/page/art/symbol_clip_art.h"
 #include "slots/engine/page/reel_geometry.h"
 #include "slots/games/pirrano/math/pirrano_math.h"
@@ -101,13 +102,15 @@ void animateChest(int frame, Picture& glow, Picture& closed, Picture& open, Pict
     plate.visible = frame == chestFrames;
     amount.visible = plate.visible;
     glow.visible = looping || lidOpen;
+    // With reduced motion the chest glows without its pulse and its lid does not rattle.
+    const bool still = isMotionReduced(glow);
     double scale = 1;
     double shake = 0;
     if (looping) {
-        const double w = wave((frame - 2) * 2 * std::numbers::pi / (chestLoopEnd - 1));
+        const double w = still ? 1 : wave((frame - 2) * 2 * std::numbers::pi / (chestLoopEnd - 1));
         glow.alpha = 0.3 + 0.6 * w;
-        scale = 1 + 0.07 * w;
-    } else if (opening && !lidOpen) {
+        scale = still ? 1 : 1 + 0.07 * w;
+    } else if (opening && !lidOpen && !still) {
         shake = (frame % 2 == 0 ? 3.0 : -3.0);  // the lid rattles before it flies open
     } else if (lidOpen) {
         const double t = static_cast<double>(frame - chestLidFrame) / (chestFrames - chestLidFrame);
@@ -140,11 +143,14 @@ std::shared_ptr<MovieClip> makeShipAndIsland(const AssetCatalogue& catalogue, co
         island->visible = isIsland;
         glow->visible = glowing;
         border->visible = glowing;
+        // With reduced motion the island glows without its pulse and the ship does not rock.
+        const bool still = isMotionReduced(*glow);
         const double phase = (frame - islandGlowFirst) * 2 * std::numbers::pi / 30;
-        glow->alpha = glowing ? 0.35 + 0.6 * wave(phase) : 0;
-        scaleAbout(*island, frame >= islandGlowFirst && isIsland ? 1 + 0.08 * wave(phase) : 1, 50, 50, cell, cell);
+        const double pulse = still ? 1 : wave(phase);
+        glow->alpha = glowing ? 0.35 + 0.6 * pulse : 0;
+        scaleAbout(*island, frame >= islandGlowFirst && isIsland && !still ? 1 + 0.08 * pulse : 1, 50, 50, cell, cell);
         // The ship rocks while its pirate lowers his boat and rows clear.
-        const bool leaving = frame >= shipLeavingFirst;
+        const bool leaving = frame >= shipLeavingFirst && !still;
         ship->x = leaving ? 2 * std::sin(phase * 1.5) : 0;
         ship->y = leaving ? 2.5 * std::sin(phase) : 0;
         boat->visible = leaving && frame < boatInWaterFrame;
@@ -178,7 +184,8 @@ std::shared_ptr<MovieClip> makeShark(const AssetCatalogue& catalogue) {
         const double t = attacking ? static_cast<double>(frame - 2) / (sharkFrames - 2) : 0;
         // It lunges up, snaps its jaws and sinks back.
         const double lunge = std::sin(t * std::numbers::pi);
-        const double snap = frame > 8 && frame < 30 && frame % 4 < 2 ? 3 : 0;
+        const bool jaws = frame > 8 && frame < 30 && frame % 4 < 2 && !isMotionReduced(*shark);
+        const double snap = jaws ? 3 : 0;
         scaleAbout(*shark, 1 + 0.18 * lunge, 50 + snap, 50 - 10 * lunge, cell, cell);
         glow->alpha = 0.3 + 0.6 * lunge;
     });

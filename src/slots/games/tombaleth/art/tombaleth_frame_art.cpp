@@ -1,4 +1,5 @@
 #include "art/art_parts.h"
+#include "runtime/stage.h"
 #include "slots/games/tombaleth/art/tombaleth_art_parts.h"
 
 #include <algorithm>
@@ -134,8 +135,9 @@ std::shared_ptr<MovieClip> makeTopBar(double x, double y, double width, double h
     part->addFrameAnimator([sun, glow](int frame) {
         sun->visible = frame > 1;
         sun->alpha = changed(frame);
+        // With reduced motion the bar changes without its flare.
         const int flare = frame >= f0 ? (frame - f0) % flareFrames : -1;
-        glow->visible = flare >= 0 && flare < flareFrames - 1;
+        glow->visible = flare >= 0 && flare < flareFrames - 1 && !isMotionReduced(*glow);
         glow->alpha = flare >= 0 ? std::sin(std::numbers::pi * flare / (flareFrames - 1)) : 0;
     });
     return part;

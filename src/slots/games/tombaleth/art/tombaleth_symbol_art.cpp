@@ -1,4 +1,5 @@
 #include "art/art_parts.h"
+#include "runtime/stage.h"
 #include "slots/games/tombaleth/art/tombaleth_art_parts.h"
 
 #include <cmath>
@@ -112,19 +113,21 @@ std::shared_ptr<MovieClip> makeSymbolPicture(const AssetCatalogue& catalogue, co
     clip->addLabel("f2", dimFrame);
     clip->addLabel("f3", markedFirst);
     clip->addLabel("f4", spreadFirst);
-    clip->addFrameAnimator([=](int frame) {
+    // With reduced motion a win and a mark stand lit, without their pulse.
+    clip->addFrameAnimator([=, raw = clip.get()](int frame) {
+        const bool still = isMotionReduced(*raw);
         if (frame >= winFirst && frame <= winLast) {
-            const double w = wave(frame, winFirst);
+            const double w = still ? 1 : wave(frame, winFirst);
             winGlow->alpha = 0.3 + 0.7 * w;
             scaleAbout(*winGlow, 0.85 + 0.25 * w, 50, 50, size, size);
-            scaleAbout(*plain, 1 + 0.08 * w, 50, 50, size, size);
+            scaleAbout(*plain, still ? 1 : 1 + 0.08 * w, 50, 50, size, size);
             cartouche->alpha = 0.55 + 0.45 * w;
         } else {
             scaleAbout(*plain, 1, 50, 50, size, size);
         }
         const bool spreading = frame >= spreadFirst;
         const int first = spreading ? spreadFirst : markedFirst;
-        const double w = frame >= markedFirst ? wave(frame, first) : 0;
+        const double w = frame < markedFirst ? 0 : still ? 1 : wave(frame, first);
         spreadGlow->alpha = spreading ? 0.5 + 0.5 * w : 0.25 + 0.45 * w;
         scaleAbout(*spreadGlow, spreading ? 0.95 + 0.2 * w : 0.8 + 0.15 * w, 50, 50, size, size);
         scaleAbout(*marked, 1 + (spreading ? 0.07 : 0.03) * w, 50, 50, size, size);
