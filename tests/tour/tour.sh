@@ -138,6 +138,7 @@ for title in "${games[@]}"; do
 done
 part big_wins "$work/big_wins" --store none "${no_clock[@]}"
 part settings "$work/settings" --store sandbox "${no_clock[@]}"
+part comforts "$work/comforts" --store none "${no_clock[@]}"
 
 # A settings file that cannot be read as settings.
 mkdir -p "$work/bad_settings"
