@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "client/sound_settings.h"
 
