@@ -126,11 +126,12 @@ std::shared_ptr<Container> panel() {
     }
     panel->addChild(rowFocus());
     addRows(*panel);
-    panel->addChild(makeText("hint_txt", "", textStyle(12, goldText, false), bodyX + 12, 484, bodyWidth - 24, 18));
+    // Boxes tall enough for a capital's accent.
+    panel->addChild(makeText("hint_txt", "", textStyle(12, goldText, false), bodyX + 12, 484, bodyWidth - 24, 21));
     panel->addChild(makeText("keys_txt", tr("\u2191\u2193 CHOOSE   \u2190\u2192 CHANGE   TAB NEXT PAGE   ESC CLOSES"),
-                             textStyle(12, dimCream), bodyX, 512, bodyWidth, 18));
-    panel->addChild(makeText("keys2_txt", tr("S OPENS THIS PAGE ANYWHERE   F11 FULL SCREEN"), textStyle(12, dimCream),
-                             bodyX, 532, bodyWidth, 18));
+                             textStyle(12, dimCream, false), bodyX, 509, bodyWidth, 21));
+    panel->addChild(makeText("keys2_txt", tr("S OPENS THIS PAGE ANYWHERE   F11 FULL SCREEN"), textStyle(12, dimCream, false),
+                             bodyX, 531, bodyWidth, 21));
     panel->addChild(resetConfirmation());
     return panel;
 }

@@ -226,7 +226,7 @@ TEST_F(SettingsPageTest, TheAutoplayTabChoosesItsSpinsAndLimitsAndStartsIt) {
     EXPECT_EQ(value("autoplay_loss_mc"), "250");
     touch("settings_mc.panel_mc.autoplay_win_mc.prev_btn");
     EXPECT_EQ(client->playerSettings().autoPlay.winLimit, 100000);
-    EXPECT_EQ(value("autoplay_win_mc"), "100000");
+    EXPECT_EQ(value("autoplay_win_mc"), "100,000");
     key(Key::down);
     key(Key::enter);
     EXPECT_TRUE(client->playerSettings().autoPlay.stopOnFreeGames);

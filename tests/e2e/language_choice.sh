@@ -10,17 +10,18 @@ LC_ALL=de_DE.UTF-8 run_game <<SCRIPT
 wait 500
 key Escape
 click client_mc.settings_btn
+click $panel.tab_play_btn
 dump DIR/german.json
-click $panel.language_mc.language_btn
+click $panel.language_mc.next_btn
 dump DIR/french.json
 shot DIR/settings_fr.png
 SCRIPT
 expect "the system's language" "$(key german.json settings.language)" de
 expect "a row in German" "$(node german.json language_lbl_txt text)" SPRACHE
-expect "the language in itself" "$(node german.json language_btn.label_txt text)" Deutsch
+expect "the language in itself" "$(node german.json language_mc.value_txt text)" Deutsch
 expect "the next language" "$(key french.json settings.language)" fr
 expect "the row at once in French" "$(node french.json language_lbl_txt text)" LANGUE
-expect "the title at once in French" "$(node french.json panel_mc.title_txt text)" "PARAMÈTRES"
+expect "the tab at once in French" "$(node french.json tab_play_btn.title_txt text)" "JEU"
 grep -q '"language": "fr"' "$dir/data/settings.json" || fail "settings.json is $(cat "$dir/data/settings.json")"
 
 LC_ALL=de_DE.UTF-8 run_game <<SCRIPT
