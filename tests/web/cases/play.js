@@ -94,7 +94,9 @@ module.exports = (scenario) => {
     await page.waitForFunction(() => window.qsPersistAsks === 1, {timeout: 5000});
     await d.click(page, d.pathOf(settings.stage, 'close_btn'));
     const reopened = await d.openSettings(page);
-    assert.ok(['KEPT FOR GOOD', 'MAY BE CLEARED'].includes(d.findNode(reopened.stage, 'storage_txt').text),
+    await d.click(page, d.pathOf(reopened.stage, 'tab_game_btn'));
+    const gameTab = await d.waitForState(page, 'the game\'s tab', (s) => d.findNode(s.stage, 'storage_txt') !== null);
+    assert.ok(['KEPT FOR GOOD', 'MAY BE CLEARED'].includes(d.findNode(gameTab.stage, 'storage_txt').text),
               'the settings page does not say whether the browser keeps the game');
     await d.click(page, d.pathOf(settings.stage, 'close_btn'));
     await page.waitForFunction(() => Module.qsStorage.pending === 0);
